@@ -1,0 +1,35 @@
+#pragma once
+// Paths inside the system are Windows paths ("C:\maps\de_x.map", "Drovans\"
+// + name + ".dvn"). Only this unit maps them to native ones:
+//  - "Z:" is the root "/"; other drive letters go through the symbolic links
+//    "c:", "d:", ... in the folder dosdevices/ of the program folder;
+//  - '\' becomes '/', a relative path stays relative to the current folder;
+//  - a name not found as written is looked up without regard to letter case.
+// Native paths are UTF-8; system paths are CP1251.
+#include <string>
+
+// System path -> native path (UTF-8).
+std::string ToNativePath(const std::string& path);
+
+// Like ToNativePath for a program to start: a name ending in ".exe" that does
+// not exist is found without the extension ("hlcsg.exe" finds "hlcsg").
+std::string ToNativeExecutablePath(const std::string& path);
+
+// Native path (UTF-8) -> system path: under the longest matching drive link,
+// else under "Z:". Raises ECodePageError when CP1251 cannot hold the name.
+std::string ToWindowsPath(const std::string& nativePath);
+
+// A drive path ("C:\...", the system's "second character is ':'" test) or a
+// native absolute path.
+bool IsAbsolutePath(const std::string& path);
+
+// The folder of the running executable, native, with a trailing '/'.
+std::string ProgramFolderNative();
+// The same in system form, with a trailing '\'.
+std::string ProgramFolder();
+// Tests point the program folder (and so dosdevices/) at a temporary folder.
+void SetProgramFolderNative(const std::string& nativeFolder);
+
+// The current folder in system form with a trailing '\', and changing it.
+std::string GetCurrentDir();
+bool SetCurrentDir(const std::string& path);
