@@ -1,0 +1,6 @@
+#include "common/qx_stages.h"
+
+const std::array<std::string, 8> CompilerNames = {
+    "Nocompiler", "CSG", "BSP", "VIS", "NETVIS", "RAD", "HL", "All compilers"};
+
+bool ExitAllowed = false;
