@@ -1,36 +1,204 @@
-// Placeholder until the path layer lands.
 #include "platform/os/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <random>
 
 #include "platform/os/Paths.h"
+#include "platform/os/SysError.h"
 #include "platform/text/Exception.h"
 
+namespace {
+
+[[noreturn]] void RaiseOpenError(const std::string& fileName, int err) {
+  throw EFOpenError("Cannot open file \"" + fileName + "\". " + SysErrorMessage(err));
+}
+
+[[noreturn]] void RaiseCreateError(const std::string& fileName, int err) {
+  throw EFCreateError("Cannot create file \"" + fileName + "\". " + SysErrorMessage(err));
+}
+
+struct TReadResult {
+  int OpenError = 0;  // errno of a failed open
+  int ReadError = 0;  // errno of a failed read
+  mode_t Mode = 0;
+};
+
+TReadResult ReadAllNative(const std::string& native, std::string& bytes) {
+  TReadResult r;
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    r.OpenError = errno;
+    return r;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    r.OpenError = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    r.OpenError = EISDIR;
+  } else {
+    r.Mode = st.st_mode & 07777;
+    std::string data;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        r.ReadError = errno;
+        break;
+      }
+      if (n == 0) break;
+      data.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (r.ReadError == 0) bytes = std::move(data);
+  }
+  close(fd);
+  return r;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+std::string TempSuffix() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned seed = std::random_device{}();
+  return std::to_string(getpid()) + "-" + std::to_string(seed) + "-" +
+         std::to_string(counter.fetch_add(1));
+}
+
+// Moves the finished temporary file into place; with noReplace an existing
+// target is never overwritten, not even by one that appears meanwhile.
+int MoveIntoPlace(const std::string& temp, const std::string& target, bool noReplace) {
+  if (!noReplace) return rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that flag: a hard link fails on an existing name too.
+  if (link(temp.c_str(), target.c_str()) != 0) return errno;
+  unlink(temp.c_str());
+  return 0;
+}
+
+// Writes bytes to native through a temporary file in the same folder.
+// mode, when given, is the new file's mode; otherwise an existing file keeps
+// its own. Returns 0 or the errno of the first failure; the temporary file
+// is gone either way and the old file untouched on failure.
+int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<mode_t> mode,
+                      bool noReplace) {
+  if (target.empty()) return ENOENT;
+  if (target.back() == '/') return EISDIR;
+
+  // Writing through a symbolic link updates the file it names and keeps the link.
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = realpath(target.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  if (stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (noReplace) return EEXIST;
+    if (!mode) mode = st.st_mode & 07777;
+  }
+
+  const auto slash = target.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  // Short enough to stay a valid name next to a long one.
+  const std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 160);
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder + "." + base + "." + TempSuffix() + ".tmp";
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+
+  int err = 0;
+  if (mode && fchmod(fd, *mode) != 0) err = errno;
+  if (err == 0) err = WriteAll(fd, bytes);
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0) err = errno;
+  if (err == 0) err = MoveIntoPlace(temp, target, noReplace);
+  if (err != 0) {
+    unlink(temp.c_str());
+    return err;
+  }
+
+  // Make the rename itself durable; a failure here loses nothing already written.
+  const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return 0;
+}
+
+bool StatNative(const std::string& name, struct stat& st) {
+  const std::string native = ToNativePath(name);
+  return !native.empty() && stat(native.c_str(), &st) == 0;
+}
+
+}  // namespace
+
 std::string ReadFileBytes(const std::string& fileName) {
-  std::ifstream in(ToNativePath(fileName), std::ios::binary);
-  if (!in) throw EFOpenError("Cannot open file \"" + fileName + "\".");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string bytes;
+  const TReadResult r = ReadAllNative(ToNativePath(fileName), bytes);
+  if (r.OpenError != 0) RaiseOpenError(fileName, r.OpenError);
+  if (r.ReadError != 0)
+    throw EInOutError("Cannot read file \"" + fileName + "\". " + SysErrorMessage(r.ReadError));
+  return bytes;
 }
 
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes) {
-  std::ofstream out(ToNativePath(fileName), std::ios::binary | std::ios::trunc);
-  if (!out) throw EFCreateError("Cannot create file \"" + fileName + "\".");
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const int err = WriteAtomicNative(ToNativePath(fileName), bytes, std::nullopt, false);
+  if (err != 0) RaiseCreateError(fileName, err);
 }
 
-bool FileExists(const std::string& f) { return std::filesystem::is_regular_file(ToNativePath(f)); }
-bool DirectoryExists(const std::string& d) { return std::filesystem::is_directory(ToNativePath(d)); }
-bool ForceDirectories(const std::string& d) {
-  std::error_code ec;
-  std::filesystem::create_directories(ToNativePath(d), ec);
-  return DirectoryExists(d);
+bool FileExists(const std::string& fileName) {
+  struct stat st;
+  return StatNative(fileName, st) && S_ISREG(st.st_mode);
 }
-bool DeleteFile(const std::string& f) {
-  std::error_code ec;
-  return std::filesystem::remove(ToNativePath(f), ec);
+
+bool DirectoryExists(const std::string& dirName) {
+  struct stat st;
+  return StatNative(dirName, st) && S_ISDIR(st.st_mode);
 }
-bool CopyFile(const std::string&, const std::string&, bool) { return false; }
+
+bool ForceDirectories(const std::string& dirName) {
+  const std::string native = ToNativePath(dirName);
+  if (native.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(native, ec);
+  return DirectoryExists(dirName);
+}
+
+bool DeleteFile(const std::string& fileName) {
+  const std::string native = ToNativePath(fileName);
+  return !native.empty() && unlink(native.c_str()) == 0;
+}
+
+bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {
+  std::string bytes;
+  const TReadResult r = ReadAllNative(ToNativePath(from), bytes);
+  if (r.OpenError != 0 || r.ReadError != 0) return false;
+  return WriteAtomicNative(ToNativePath(to), bytes, r.Mode, failIfExists) == 0;
+}

@@ -5,18 +5,23 @@
 #include <string_view>
 
 // Reads every byte. Raises EFOpenError "Cannot open file "<name>". <reason>"
-// when the file cannot be opened, EInOutError when reading fails.
+// when the file cannot be opened (a folder included), EInOutError when
+// reading fails. <reason> is the system's English error text.
 std::string ReadFileBytes(const std::string& fileName);
 
 // Writes the bytes through a temporary file in the same folder and a rename,
-// so a failed write leaves the previous file intact. Raises EFCreateError
-// "Cannot create file "<name>". <reason>" on any failure.
+// so a failed write leaves the previous file intact. An existing file keeps
+// its mode; a symbolic link keeps pointing at the rewritten file. Raises
+// EFCreateError "Cannot create file "<name>". <reason>" on any failure.
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes);
 
+// A regular file (a folder is not a file).
 bool FileExists(const std::string& fileName);
 bool DirectoryExists(const std::string& dirName);
 // Creates the folder and its parents; true when it exists afterwards.
 bool ForceDirectories(const std::string& dirName);
+// Removes a file, never a folder; false on failure.
 bool DeleteFile(const std::string& fileName);
-// Copies byte for byte through a temporary file; false on failure.
+// Copies byte for byte (and the mode) through a temporary file; false on
+// failure, and when failIfExists and the target exists.
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);

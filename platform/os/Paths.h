@@ -8,7 +8,9 @@
 // Native paths are UTF-8; system paths are CP1251.
 #include <string>
 
-// System path -> native path (UTF-8).
+// System path -> native path (UTF-8). A component not found as written is
+// looked up without regard to case; components that do not exist are kept as
+// written, so new files can be created. A trailing separator is kept.
 std::string ToNativePath(const std::string& path);
 
 // Like ToNativePath for a program to start: a name ending in ".exe" that does
@@ -27,9 +29,11 @@ bool IsAbsolutePath(const std::string& path);
 std::string ProgramFolderNative();
 // The same in system form, with a trailing '\'.
 std::string ProgramFolder();
-// Tests point the program folder (and so dosdevices/) at a temporary folder.
+// Tests point the program folder (and so dosdevices/) at a temporary folder;
+// an empty folder goes back to the executable's one.
 void SetProgramFolderNative(const std::string& nativeFolder);
 
-// The current folder in system form with a trailing '\', and changing it.
+// The current folder in system form with a trailing '\' (empty when it is
+// gone), and changing it (the path is mapped; false on failure).
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);

@@ -1,0 +1,72 @@
+#include "common/qx_ValTypesProc.h"
+
+#include <algorithm>
+
+#include "common/qx_SpecStr.h"
+#include "common/qx_SpecSysProc.h"
+#include "platform/text/CpLiteral.h"
+
+namespace {
+
+constexpr int kInteger = 1;
+constexpr int kReal = 2;
+
+void ReportBadNumber(const std::string& text, const std::string& defaultText,
+                     const std::string& context) {
+  AddErrorMessage("["_cp + context + "] Невозможно преобразование строки \""_cp + text +
+                      "\" в число!"_cp,
+                  false);
+  AddWarningMessage("["_cp + context + "] Автозамена строки \""_cp + text + "\" на \""_cp +
+                        defaultText + "\" - значение по умолчанию!"_cp,
+                    false);
+}
+
+}  // namespace
+
+bool IsBadNumber(const std::string& s, int kind) {
+  if (s.empty()) return true;
+  const auto minuses = std::count(s.begin(), s.end(), '-');
+  const auto points = std::count(s.begin(), s.end(), '.');
+  if (minuses > 1 || points > 1) return true;
+  if (s.front() == '.' || s.back() == '.') return true;
+  if (minuses == 1 && s.front() != '-') return true;
+  for (const char c : s) {
+    const bool digit = c >= '0' && c <= '9';
+    if (kind == kInteger && !digit && c != '-') return true;
+    if (kind == kReal && !digit && c != '-' && c != '.') return true;
+  }
+  return false;
+}
+
+int StrToIntChecked(const std::string& s, int def, const std::string& context) {
+  const std::string t = RemoveChar(s, ' ');
+  if (!IsBadNumber(t, kInteger)) return StrToInt(t);
+  if (!s.empty()) ReportBadNumber(s, IntToStr(def), context);
+  return def;
+}
+
+int GetFieldInt(const std::string& s, int n, char sep, int def, const std::string& context) {
+  const std::string f = GetField(s, n, sep);
+  if (!IsBadNumber(f, kInteger)) return StrToInt(f);
+  ReportBadNumber(f, IntToStr(def), context);
+  return def;
+}
+
+Extended GetFieldFloat(const std::string& s, int n, char sep, Extended def,
+                       const std::string& context) {
+  return StrToFloatChecked(GetField(s, n, sep), context, def);
+}
+
+Extended StrToFloatChecked(const std::string& s, const std::string& context, Extended def) {
+  if (s.empty()) return def;
+  Extended value = 0;
+  if (TryStrToFloat(s, value)) return value;
+  ReportBadNumber(s, FloatToStr(def), context);
+  return def;
+}
+
+Extended StrToFloatDot(const std::string& s) {
+  std::string t = s;
+  std::replace(t.begin(), t.end(), '.', DecimalSeparator);
+  return StrToFloat(t);
+}

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <vector>
+
+#include "ProgramFolderScope.h"
+#include "platform/os/Files.h"
+#include "platform/text/Cp1251.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Drive C: is the folder c/ of the temporary folder.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Env.MakeDir("c/sub");
+    Env.Link("c:", Env.Temp.Native("c"));
+  }
+  std::string Native(const std::string& relative) const { return Env.Temp.Native("c/" + relative); }
+  std::string Read(const std::string& relative) const { return Env.Temp.Read("c/" + relative); }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    Env.Temp.Write("c/" + relative, bytes);
+  }
+  // Everything in a folder, so a stray temporary file shows.
+  std::vector<std::string> Entries(const std::string& relative = {}) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Env.Temp.Path() / "c" / relative))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static fs::perms Mode(const std::string& native) {
+    return fs::status(native).permissions() & fs::perms::mask;
+  }
+
+  TProgramFolderScope Env;
+};
+
+std::string AllBytes() {
+  std::string all;
+  for (int round = 0; round < 300; ++round)
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  return all;
+}
+
+template <class E, class F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.Message();
+  }
+  return "(nothing raised)";
+}
+
+TEST_F(FilesTest, ReadsEveryByteAsItStands) {
+  Write("data.bin", AllBytes());
+  Write("empty.txt", "");
+  Write("Карта.map", "\r\n\x80\xFF");
+  EXPECT_EQ(ReadFileBytes("C:\\data.bin"), AllBytes());
+  EXPECT_EQ(ReadFileBytes("c:\\DATA.BIN"), AllBytes());
+  EXPECT_EQ(ReadFileBytes("C:\\empty.txt"), "");
+  EXPECT_EQ(ReadFileBytes("C:\\КАРТА.MAP"_cp), "\r\n\x80\xFF");
+}
+
+TEST_F(FilesTest, ReadFailuresNameTheFileAndTheReason) {
+  EXPECT_EQ(MessageOf<EFOpenError>([] { ReadFileBytes("C:\\nope.txt"); }),
+            "Cannot open file \"C:\\nope.txt\". No such file or directory");
+  EXPECT_EQ(MessageOf<EFOpenError>([] { ReadFileBytes("C:\\sub"); }),
+            "Cannot open file \"C:\\sub\". Is a directory");
+  EXPECT_EQ(MessageOf<EFOpenError>([] { ReadFileBytes("C:\\нет\\карта.map"_cp); }),
+            "Cannot open file \"C:\\нет\\карта.map\". No such file or directory"_cp);
+}
+
+TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWhole) {
+  WriteFileAtomic("C:\\sub\\new.txt", AllBytes());
+  EXPECT_EQ(Read("sub/new.txt"), AllBytes());
+  WriteFileAtomic("C:\\SUB\\NEW.TXT", "short");
+  EXPECT_EQ(Read("sub/new.txt"), "short");
+  WriteFileAtomic("C:\\sub\\new.txt", "");
+  EXPECT_EQ(Read("sub/new.txt"), "");
+  WriteFileAtomic("C:\\Новый.cfg"_cp, "x");
+  EXPECT_EQ(Read("Новый.cfg"), "x");
+  EXPECT_EQ(Entries("sub"), std::vector<std::string>{"new.txt"});
+}
+
+TEST_F(FilesTest, AtomicWriteKeepsTheModeAndTheLink) {
+  Write("tool.sh", "old");
+  fs::permissions(Native("tool.sh"), fs::perms(0754));
+  WriteFileAtomic("C:\\tool.sh", "new");
+  EXPECT_EQ(Read("tool.sh"), "new");
+  EXPECT_EQ(Mode(Native("tool.sh")), fs::perms(0754));
+
+  const mode_t mask = umask(022);
+  umask(mask);
+  WriteFileAtomic("C:\\fresh.txt", "x");
+  EXPECT_EQ(Mode(Native("fresh.txt")), fs::perms(0666 & ~mask));
+
+  Write("sub/target.txt", "old");
+  fs::create_symlink(Native("sub/target.txt"), Native("link.txt"));
+  WriteFileAtomic("C:\\link.txt", "through the link");
+  EXPECT_TRUE(fs::is_symlink(Native("link.txt")));
+  EXPECT_EQ(Read("sub/target.txt"), "through the link");
+}
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  Write("sub/keep.txt", "old");
+  struct Case {
+    std::string name, reason;
+  } cases[] = {
+      {"C:\\sub", "Is a directory"},
+      {"C:\\sub\\", "Is a directory"},
+      {"C:\\missing\\file.txt", "No such file or directory"},
+      {"C:\\sub\\keep.txt\\x", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomic(c.name, "new"); }),
+              "Cannot create file \"" + c.name + "\". " + c.reason);
+  }
+  EXPECT_EQ(Read("sub/keep.txt"), "old");
+  EXPECT_EQ(Entries("sub"), std::vector<std::string>{"keep.txt"});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"sub"}));
+}
+
+// A write that fails half-way (the file size limit holds for root too).
+TEST_F(FilesTest, AWriteFailingMidwayLeavesTheOldFile) {
+  Write("keep.cfg", "old settings");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  const std::string message =
+      MessageOf<EFCreateError>([] { WriteFileAtomic("C:\\keep.cfg", std::string(100000, 'x')); });
+
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(message, "Cannot create file \"C:\\keep.cfg\". File too large");
+  EXPECT_EQ(Read("keep.cfg"), "old settings");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"keep.cfg", "sub"}));
+}
+
+TEST_F(FilesTest, ExistenceTellsFilesFromFolders) {
+  Write("sub/Файл.txt", "x");
+  struct Case {
+    std::string name;
+    bool file, directory;
+  } cases[] = {
+      {"C:\\sub\\Файл.txt"_cp, true, false},
+      {"C:\\SUB\\файл.TXT"_cp, true, false},
+      {"C:\\sub", false, true},
+      {"C:\\Sub\\", false, true},
+      {"C:\\", false, true},
+      {"C:\\sub\\none.txt", false, false},
+      {"Q:\\sub", false, false},
+      {"", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileExists(c.name), c.file) << Cp1251ToUtf8(c.name);
+    EXPECT_EQ(DirectoryExists(c.name), c.directory) << Cp1251ToUtf8(c.name);
+  }
+}
+
+TEST_F(FilesTest, ForceDirectoriesCreatesTheMissingPartsOnly) {
+  Write("sub/file.txt", "x");
+  EXPECT_TRUE(ForceDirectories("C:\\SUB\\a\\b\\c\\"));
+  EXPECT_TRUE(fs::is_directory(Native("sub/a/b/c")));
+  EXPECT_FALSE(fs::exists(Native("SUB")));
+  EXPECT_TRUE(ForceDirectories("C:\\sub\\a"));
+  EXPECT_FALSE(ForceDirectories("C:\\sub\\file.txt\\x"));
+  EXPECT_FALSE(ForceDirectories(""));
+}
+
+TEST_F(FilesTest, DeleteFileRemovesFilesOnly) {
+  Write("sub/old.txt", "x");
+  EXPECT_TRUE(DeleteFile("C:\\Sub\\OLD.txt"));
+  EXPECT_FALSE(fs::exists(Native("sub/old.txt")));
+  EXPECT_FALSE(DeleteFile("C:\\sub\\old.txt"));
+  EXPECT_FALSE(DeleteFile("C:\\sub"));
+  EXPECT_TRUE(fs::is_directory(Native("sub")));
+}
+
+TEST_F(FilesTest, CopyFileCopiesBytesAndMode) {
+  Write("tool", AllBytes());
+  fs::permissions(Native("tool"), fs::perms(0755));
+  ASSERT_TRUE(CopyFile("C:\\TOOL", "C:\\sub\\tool", true));
+  EXPECT_EQ(Read("sub/tool"), AllBytes());
+  EXPECT_EQ(Mode(Native("sub/tool")), fs::perms(0755));
+
+  Write("other", "other");
+  EXPECT_FALSE(CopyFile("C:\\other", "C:\\sub\\tool", true));
+  EXPECT_EQ(Read("sub/tool"), AllBytes());
+  EXPECT_TRUE(CopyFile("C:\\other", "C:\\sub\\tool", false));
+  EXPECT_EQ(Read("sub/tool"), "other");
+
+  EXPECT_FALSE(CopyFile("C:\\none", "C:\\sub\\none", false));
+  EXPECT_FALSE(CopyFile("C:\\other", "C:\\missing\\other", false));
+  EXPECT_FALSE(CopyFile("C:\\other", "C:\\sub", false));
+  EXPECT_EQ(Entries("sub"), std::vector<std::string>{"tool"});
+}
+
+}  // namespace

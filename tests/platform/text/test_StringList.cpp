@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/os/Paths.h"
+#include "platform/text/Cp1251.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
+#include "platform/text/StringList.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string HighBytes() {
+  std::string s;
+  for (int b = 0x80; b <= 0xFF; ++b) s += static_cast<char>(b);
+  return s;
+}
+
+class StringListFileTest : public ::testing::Test {
+ protected:
+  std::string SystemName(const std::string& relative) const {
+    return ToWindowsPath(Temp.Native(relative));
+  }
+  TTempDir Temp;
+};
+
+TEST_F(StringListFileTest, ReadingSplitsAtEveryKindOfLineEnd) {
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\n\r\nb\r\rc", {"a", "", "b", "", "c"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"\r\n\r\n", {"", ""}},
+      {"", {}},
+      {"only", {"only"}},
+      {std::string("a\r\nb\0c\r\nd", 10), {"a", "b"}},
+      {std::string("\0abc", 4), {}},
+      {HighBytes() + "\r\n\x98\xA0", {HighBytes(), "\x98\xA0"}},
+      {" lead \t\r\n trail ", {" lead \t", " trail "}},
+  };
+  for (const auto& c : cases) {
+    Temp.Write("in.txt", c.bytes);
+    TStringList list{"stale"};
+    list.LoadFromFile(SystemName("in.txt"));
+    EXPECT_EQ(list.Lines(), c.lines) << Cp1251ToUtf8(c.bytes);
+  }
+}
+
+TEST_F(StringListFileTest, WritingEndsEveryLineWithCrLf) {
+  struct Case {
+    Lines lines;
+    std::string bytes;
+  } cases[] = {
+      {{"a", "b"}, "a\r\nb\r\n"},
+      {{""}, "\r\n"},
+      {{}, ""},
+      {{"", "x", ""}, "\r\nx\r\n\r\n"},
+      {{HighBytes()}, HighBytes() + "\r\n"},
+      {{"Карта=де_икс"_cp}, "Карта=де_икс"_cp + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    TStringList list;
+    for (const auto& line : c.lines) list.Add(line);
+    list.SaveToFile(SystemName("out.txt"));
+    EXPECT_EQ(Temp.Read("out.txt"), c.bytes);
+    TStringList back;
+    back.LoadFromFile(SystemName("out.txt"));
+    EXPECT_EQ(back.Lines(), c.lines);
+  }
+}
+
+TEST_F(StringListFileTest, FileErrorsAreRaised) {
+  TStringList list{"stale"};
+  EXPECT_THROW(list.LoadFromFile(SystemName("none.txt")), EFOpenError);
+  EXPECT_EQ(list.Count(), 0);
+
+  Temp.Write("folder/x", "inside");
+  const TStringList fresh{"new"};
+  EXPECT_THROW(fresh.SaveToFile(SystemName("folder")), EFCreateError);
+  EXPECT_THROW(fresh.SaveToFile(SystemName("none/out.txt")), EFCreateError);
+  EXPECT_EQ(Temp.Read("folder/x"), "inside");
+}
+
+TEST(StringList, IndexOfIgnoresCaseOfLatinAndCyrillic) {
+  const TStringList list{"Alpha", "Привет Мир"_cp, "ёжик"_cp, "alpha", "Ї ї"_cp, "Beta "};
+  struct Case {
+    std::string text;
+    int index;
+  } cases[] = {
+      {"ALPHA", 0},
+      {"alpha", 0},
+      {"привет мир"_cp, 1},
+      {"ПРИВЕТ МИР"_cp, 1},
+      {"ЁЖИК"_cp, 2},
+      {"Ежик"_cp, -1},
+      {"ї Ї"_cp, 4},
+      {"Beta", -1},
+      {"beta ", 5},
+      {"Alph", -1},
+      {"", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(list.IndexOf(c.text), c.index) << Cp1251ToUtf8(c.text);
+}
+
+TEST(StringList, ValuesMatchTheWholeKeyBeforeTheFirstEquals) {
+  const TStringList list{"Map Path =x",  "map=1",      "MAP=2",  "Карта=Дом"_cp,
+                         "novalue",      "a=b=c",      "=empty", "Flag="};
+  struct Case {
+    std::string name;
+    int index;
+    std::string value;
+  } cases[] = {
+      {"Map Path ", 0, "x"},
+      {"MAP PATH ", 0, "x"},
+      {"Map Path", -1, ""},
+      {"Map", 1, "1"},
+      {"map", 1, "1"},
+      {"КАРТА"_cp, 3, "Дом"_cp},
+      {"novalue", -1, ""},
+      {"a", 5, "b=c"},
+      {"a=b", -1, ""},
+      {"", 6, "empty"},
+      {"flag", 7, ""},
+      {"missing", -1, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(list.IndexOfName(c.name), c.index) << Cp1251ToUtf8(c.name);
+    EXPECT_EQ(list.Values(c.name), c.value) << Cp1251ToUtf8(c.name);
+  }
+}
+
+TEST(StringList, SetValueReplacesTheNamedLineOrAppends) {
+  TStringList list{"Map Path =x", "Mode=1"};
+  list.SetValue("MODE", "2");
+  list.SetValue("Map Path", "y");
+  EXPECT_EQ(list.Lines(), (Lines{"Map Path =x", "MODE=2", "Map Path=y"}));
+}
+
+TEST(StringList, IndexesOutsideTheListAreRefused) {
+  TStringList list{"a", "b"};
+  for (const int index : {-1, 2, 7}) {
+    try {
+      (void)list.Get(index);
+      ADD_FAILURE() << "Get(" << index << ") raised nothing";
+    } catch (const EListError& e) {
+      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(index) + ")");
+    }
+    EXPECT_THROW(list.Put(index, "x"), EListError);
+    EXPECT_THROW(list.Delete(index), EListError);
+  }
+  EXPECT_THROW(list.Insert(3, "x"), EListError);
+  EXPECT_THROW(list.Insert(-1, "x"), EListError);
+  list.Insert(2, "c");
+  EXPECT_EQ(list.Lines(), (Lines{"a", "b", "c"}));
+  EXPECT_THROW((void)TStringList().Get(0), EListError);
+}
+
+}  // namespace
