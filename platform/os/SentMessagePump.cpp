@@ -1,6 +1,5 @@
-// Placeholder until the message transport lands: nothing can be sent to us.
 #include "platform/os/SentMessagePump.h"
 
-#include "platform/os/Clock.h"
+#include "platform/os/WindowTransport.h"
 
-void PumpSentMessages(int timeoutMs) { SleepMilliseconds(timeoutMs); }
+void PumpSentMessages(int timeoutMs) { WaitForSentMessages(timeoutMs); }

@@ -12,6 +12,26 @@ class TConsoleDialogs : public TDialogService {
     std::fprintf(stderr, "[%s] %s\n", Cp1251ToUtf8(caption).c_str(), Cp1251ToUtf8(text).c_str());
     return DefaultButtonOf(flags);
   }
+  bool OpenDialog(const TFileDialogOptions& options, TFileDialogResult&) override {
+    return Cancelled("open", options.Title);
+  }
+  bool SaveDialog(const TFileDialogOptions& options, TFileDialogResult&) override {
+    return Cancelled("save", options.Title);
+  }
+  bool BrowseForFolder(const std::string& prompt, std::string&) override {
+    return Cancelled("folder", prompt);
+  }
+  bool FontDialog(TCharFormat&) override { return Cancelled("font", {}); }
+  bool ColorDialog(TColor&) override { return Cancelled("color", {}); }
+  bool InputQuery(const std::string& caption, const std::string&, std::string&) override {
+    return Cancelled("input", caption);
+  }
+
+ private:
+  static bool Cancelled(const char* kind, const std::string& text) {
+    std::fprintf(stderr, "[%s dialog cancelled] %s\n", kind, Cp1251ToUtf8(text).c_str());
+    return false;
+  }
 };
 
 TConsoleDialogs g_console;
@@ -31,4 +51,10 @@ int DefaultButtonOf(int flags) {
   const int def = (flags & 0xF00) == MB_DEFBUTTON3 ? 2 : (flags & 0xF00) == MB_DEFBUTTON2 ? 1 : 0;
   if (kind > 5) return IDOK;
   return kButtons[kind][def];
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultValue) {
+  std::string value = defaultValue;
+  return Dialogs().InputQuery(caption, prompt, value) ? value : defaultValue;
 }

@@ -1,0 +1,18 @@
+#include "common/qx_messages.h"
+
+HWND AgentWnd = 0;
+HWND MainWnd = 0;
+
+void SendToAgent(int Code, int Value) {
+  if (AgentWnd != 0) SendMessage(AgentWnd, WM_USER, Code, Value);
+}
+
+void PostToAgent(int Code, int Value) {
+  if (AgentWnd != 0) PostMessage(AgentWnd, WM_USER, Code, Value);
+}
+
+void SendToSelf(int Code, int Value) {
+  // MainWnd is a window of this process, so the transport calls its handler
+  // directly.
+  if (MainWnd != 0) SendMessage(MainWnd, WM_USER, Code, Value);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The shell's partner handles and the routines that carry its messages to
+// the agent and to itself: WM_USER with the command code in wParam and its
+// argument in lParam (codes in qx_msgcodes.h).
+#include "platform/os/WindowMessages.h"
+
+// The agent's main window; 0 while the shell knows of no agent.
+extern HWND AgentWnd;
+// The shell's own main window; set at every activation of it.
+extern HWND MainWnd;
+
+// Waits until the agent has handled the message; the answer is not used.
+// Nothing happens while AgentWnd is 0 or when the agent has gone.
+void SendToAgent(int Code, int Value);
+// Queues the message for the agent and returns at once.
+void PostToAgent(int Code, int Value);
+// Runs the shell's own handler at once, re-entrantly; nothing while
+// MainWnd is 0.
+void SendToSelf(int Code, int Value);

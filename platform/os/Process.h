@@ -1,0 +1,66 @@
+#pragma once
+// Starting programs. The agent runs each compile tool as one process and
+// waits for it; the programs start the partner program and the game without
+// waiting. The first word is found in the current folder, then on PATH (with
+// the ".exe" rule of Paths.h); words that are drive paths reach the program
+// as native paths. No shell is involved.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The window show commands the system passes.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;
+
+// One start, in native form.
+struct TProcessStart {
+  std::string Executable;              // absolute native path
+  std::vector<std::string> Arguments;  // native argv; [0] is the program
+  std::string WorkingFolder;           // native; empty: our current folder
+  std::string Title;                   // window title (UTF-8) of a terminal
+  int ShowMode = SW_SHOWNORMAL;
+  bool Wait = false;  // run and wait, else run on its own
+};
+
+// Native path of the program a first word names: a word with a folder part
+// is taken as it stands, a bare name is looked for in the current folder,
+// then in the folders of PATH. Only executable files count. Empty when none.
+std::string FindExecutable(const std::string& name);
+
+// A program looked for by its native name in the absolute folders of PATH
+// only (never in the current folder); empty when none.
+std::string FindProgramOnPath(const std::string& nativeName);
+
+// The native start for a command line; nullopt when it has no words or its
+// program cannot be found. Only Executable and Arguments are filled.
+std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine);
+
+// Starts one process and waits for its end without a time limit, handling
+// the messages sent to this program meanwhile (and nothing else). Show mode
+// 0: output goes nowhere; 6: in a minimised terminal window titled title
+// when a terminal emulator is at hand, else as 0; other modes: a normal
+// start. Returns false at once when the process cannot be started; the
+// caller decides whether that is worth a word.
+bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode);
+
+// Starts a command line without waiting; workingFolder (system form) empty
+// keeps ours. Show mode 0 sends the output nowhere; any other mode is a
+// normal start, since the programs started this way show their own windows.
+bool StartCommandLine(const std::string& commandLine, const std::string& workingFolder,
+                      int showMode);
+// The same for a program file named as it stands (blanks and all) and its
+// parameters as a command-line tail.
+bool StartProgram(const std::string& fileName, const std::string& parameters,
+                  const std::string& workingFolder, int showMode);
+
+// Tests that need to see the starts put their own starter here; it gets each
+// prepared start and says whether it started. Empty: the real one.
+using TProcessStarter = std::function<bool(const TProcessStart&)>;
+void SetProcessStarter(TProcessStarter starter);
+
+// The real starter: a fork and exec that hands on nothing but the standard
+// handles; waits (handling sent messages) when start.Wait is set.
+bool StartNativeProcess(const TProcessStart& start);

@@ -1,0 +1,22 @@
+#pragma once
+// Sounds, played to their end before the call returns (the program does
+// nothing else meanwhile, as the system expects).
+#include <functional>
+#include <string>
+
+#include "platform/os/Wave.h"
+
+// Plays the wave file (a system path); when the name is empty, the file is
+// missing or unreadable or is no wave that can be played, the default sound
+// plays in its place. True when a sound was played.
+bool PlayWaveFile(const std::string& fileName);
+
+// Where sounds go: the speaker, or a test's recorder. sourceFile is the file
+// played, empty for the default sound. Returns once the sound has ended;
+// false when it could not be played.
+using TSoundOutput = std::function<bool(const std::string& sourceFile, const TWave& wave)>;
+void SetSoundOutput(TSoundOutput output);  // empty: the speaker
+
+// The real output (Qt Multimedia, default audio device). False at once when
+// there is no device or it refuses the format.
+bool PlayOnSpeaker(const TWave& wave);

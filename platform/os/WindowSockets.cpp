@@ -1,0 +1,113 @@
+#include "platform/os/WindowSockets.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/os/PeerCredentials.h"
+
+namespace {
+
+bool MakeAddress(const std::string& path, sockaddr_un& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.data(), path.size());
+  return true;
+}
+
+int NewSocket() { return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+
+}  // namespace
+
+int ListenOnSocket(const std::string& path) {
+  sockaddr_un address;
+  if (!MakeAddress(path, address)) return -1;
+  const int fd = NewSocket();
+  if (fd < 0) return -1;
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      listen(fd, 64) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+TConnectResult ConnectToSocket(const std::string& path, int& fd) {
+  fd = -1;
+  sockaddr_un address;
+  if (!MakeAddress(path, address)) return TConnectResult::Gone;
+  const int s = NewSocket();
+  if (s < 0) return TConnectResult::Gone;
+  int r;
+  do {
+    r = connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    const bool busy = errno == EAGAIN;
+    close(s);
+    return busy ? TConnectResult::Busy : TConnectResult::Gone;
+  }
+  if (!PeerIsSameUser(s)) {
+    close(s);
+    return TConnectResult::Gone;
+  }
+  fd = s;
+  return TConnectResult::Connected;
+}
+
+int AcceptPeer(int listenFd) {
+  for (;;) {
+    const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return -1;
+    }
+    if (PeerIsSameUser(fd)) return fd;
+    close(fd);
+  }
+}
+
+TReadOutcome ReadFrames(int fd, std::string& buffer, std::vector<TFrame>& frames) {
+  TReadOutcome outcome;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n > 0) {
+      buffer.append(chunk, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    outcome.Closed = true;
+    break;
+  }
+  std::size_t used = 0;
+  while (buffer.size() - used >= kFrameSize) {
+    auto frame = DecodeFrame(std::string_view(buffer).substr(used, kFrameSize));
+    if (!frame) {
+      outcome.Invalid = true;
+      break;
+    }
+    frames.push_back(*frame);
+    used += kFrameSize;
+  }
+  buffer.erase(0, used);
+  return outcome;
+}
+
+bool WriteSome(int fd, const char* bytes, std::size_t size, std::size_t& done) {
+  while (done < size) {
+    const ssize_t n = send(fd, bytes + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
+  return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Socket work of the window transport: non-blocking Unix stream sockets
+// carrying fixed-size frames. Peers of another user are refused here.
+#include <string>
+#include <vector>
+
+#include "platform/os/WindowFrames.h"
+
+// A listening socket bound to `path`; -1 on failure.
+int ListenOnSocket(const std::string& path);
+
+enum class TConnectResult { Connected, Busy, Gone };
+// Connects to the endpoint at `path` and checks that it belongs to our user.
+// Busy: its backlog is full, try again; Gone: nobody listens there.
+TConnectResult ConnectToSocket(const std::string& path, int& fd);
+
+// Takes one waiting connection of our user; -1 when none is left. Peers of
+// another user are closed on the way.
+int AcceptPeer(int listenFd);
+
+struct TReadOutcome {
+  bool Closed = false;   // the peer hung up or the stream broke
+  bool Invalid = false;  // a frame failed validation
+};
+// Reads what is there without blocking and appends the complete frames.
+TReadOutcome ReadFrames(int fd, std::string& buffer, std::vector<TFrame>& frames);
+
+// Writes bytes[done..] as far as the socket takes them without blocking and
+// advances `done`. False when the connection is broken.
+bool WriteSome(int fd, const char* bytes, std::size_t size, std::size_t& done);

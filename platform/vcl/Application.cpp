@@ -1,0 +1,120 @@
+#include "platform/vcl/Application.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/vcl/EventBoundary.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/TrayIcon.h"
+
+namespace {
+TApplication g_application;
+}  // namespace
+
+TApplication* const Application = &g_application;
+
+TApplication::TApplication() : TComponent(nullptr, "Application") {}
+
+TApplication::~TApplication() { Finalize(); }
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (!QApplication::instance()) ownApp_ = new QApplication(argc, argv);
+  // Windows hide into the tray; the application ends when the main form
+  // closes or Terminate is called, never because no window is left.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::AddForm(TForm* form) {
+  forms_.push_back(form);
+  if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::Run() {
+  if (terminated_) return;
+  if (QApplication* app = qApp) app->setQuitOnLastWindowClosed(false);
+  if (mainForm_) {
+    if (showMainForm_) {
+      mainForm_->Show();
+    } else {
+      bool inTray = false;
+      for (TTrayIcon* tray : trays_) inTray = inTray || tray->InTray();
+      // Without a tray to live in, the window stays reachable minimised.
+      if (!inTray) {
+        mainForm_->SetWindowState(TWindowState::wsMinimized);
+        mainForm_->Show();
+      }
+    }
+  }
+  if (!terminated_) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  // Every running loop returns once the current handler is done.
+  QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Minimize() {
+  if (!mainForm_) return;
+  if (!mainForm_->Showing()) {
+    MainFormStateChanged(true);
+    return;
+  }
+  mainForm_->SetWindowState(TWindowState::wsMinimized);
+  MainFormStateChanged(true);
+}
+
+void TApplication::Restore() {
+  if (!mainForm_) return;
+  if (mainForm_->WindowState() == TWindowState::wsMinimized)
+    mainForm_->SetWindowState(TWindowState::wsNormal);
+  MainFormStateChanged(false);
+}
+
+void TApplication::MainFormStateChanged(bool minimized) {
+  if (minimized == minimized_) return;
+  minimized_ = minimized;
+  if (minimized) {
+    // The handlers may show a tray icon first; the trays then decide
+    // whether the main form can go into one.
+    if (OnMinimize) RunGuarded([&] { OnMinimize(this); });
+    for (TTrayIcon* tray : std::vector<TTrayIcon*>(trays_)) tray->ApplicationMinimized();
+  } else {
+    if (OnRestore) RunGuarded([&] { OnRestore(this); });
+  }
+}
+
+void TApplication::AddTray(TTrayIcon* tray) { trays_.push_back(tray); }
+
+void TApplication::RemoveTray(TTrayIcon* tray) {
+  trays_.erase(std::remove(trays_.begin(), trays_.end(), tray), trays_.end());
+}
+
+void TApplication::Finalize() {
+  while (!forms_.empty()) delete forms_.back();
+  if (ownApp_) {
+    delete ownApp_;
+    ownApp_ = nullptr;
+  }
+}
+
+void TApplication::ResetForTests() {
+  while (!forms_.empty()) delete forms_.back();
+  mainForm_ = nullptr;
+  title_.clear();
+  helpFile_.clear();
+  showMainForm_ = true;
+  terminated_ = false;
+  minimized_ = false;
+  OnMinimize = nullptr;
+  OnRestore = nullptr;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The application: its title (the caption of its error boxes), its forms,
+// the main loop, and minimise and restore of the whole application.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/vcl/Components.h"
+
+class QApplication;
+class TForm;
+class TTrayIcon;
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+  std::string ClassName() const override { return "TApplication"; }
+
+  // Makes the widget application when there is none yet.
+  void Initialize(int& argc, char** argv);
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& HelpFile() const { return helpFile_; }
+  void SetHelpFile(const std::string& file) { helpFile_ = file; }
+
+  // Constructs a form of the application, runs its OnCreate; the first such
+  // form becomes the main form. The application frees it in Finalize.
+  template <class T, class... Args>
+  T* CreateForm(Args&&... args) {
+    T* form = new T(std::forward<Args>(args)...);
+    AddForm(form);
+    form->DoCreate();
+    return form;
+  }
+  TForm* MainForm() const { return mainForm_; }
+  void SetMainForm(TForm* form) { mainForm_ = form; }
+
+  // Run shows the main form unless this is false (a program that starts in
+  // the tray); without a tray the main form starts minimised instead.
+  bool ShowMainForm() const { return showMainForm_; }
+  void SetShowMainForm(bool value) { showMainForm_ = value; }
+
+  // The main loop; returns at once when Terminate was already called.
+  void Run();
+  // Ends the main loop (and any modal loop) once the current handler has
+  // returned.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles the events waiting now.
+  void ProcessMessages();
+
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return minimized_; }
+
+  // Frees the application's forms (and the widget application it made).
+  void Finalize();
+
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
+
+  // Tests start each case afresh.
+  void ResetForTests();
+
+ private:
+  friend class TForm;
+  friend class TTrayIcon;
+
+  void AddForm(TForm* form);
+  void FormDestroyed(TForm* form);
+  void MainFormStateChanged(bool minimized);
+  void AddTray(TTrayIcon* tray);
+  void RemoveTray(TTrayIcon* tray);
+
+  std::string title_;
+  std::string helpFile_;
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> forms_;
+  std::vector<TTrayIcon*> trays_;
+  bool showMainForm_ = true;
+  bool terminated_ = false;
+  bool minimized_ = false;
+  QApplication* ownApp_ = nullptr;
+};
+
+extern TApplication* const Application;

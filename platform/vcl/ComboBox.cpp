@@ -1,0 +1,119 @@
+#include "platform/vcl/ComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/text/AnsiCase.h"
+#include "platform/vcl/ListMirror.h"
+#include "platform/vcl/QtText.h"
+
+namespace {
+constexpr int kUnlimited = 32767;
+}  // namespace
+
+TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style)
+    : TControl(FormOf(parent), parent, name), combo_(new QComboBox), style_(style) {
+  combo_->setInsertPolicy(QComboBox::NoInsert);
+  SetWidget(combo_);
+  items_.OnChange = [this] { ItemsChanged(); };
+  QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) { UserChose(index); });
+  SetStyle(style);
+}
+
+TComboBox::~TComboBox() { items_.OnChange = nullptr; }
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  const std::string text = Text();
+  style_ = style;
+  const QSignalBlocker block(combo_);
+  combo_->setEditable(Editable());
+  if (QLineEdit* edit = combo_->lineEdit(); edit && edit != watchedEdit_) {
+    // Each edit field the combo makes is watched once.
+    watchedEdit_ = edit;
+    edit->setMaxLength(maxLength_ > 0 ? maxLength_ : kUnlimited);
+    QObject::connect(edit, &QLineEdit::textEdited, combo_, [this] { UserEdited(); });
+  }
+  Show(itemIndex_);
+  if (Editable()) text_ = text;
+  if (Editable() && combo_->lineEdit()) combo_->lineEdit()->setText(ToQString(text_));
+}
+
+void TComboBox::Show(int index) {
+  const QSignalBlocker block(combo_);
+  combo_->setCurrentIndex(index);
+  if (Editable() && combo_->lineEdit()) combo_->lineEdit()->setText(ToQString(text_));
+}
+
+void TComboBox::ItemsChanged() {
+  const TLineChange change = CompareLines(shown_, items_.Lines());
+  shown_ = items_.Lines();
+  {
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    for (const std::string& item : shown_) combo_->addItem(ToQString(item));
+  }
+  itemIndex_ = change.MapIndex(itemIndex_);
+  Show(itemIndex_);
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (index < 0 || index >= items_.Count()) index = -1;
+  itemIndex_ = index;
+  if (Editable()) text_ = index >= 0 ? items_[index] : std::string();
+  Show(index);
+}
+
+std::string TComboBox::Text() const {
+  if (Editable()) return text_;
+  return itemIndex_ >= 0 && itemIndex_ < items_.Count() ? items_[itemIndex_] : std::string();
+}
+
+void TComboBox::SetText(const std::string& text) {
+  int found = -1;
+  for (int i = 0; i < items_.Count() && found < 0; ++i) {
+    if (Editable() ? items_[i] == text : AnsiSameText(items_[i], text)) found = i;
+  }
+  itemIndex_ = found;
+  if (Editable()) text_ = text;
+  Show(found);
+}
+
+void TComboBox::SetMaxLength(int value) {
+  maxLength_ = value;
+  if (QLineEdit* edit = combo_->lineEdit()) edit->setMaxLength(value > 0 ? value : kUnlimited);
+}
+
+void TComboBox::SetDropDownCount(int count) { combo_->setMaxVisibleItems(count); }
+
+void TComboBox::UserChose(int index) {
+  if (index < 0 || index >= items_.Count()) return;
+  itemIndex_ = index;
+  if (Editable()) {
+    text_ = items_[index];
+    Show(index);
+  }
+  Fire(OnClick);
+  if (OnSelect)
+    Fire(OnSelect);
+  else
+    Fire(OnChange);
+}
+
+void TComboBox::UserEdited() {
+  QLineEdit* edit = combo_->lineEdit();
+  if (!edit) return;
+  const QString shown = edit->text();
+  std::string typed;
+  if (!TryFromQString(shown, typed)) {
+    Show(itemIndex_);
+    RefuseText(shown);
+    return;
+  }
+  text_ = typed;
+  // Typing leaves no item chosen unless the text is one of them.
+  itemIndex_ = -1;
+  for (int i = 0; i < items_.Count() && itemIndex_ < 0; ++i)
+    if (items_[i] == typed) itemIndex_ = i;
+  Fire(OnChange);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A combo box over a string list of items. OnChange runs only for the
+// user's changes (a choice from the list, typing in the edit field), never
+// for changes by code. A choice from the list runs OnClick, then OnSelect
+// when it is assigned, else OnChange, as the framework does.
+#include "platform/text/StringList.h"
+#include "platform/vcl/Controls.h"
+
+class QComboBox;
+class QObject;
+
+enum class TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed };
+
+class TComboBox : public TControl {
+ public:
+  explicit TComboBox(TWinControl* parent, const std::string& name = {},
+                     TComboBoxStyle style = TComboBoxStyle::csDropDown);
+  ~TComboBox() override;
+  std::string ClassName() const override { return "TComboBox"; }
+
+  TStringList& Items() { return items_; }
+  const TStringList& Items() const { return items_; }
+
+  // -1: no item chosen. An index outside the items chooses none (and, with
+  // an edit field, empties it).
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+
+  // With an edit field: its text. Without: the chosen item's text; setting
+  // it chooses the first item equal to it (letter case ignored), else none.
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle style);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int value);
+  void SetDropDownCount(int count);
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+
+ private:
+  friend struct TUserInput;
+  void ItemsChanged();
+  void UserChose(int index);
+  void UserEdited();
+  void Show(int index);
+  bool Editable() const { return style_ == TComboBoxStyle::csDropDown; }
+
+  QComboBox* combo_;
+  QObject* watchedEdit_ = nullptr;
+  TStringList items_;
+  std::vector<std::string> shown_;
+  TComboBoxStyle style_;
+  int itemIndex_ = -1;
+  int maxLength_ = 0;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// A form: a top-level window and the owner of its controls. Handlers run at
+// the event boundary. OnActivate also runs for the first show when the
+// window manager never activates the window (no window manager, offscreen).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Controls.h"
+
+class QEventLoop;
+class TFormWidget;
+class TMainMenu;
+
+// Modal results (the platform's values).
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+inline constexpr int mrAbort = 3;
+inline constexpr int mrRetry = 4;
+inline constexpr int mrIgnore = 5;
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TBorderStyle { bsSizeable, bsSingle, bsDialog, bsToolWindow, bsSizeToolWin, bsNone };
+enum class TFormStyle { fsNormal, fsStayOnTop };
+enum class TPosition { poDesigned, poScreenCenter };
+
+using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
+using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
+// Files: the dropped names in Windows form, in the order they came.
+using TDropFilesEvent = std::function<void(TComponent* Sender, const std::vector<std::string>& Files)>;
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner = nullptr, const std::string& name = {});
+  ~TForm() override;
+  std::string ClassName() const override { return "TForm"; }
+
+  // Runs OnCreate once; TApplication::CreateForm calls it after construction.
+  void DoCreate();
+
+  void SetVisible(bool value) override;
+  bool Showing() const override;
+  void BringToFront();
+  // The main form's close ends the application; other forms run their
+  // close action (hidden by default). OnCloseQuery may refuse.
+  void Close();
+  // Shows the form modally until ModalResult becomes non-zero (Close gives
+  // mrCancel) and the form agrees to close; returns the result.
+  int ShowModal();
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result);
+  bool Modal() const { return modalLoop_ != nullptr; }
+  // Frees the form once the current handler has returned.
+  void Release();
+
+  bool Active() const { return active_; }
+
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState state);
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetBorderStyle(TBorderStyle style);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetFormStyle(TFormStyle style);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  // 0 leaves a bound free.
+  void SetConstraints(int minWidth, int minHeight, int maxWidth, int maxHeight);
+
+  TMainMenu* Menu() const { return menu_; }
+
+  bool AcceptFiles() const { return acceptFiles_; }
+  void SetAcceptFiles(bool value);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TCloseQueryEvent OnCloseQuery;
+  TCloseEvent OnClose;
+  TDropFilesEvent OnDropFiles;
+
+ protected:
+  void ApplyText() override;
+  QWidget* ClientWidget() const override;
+
+ private:
+  friend class TFormWidget;
+  friend class TMainMenu;
+  friend class TApplication;
+  friend struct TUserInput;
+
+  bool CloseQuery();
+  void ApplyWindowFlags();
+  void WindowActivated();
+  void WindowDeactivated();
+  void WindowShown();
+  void WindowHidden();
+  void WindowStateChanged(bool wasMinimized);
+  void FilesDropped(const std::vector<std::string>& nativeNames);
+  void SetMenu(TMainMenu* menu, QWidget* bar);
+
+  TFormWidget* form_ = nullptr;
+  QWidget* client_ = nullptr;
+  TMainMenu* menu_ = nullptr;
+  QEventLoop* modalLoop_ = nullptr;
+  int modalResult_ = mrNone;
+  bool created_ = false;
+  bool active_ = false;
+  bool everActivated_ = false;
+  bool shownOnce_ = false;
+  bool acceptFiles_ = false;
+  TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+  TFormStyle formStyle_ = TFormStyle::fsNormal;
+  TPosition position_ = TPosition::poDesigned;
+};

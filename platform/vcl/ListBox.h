@@ -1,0 +1,72 @@
+#pragma once
+// A list box over a string list of items. OnClick runs when the user
+// chooses an item (click or keys), not when code sets ItemIndex.
+#include "platform/text/StringList.h"
+#include "platform/vcl/Controls.h"
+
+class QListWidget;
+struct TLineChange;
+
+class TListBox : public TControl {
+ public:
+  explicit TListBox(TWinControl* parent, const std::string& name = {});
+  ~TListBox() override;
+  std::string ClassName() const override { return "TListBox"; }
+
+  TStringList& Items() { return items_; }
+  const TStringList& Items() const { return items_; }
+
+  // -1: none chosen; an index outside the items chooses none.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  int Count() const { return items_.Count(); }
+
+  // The width in pixels the list can be scrolled across.
+  int HorizontalExtent() const { return horizontalExtent_; }
+  void SetHorizontalExtent(int pixels);
+
+ protected:
+  explicit TListBox(TWinControl* parent, const std::string& name, bool checkable);
+  virtual void ItemsRebuilt(const TLineChange& change);
+  QListWidget* list_;
+
+ private:
+  friend struct TUserInput;
+  void ItemsChanged();
+  void Select(int index);
+
+  TStringList items_;
+  std::vector<std::string> shown_;
+  int itemIndex_ = -1;
+  int horizontalExtent_ = 0;
+  bool codeSelects_ = false;
+  bool keying_ = false;
+};
+
+// A list box whose items carry a check mark and an enabled flag; both move
+// with their items when items are inserted or deleted.
+class TCheckListBox : public TListBox {
+ public:
+  explicit TCheckListBox(TWinControl* parent, const std::string& name = {});
+  std::string ClassName() const override { return "TCheckListBox"; }
+
+  // Raise EListError outside 0..Count-1.
+  bool Checked(int index) const;
+  void SetChecked(int index, bool value);
+  bool ItemEnabled(int index) const;
+  void SetItemEnabled(int index, bool value);
+
+  // The user ticked or unticked an item.
+  TNotifyEvent OnClickCheck;
+
+ protected:
+  void ItemsRebuilt(const TLineChange& change) override;
+
+ private:
+  friend struct TUserInput;
+  void ApplyStates();
+  void UserToggled(int index);
+  std::vector<char> checked_;
+  std::vector<char> enabled_;
+  bool applying_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A multi-line edit whose lines are a string list. OnChange runs for every
+// change of the text, by the user or by code (Lines edited).
+#include "platform/text/StringList.h"
+#include "platform/vcl/Controls.h"
+
+class QPlainTextEdit;
+
+class TMemo : public TControl {
+ public:
+  explicit TMemo(TWinControl* parent, const std::string& name = {});
+  ~TMemo() override;
+  std::string ClassName() const override { return "TMemo"; }
+
+  TStringList& Lines() { return lines_; }
+  const TStringList& Lines() const { return lines_; }
+  // The lines joined by CR LF.
+  std::string Text() const override { return lines_.Text(); }
+  void SetText(const std::string& text) override { lines_.SetText(text); }
+
+  bool ReadOnly() const;
+  void SetReadOnly(bool value);
+  void SetWordWrap(bool value);
+
+  TNotifyEvent OnChange;
+
+ private:
+  friend struct TUserInput;
+  void LinesChanged();
+  void UserEdited();
+  QPlainTextEdit* edit_;
+  TStringList lines_;
+  std::vector<std::string> shown_;
+  bool mirroring_ = false;
+};

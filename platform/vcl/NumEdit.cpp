@@ -1,0 +1,69 @@
+#include "platform/vcl/NumEdit.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include "platform/text/NumberText.h"
+#include "platform/vcl/QtText.h"
+
+namespace {
+constexpr int kUnlimited = 32767;
+}  // namespace
+
+TPBNumEdit::TPBNumEdit(TWinControl* parent, const std::string& name)
+    : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {
+  edit_->setMaxLength(kUnlimited);
+  // Only what can make up a number can be typed.
+  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+]?[0-9]*,?[0-9]*"), edit_));
+  SetWidget(edit_);
+  QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { UserFinished(); });
+  Show();
+}
+
+void TPBNumEdit::SetValue(double value) {
+  if (value == value_) {
+    Show();
+    return;
+  }
+  value_ = value;
+  Show();
+  Fire(OnChange);
+}
+
+void TPBNumEdit::SetMinValue(double value) {
+  if (value > maxValue_) return;
+  minValue_ = value;
+}
+
+void TPBNumEdit::SetMaxValue(double value) {
+  if (value < minValue_) return;
+  maxValue_ = value;
+}
+
+void TPBNumEdit::SetMaxLength(int value) {
+  maxLength_ = value;
+  edit_->setMaxLength(value > 0 ? value : kUnlimited);
+}
+
+std::string TPBNumEdit::Text() const { return FloatToStr(value_); }
+
+void TPBNumEdit::Show() {
+  const QSignalBlocker block(edit_);
+  edit_->setText(ToQString(Text()));
+}
+
+void TPBNumEdit::UserFinished() {
+  std::string typed;
+  Extended parsed = 0;
+  const bool number = TryFromQString(edit_->text(), typed) && TryStrToFloat(typed, parsed);
+  const bool inRange = minValue_ == maxValue_ || (parsed >= minValue_ && parsed <= maxValue_);
+  if (!number || !inRange) {
+    if (OnInvalidEntry)
+      Fire(OnInvalidEntry);
+    else
+      Show();
+    return;
+  }
+  SetValue(static_cast<double>(parsed));
+}

@@ -1,0 +1,84 @@
+#include "platform/vcl/PageControl.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "platform/vcl/QtText.h"
+
+TPageControl::TPageControl(TWinControl* parent, const std::string& name)
+    : TWinControl(FormOf(parent), parent, name), tabs_(new QTabWidget) {
+  SetWidget(tabs_);
+  QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int) {
+    if (!codeChanges_) Fire(OnChange);
+  });
+}
+
+void TPageControl::PlaceChild(TControl* child) {
+  auto* sheet = dynamic_cast<TTabSheet*>(child);
+  if (!sheet) return TWinControl::PlaceChild(child);
+  codeChanges_ = true;
+  tabs_->addTab(sheet->page_, ToQString(sheet->Caption()));
+  codeChanges_ = false;
+}
+
+int TPageControl::PageCount() const { return tabs_->count(); }
+
+TTabSheet* TPageControl::Pages(int index) const {
+  QWidget* page = tabs_->widget(index);
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TTabSheet*>(Controls(i)); sheet && sheet->page_ == page) return sheet;
+  return nullptr;
+}
+
+TTabSheet* TPageControl::ActivePage() const { return Pages(tabs_->currentIndex()); }
+
+void TPageControl::SetActivePage(TTabSheet* sheet) {
+  if (!sheet || sheet->pageControl_ != this) return;
+  codeChanges_ = true;
+  tabs_->setCurrentWidget(sheet->page_);
+  codeChanges_ = false;
+}
+
+int TPageControl::ActivePageIndex() const { return tabs_->currentIndex(); }
+
+void TPageControl::SetActivePageIndex(int index) { SetActivePage(Pages(index)); }
+
+void TPageControl::SetShowTabs(bool value) { tabs_->tabBar()->setVisible(value); }
+
+TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name, const std::string& caption)
+    : TWinControl(FormOf(pageControl), pageControl, name), pageControl_(pageControl), page_(new QWidget) {
+  text_ = caption;
+  SetWidget(page_);
+  RebuildLayout();
+}
+
+TTabSheet::~TTabSheet() {
+  // Taking the tab away is no choice of the user's.
+  pageControl_->codeChanges_ = true;
+  const int index = PageIndex();
+  if (index >= 0) pageControl_->tabs_->removeTab(index);
+  pageControl_->codeChanges_ = false;
+}
+
+int TTabSheet::PageIndex() const { return pageControl_->tabs_->indexOf(page_); }
+
+void TTabSheet::SetTabVisible(bool value) {
+  tabVisible_ = value;
+  pageControl_->codeChanges_ = true;
+  pageControl_->tabs_->setTabVisible(PageIndex(), value);
+  pageControl_->codeChanges_ = false;
+}
+
+void TTabSheet::SetEnabled(bool value) {
+  TWinControl::SetEnabled(value);
+  pageControl_->tabs_->setTabEnabled(PageIndex(), value);
+}
+
+bool TTabSheet::Showing() const {
+  return pageControl_->ActivePage() == this && Visible() && pageControl_->Showing();
+}
+
+void TTabSheet::ApplyText() {
+  const int index = PageIndex();
+  if (index >= 0) pageControl_->tabs_->setTabText(index, ToQString(text_));
+}

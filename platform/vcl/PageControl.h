@@ -1,0 +1,59 @@
+#pragma once
+// A page control and its tab sheets. The sheets are its children in page
+// order; a sheet's tab may be hidden (TabVisible), and the whole tab row
+// may be hidden when other controls choose the page. OnChange runs when the
+// user picks another tab, not when code sets ActivePage.
+#include "platform/vcl/Controls.h"
+
+class QTabWidget;
+class TTabSheet;
+
+class TPageControl : public TWinControl {
+ public:
+  explicit TPageControl(TWinControl* parent, const std::string& name = {});
+  std::string ClassName() const override { return "TPageControl"; }
+
+  int PageCount() const;
+  TTabSheet* Pages(int index) const;
+  TTabSheet* ActivePage() const;
+  void SetActivePage(TTabSheet* sheet);
+  int ActivePageIndex() const;
+  void SetActivePageIndex(int index);
+  void SetShowTabs(bool value);
+
+  TNotifyEvent OnChange;
+
+ protected:
+  void PlaceChild(TControl* child) override;
+
+ private:
+  friend class TTabSheet;
+  friend struct TUserInput;
+  QTabWidget* tabs_;
+  bool codeChanges_ = false;
+};
+
+class TTabSheet : public TWinControl {
+ public:
+  explicit TTabSheet(TPageControl* pageControl, const std::string& name = {}, const std::string& caption = {});
+  ~TTabSheet() override;
+  std::string ClassName() const override { return "TTabSheet"; }
+
+  TPageControl* PageControl() const { return pageControl_; }
+  int PageIndex() const;
+  bool TabVisible() const { return tabVisible_; }
+  void SetTabVisible(bool value);
+  void SetEnabled(bool value) override;
+  // The sheet's page is the one shown.
+  bool Showing() const override;
+
+ protected:
+  void ApplyText() override;
+  void ApplyVisible() override {}
+
+ private:
+  friend class TPageControl;
+  TPageControl* pageControl_;
+  QWidget* page_;
+  bool tabVisible_ = true;
+};

@@ -1,0 +1,323 @@
+#include "platform/vcl/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "platform/os/Paths.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/QtColor.h"
+#include "platform/vcl/QtText.h"
+
+namespace {
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// Box texts use CR LF; a label breaks at LF.
+QString BoxText(const std::string& text) {
+  QString s = ToQString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+struct TBoxButton {
+  int Id;
+  const char* Text;  // UTF-8
+};
+
+std::vector<TBoxButton> ButtonsOf(int flags) {
+  static const TBoxButton kOk{IDOK, "ОК"}, kCancel{IDCANCEL, "Отмена"},
+      kAbort{IDABORT, "Прервать"}, kRetry{IDRETRY, "Повторить"}, kIgnore{IDIGNORE, "Пропустить"},
+      kYes{IDYES, "Да"}, kNo{IDNO, "Нет"};
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: return {kOk, kCancel};
+    case MB_ABORTRETRYIGNORE: return {kAbort, kRetry, kIgnore};
+    case MB_YESNOCANCEL: return {kYes, kNo, kCancel};
+    case MB_YESNO: return {kYes, kNo};
+    case MB_RETRYCANCEL: return {kRetry, kCancel};
+    default: return {kOk};
+  }
+}
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string FolderWithoutBackslash(std::string folder) {
+  if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+// The sixteen colours the platform's font dialog offers.
+struct TNamedColor {
+  TColor Color;
+  const char* Name;  // UTF-8
+};
+constexpr TNamedColor kFontColors[] = {
+    {RgbColor(0, 0, 0), "Черный"},          {RgbColor(128, 0, 0), "Бордовый"},
+    {RgbColor(0, 128, 0), "Зеленый"},       {RgbColor(128, 128, 0), "Оливковый"},
+    {RgbColor(0, 0, 128), "Темно-синий"},   {RgbColor(128, 0, 128), "Фиолетовый"},
+    {RgbColor(0, 128, 128), "Сине-зеленый"}, {RgbColor(128, 128, 128), "Серый"},
+    {RgbColor(192, 192, 192), "Серебряный"}, {RgbColor(255, 0, 0), "Красный"},
+    {RgbColor(0, 255, 0), "Лайм"},          {RgbColor(255, 255, 0), "Желтый"},
+    {RgbColor(0, 0, 255), "Синий"},         {RgbColor(255, 0, 255), "Фуксия"},
+    {RgbColor(0, 255, 255), "Морская волна"}, {RgbColor(255, 255, 255), "Белый"},
+};
+
+QIcon Swatch(TColor color) {
+  QPixmap pixmap(24, 12);
+  pixmap.fill(ToQColor(color));
+  return QIcon(pixmap);
+}
+
+// Qt's font dialog has no colour; the platform's has one, and the message
+// window takes its colours from it.
+class TFontColorDialog : public QDialog {
+ public:
+  TFontColorDialog(const QFont& font, TColor color, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("Шрифт"));
+    fonts_ = new QFontDialog(font, this);
+    fonts_->setWindowFlags(Qt::Widget);
+    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    colors_ = new QComboBox(this);
+    bool known = false;
+    for (const TNamedColor& c : kFontColors) {
+      colors_->addItem(Swatch(c.Color), QString::fromUtf8(c.Name), QVariant::fromValue(c.Color));
+      if (c.Color == color) {
+        colors_->setCurrentIndex(colors_->count() - 1);
+        known = true;
+      }
+    }
+    if (!known) {
+      colors_->addItem(Swatch(color), QString::fromUtf8("Другой"), QVariant::fromValue(color));
+      colors_->setCurrentIndex(colors_->count() - 1);
+    }
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(new QLabel(QString::fromUtf8("Цвет:"), this));
+    colorRow->addWidget(colors_, 1);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QString::fromUtf8("ОК"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fonts_);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+  }
+  QFont ChosenFont() const { return fonts_->currentFont(); }
+  TColor ChosenColor() const { return colors_->currentData().value<TColor>(); }
+
+ private:
+  QFontDialog* fonts_;
+  QComboBox* colors_;
+};
+
+}  // namespace
+
+std::vector<std::string> QtNameFilters(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? bar : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::vector<std::string> out;
+  if (filter.empty()) return out;
+  for (std::size_t i = 0; i < parts.size(); i += 2) {
+    const std::string mask = i + 1 < parts.size() ? parts[i + 1] : std::string("*");
+    std::string patterns;
+    std::string::size_type from = 0;
+    for (;;) {
+      const auto semi = mask.find(';', from);
+      std::string pattern =
+          Trimmed(mask.substr(from, semi == std::string::npos ? semi : semi - from));
+      if (pattern == "*.*") pattern = "*";
+      if (!pattern.empty()) patterns += (patterns.empty() ? "" : " ") + pattern;
+      if (semi == std::string::npos) break;
+      from = semi + 1;
+    }
+    if (patterns.empty()) patterns = "*";
+    out.push_back(Cp1251ToUtf8(parts[i]) + " (" + Cp1251ToUtf8(patterns) + ")");
+  }
+  return out;
+}
+
+void TQtDialogs::Refuse(const std::string& text) {
+  MessageBox(text, Application->Title(), MB_OK | MB_ICONERROR);
+}
+
+int TQtDialogs::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  QMessageBox box(IconOf(flags), ToQString(caption), BoxText(text), QMessageBox::NoButton,
+                  DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  const std::vector<TBoxButton> buttons = ButtonsOf(flags);
+  std::vector<std::pair<QAbstractButton*, int>> ids;
+  const int defaultId = DefaultButtonOf(flags);
+  for (const TBoxButton& b : buttons) {
+    // As on the platform, only a Cancel button (or a single OK) answers
+    // Esc and the close button; the other roles keep Qt from picking one.
+    const auto role = b.Id == IDCANCEL ? QMessageBox::RejectRole : QMessageBox::ActionRole;
+    QPushButton* button = box.addButton(QString::fromUtf8(b.Text), role);
+    ids.emplace_back(button, b.Id);
+    if (b.Id == defaultId) box.setDefaultButton(button);
+  }
+  if (buttons.size() == 1) box.setEscapeButton(ids.front().first);
+  box.exec();
+  for (const auto& [button, id] : ids)
+    if (box.clickedButton() == button) return id;
+  return defaultId;
+}
+
+bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
+                            TFileDialogResult& result) {
+  QFileDialog dialog(DialogParent(), ToQString(options.Title));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (save) dialog.setFileMode(QFileDialog::AnyFile);
+  else if (options.AllowMultiSelect) dialog.setFileMode(QFileDialog::ExistingFiles);
+  else dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && options.OverwritePrompt));
+  // The descriptions already name their masks.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+
+  QStringList filters;
+  for (const std::string& f : QtNameFilters(options.Filter)) filters << QString::fromStdString(f);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = options.FilterIndex >= 1 && options.FilterIndex <= filters.size()
+                          ? options.FilterIndex
+                          : 1;
+    dialog.selectNameFilter(filters[index - 1]);
+  }
+  if (!options.InitialDir.empty())
+    dialog.setDirectory(QString::fromStdString(ToNativePath(options.InitialDir)));
+  if (!options.FileName.empty()) {
+    const QString proposed = QString::fromStdString(ToNativePath(options.FileName));
+    const QFileInfo info(proposed);
+    if (options.FileName.find('\\') != std::string::npos) dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+  }
+
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return false;
+    std::vector<std::string> files;
+    try {
+      for (const QString& f : dialog.selectedFiles()) files.push_back(ToWindowsPath(f.toStdString()));
+    } catch (const ECodePageError&) {
+      Refuse("Имя файла содержит символы вне кодовой страницы 1251"_cp);
+      continue;
+    }
+    if (files.empty()) return false;
+    result.Files = std::move(files);
+    const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    result.FilterIndex = chosen >= 0 ? chosen + 1 : 1;
+    return true;
+  }
+}
+
+bool TQtDialogs::OpenDialog(const TFileDialogOptions& options, TFileDialogResult& result) {
+  return FileDialog(false, options, result);
+}
+
+bool TQtDialogs::SaveDialog(const TFileDialogOptions& options, TFileDialogResult& result) {
+  return FileDialog(true, options, result);
+}
+
+bool TQtDialogs::BrowseForFolder(const std::string& prompt, std::string& folder) {
+  for (;;) {
+    const QString chosen = QFileDialog::getExistingDirectory(DialogParent(), ToQString(prompt),
+                                                             QDir::homePath());
+    if (chosen.isEmpty()) return false;
+    try {
+      folder = FolderWithoutBackslash(ToWindowsPath(chosen.toStdString()));
+      return true;
+    } catch (const ECodePageError&) {
+      Refuse("Имя папки содержит символы вне кодовой страницы 1251"_cp);
+    }
+  }
+}
+
+bool TQtDialogs::FontDialog(TCharFormat& font) {
+  QFont initial(ToQString(font.FontName));
+  if (font.Size > 0) initial.setPointSize(font.Size);
+  initial.setBold(font.Bold);
+  initial.setItalic(font.Italic);
+  initial.setUnderline(font.Underline);
+  initial.setStrikeOut(font.StrikeOut);
+  TFontColorDialog dialog(initial, font.Color & 0xFFFFFF, DialogParent());
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dialog.ChosenFont();
+    TCharFormat f = font;
+    if (!TryFromQString(chosen.family(), f.FontName)) {
+      Refuse("Имя шрифта содержит символы вне кодовой страницы 1251"_cp);
+      continue;
+    }
+    f.Size = chosen.pointSize() > 0 ? chosen.pointSize() : (chosen.pixelSize() * 72 + 48) / 96;
+    f.Bold = chosen.bold();
+    f.Italic = chosen.italic();
+    f.Underline = chosen.underline();
+    f.StrikeOut = chosen.strikeOut();
+    f.Color = dialog.ChosenColor();
+    f.Pitch = QFontInfo(chosen).fixedPitch() ? FIXED_PITCH : VARIABLE_PITCH;
+    font = f;
+    return true;
+  }
+}
+
+bool TQtDialogs::ColorDialog(TColor& color) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
+  if (!chosen.isValid()) return false;
+  color = RgbColor(chosen.red(), chosen.green(), chosen.blue());
+  return true;
+}
+
+bool TQtDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+                            std::string& value) {
+  QString text = ToQString(value);
+  for (;;) {
+    bool ok = false;
+    text = QInputDialog::getText(DialogParent(), ToQString(caption), BoxText(prompt),
+                                 QLineEdit::Normal, text, &ok);
+    if (!ok) return false;
+    std::string typed;
+    if (TryFromQString(text, typed)) {
+      value = typed;
+      return true;
+    }
+    Refuse("Текст содержит символы вне кодовой страницы 1251"_cp);
+  }
+}

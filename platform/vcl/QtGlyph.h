@@ -1,0 +1,19 @@
+#pragma once
+// Pictures of buttons, images and tray icons (inside the layer only): a
+// source starting with ':' is a built-in resource, anything else a file in
+// system form.
+#include <QIcon>
+#include <QPixmap>
+#include <string>
+
+#include "platform/os/Paths.h"
+
+inline QString GlyphSourcePath(const std::string& source) {
+  if (!source.empty() && source[0] == ':') return QString::fromUtf8(source.c_str());
+  return QString::fromUtf8(ToNativePath(source).c_str());
+}
+
+inline QPixmap LoadPixmap(const std::string& source) {
+  if (source.empty()) return {};
+  return QPixmap(GlyphSourcePath(source));
+}

@@ -1,0 +1,7 @@
+#include "platform/vcl/QtText.h"
+
+#include "platform/vcl/EventBoundary.h"
+
+void RefuseText(const QString& text) {
+  RunGuarded([&] { (void)FromQString(text); });
+}

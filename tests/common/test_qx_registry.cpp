@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/qx_registry.h"
+#include "platform/os/DesktopIntegration.h"
+#include "platform/os/Paths.h"
+#include "platform/text/CpLiteral.h"
+#include "support/EnvScope.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Every file under a folder with its content.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadText(e.path());
+  return files;
+}
+
+// The value of key in the [Desktop Entry] group.
+std::string EntryValue(const std::string& text, const std::string& key) {
+  std::istringstream in(text);
+  std::string line;
+  bool inMain = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '[')
+      inMain = line == "[Desktop Entry]";
+    else if (inMain && line.rfind(key + "=", 0) == 0)
+      return line.substr(key.size() + 1);
+  }
+  return {};
+}
+
+// How a launcher reads an Exec value back into words: string escapes first,
+// then the quoting rules; "%%" is a literal percent, quoted or not.
+std::vector<std::string> ParseExec(const std::string& value) {
+  std::string s;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char n = value[++i];
+      s += n == 's' ? ' ' : n == 'n' ? '\n' : n == 't' ? '\t' : n == 'r' ? '\r' : n;
+    } else {
+      s += value[i];
+    }
+  }
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '%' && i + 1 < s.size() && s[i + 1] == '%') {
+      word += '%';
+      ++i;
+    } else if (quoted) {
+      if (c == '\\' && i + 1 < s.size())
+        word += s[++i];
+      else if (c == '"')
+        quoted = false;
+      else
+        word += c;
+    } else if (c == '"') {
+      quoted = any = true;
+    } else if (c == ' ') {
+      if (any || !word.empty()) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+    }
+  }
+  if (any || !word.empty()) words.push_back(word);
+  return words;
+}
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Home = fs::canonical(Temp.Path()).string();
+    Vars.Set("HOME", Home + "/home");
+    Vars.Set("XDG_DATA_HOME", Home + "/data-home");
+    Vars.Set("XDG_CONFIG_HOME", Home + "/config-home");
+  }
+  // A program folder (native) with the shell and agent binaries in it.
+  std::string ProgramFolder(const std::string& name) const {
+    const std::string folder = Home + "/" + name + "/";
+    fs::create_directories(folder);
+    for (const char* program : {"QXpro", "QXAgent"}) std::ofstream(folder + program) << "x";
+    return folder;
+  }
+  fs::path Data() const { return Home + "/data-home"; }
+  fs::path Config() const { return Home + "/config-home"; }
+
+  TTempDir Temp;
+  TEnvScope Vars;
+  std::string Home;
+};
+
+TEST_F(RegistryTest, RegistersThePresetTypeForTheShell) {
+  const std::string folder = ProgramFolder("qx");
+  RegisterFileType(ToWindowsPath(folder) + "QXpro.exe", "QXP");
+
+  const std::string package = ReadText(Data() / "mime/packages/qx-qxp.xml");
+  EXPECT_NE(package.find("<mime-type type=\"application/x-qx-qxp\">"), std::string::npos);
+  EXPECT_NE(package.find("<comment>Настройка компиляции KVRT SHELL</comment>"), std::string::npos);
+  EXPECT_NE(package.find("pattern=\"*.qxp\""), std::string::npos);
+  EXPECT_NE(package.find("case-sensitive=\"false\""), std::string::npos);
+
+  const std::string entry = ReadText(Data() / "applications/qx-qxp.desktop");
+  EXPECT_EQ(EntryValue(entry, "Type"), "Application");
+  EXPECT_EQ(EntryValue(entry, "MimeType"), "application/x-qx-qxp;");
+  EXPECT_EQ(EntryValue(entry, "Comment"), "Настройка компиляции KVRT SHELL");
+  EXPECT_EQ(EntryValue(entry, "Icon"), folder + "qx_doc.ico");
+  EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")),
+            (std::vector<std::string>{folder + "QXpro", "%f"}));
+  EXPECT_NE(entry.find("Name=This is our default action"), std::string::npos);
+  EXPECT_NE(entry.find("Name=This is our second action"), std::string::npos);
+
+  // Where the desktop's tool is installed, it accepted the package.
+  if (fs::exists(Data() / "mime/globs2")) {
+    EXPECT_NE(ReadText(Data() / "mime/globs2").find("application/x-qx-qxp:*.qxp"),
+              std::string::npos);
+  }
+}
+
+TEST_F(RegistryTest, RegisteringTwiceLeavesTheSameFiles) {
+  const std::string exe = ToWindowsPath(ProgramFolder("qx")) + "QXpro.exe";
+  RegisterFileType(exe, "QXP");
+  const auto first = Snapshot(Data());
+  RegisterFileType(exe, "QXP");
+  EXPECT_EQ(Snapshot(Data()), first);
+  EXPECT_EQ(Snapshot(Data() / "mime/packages").size(), 1u);
+  EXPECT_EQ(Snapshot(Data() / "applications").size(), 1u);
+}
+
+TEST_F(RegistryTest, AProgramFolderWithBlanksAndOddCharactersStillOpensTheFile) {
+  const char* names[] = {
+      "my programs/KVRT SHELL", "quote \"x\"", "cost $HOME `id`", "100% sure", "Программы",
+      " leading blank"};
+  for (const char* name : names) {
+    const std::string folder = ProgramFolder(name);
+    RegisterFileType(ToWindowsPath(folder) + "QXpro.exe", "QXP");
+    const std::string entry = ReadText(Data() / "applications/qx-qxp.desktop");
+    EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")),
+              (std::vector<std::string>{folder + "QXpro", "%f"}))
+        << name;
+    EXPECT_EQ(EntryValue(entry, "Icon").find('\n'), std::string::npos) << name;
+  }
+}
+
+TEST_F(RegistryTest, TheAgentsAutostartEntryComesAndGoes) {
+  const std::string folder = ProgramFolder("my qx");
+  const std::string agent = ToWindowsPath(folder) + "QXAgent.exe";
+  fs::create_directories(Config() / "autostart");
+  std::ofstream(Config() / "autostart/other.desktop") << "[Desktop Entry]\n";
+
+  SetAutoRun("QXAgent", agent, false, false);
+  const std::string entry = ReadText(Config() / "autostart/QXAgent.desktop");
+  EXPECT_EQ(EntryValue(entry, "Type"), "Application");
+  EXPECT_EQ(EntryValue(entry, "Name"), "QXAgent");
+  EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")), (std::vector<std::string>{folder + "QXAgent"}));
+
+  SetAutoRun("QXAgent", agent, false, false);
+  EXPECT_EQ(ReadText(Config() / "autostart/QXAgent.desktop"), entry);
+
+  SetAutoRun("QXAgent", agent, false, true);
+  EXPECT_FALSE(fs::exists(Config() / "autostart/QXAgent.desktop"));
+  // Removing what is not there changes nothing.
+  const auto before = Snapshot(Config());
+  EXPECT_NO_THROW(SetAutoRun("QXAgent", agent, false, true));
+  EXPECT_EQ(Snapshot(Config()), before);
+  EXPECT_TRUE(fs::exists(Config() / "autostart/other.desktop"));
+}
+
+TEST_F(RegistryTest, ThereIsNoRunOnceList) {
+  const std::string agent = ToWindowsPath(ProgramFolder("qx")) + "QXAgent.exe";
+  EXPECT_THROW(SetAutoRun("QXAgent", agent, true, false), ERegistryException);
+  EXPECT_NO_THROW(SetAutoRun("QXAgent", agent, true, true));
+  EXPECT_TRUE(Snapshot(Config()).empty());
+}
+
+TEST_F(RegistryTest, FailuresReachTheCaller) {
+  const std::string folder = ToWindowsPath(ProgramFolder("qx"));
+  // The lists' folders are blocked by plain files.
+  std::ofstream(Home + "/data-home") << "x";
+  std::ofstream(Home + "/config-home") << "x";
+  EXPECT_THROW(RegisterFileType(folder + "QXpro.exe", "QXP"), Exception);
+  EXPECT_THROW(SetAutoRun("QXAgent", folder + "QXAgent.exe", false, false), Exception);
+  // Names that would leave the lists' folders.
+  fs::remove(Home + "/config-home");
+  fs::remove(Home + "/data-home");
+  EXPECT_THROW(SetAutoRun("../QXAgent", folder + "QXAgent.exe", false, false), ERegistryException);
+  EXPECT_THROW(RegisterFileType(folder + "QXpro.exe", "../QXP"), ERegistryException);
+  EXPECT_FALSE(fs::exists(Home + "/QXAgent.desktop"));
+}
+
+TEST_F(RegistryTest, WithoutXdgVariablesTheHomeFolderIsUsed) {
+  Vars.Unset("XDG_DATA_HOME");
+  Vars.Unset("XDG_CONFIG_HOME");
+  EXPECT_EQ(XdgDataHome(), Home + "/home/.local/share");
+  EXPECT_EQ(XdgConfigHome(), Home + "/home/.config");
+  // A relative value is not a valid base folder.
+  Vars.Set("XDG_CONFIG_HOME", "relative/config");
+  EXPECT_EQ(XdgConfigHome(), Home + "/home/.config");
+}
+
+}  // namespace

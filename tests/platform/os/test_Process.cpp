@@ -1,0 +1,272 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProcessTestSupport.h"
+#include "ProgramFolderScope.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Process.h"
+#include "platform/text/Cp1251.h"
+#include "platform/text/CpLiteral.h"
+#include "support/FakeTool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A display for the terminal to show on.
+std::string ListeningSocket(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::listen(fd, 1);
+  return path;  // the descriptor stays open for the test program's life
+}
+
+// work/ is the current folder, bin/ the only folder on PATH, data/ is drive
+// C:. Every copy of the substitute tool records into one file; argv[0] (the
+// program as found) tells the copies apart.
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Env.MakeDir("work");
+    Env.MakeDir("bin");
+    Env.MakeDir("data/maps");
+    Work = fs::canonical(Env.Temp.Path() / "work").string();
+    Bin = fs::canonical(Env.Temp.Path() / "bin").string();
+    Data = fs::canonical(Env.Temp.Path() / "data").string();
+    Env.Link("c:", Data);
+    fs::current_path(Work);
+    Vars.Set("PATH", Bin);
+    Vars.Unset("DISPLAY");
+    Vars.Unset("WAYLAND_DISPLAY");
+    RecordFile = Env.Temp.Native("record.txt");
+    Vars.Set("FAKETOOL_RECORD", RecordFile);
+  }
+  void TearDown() override { SetProcessStarter({}); }
+
+  void Tool(const std::string& where) const { InstallTool(FakeToolPath(), where); }
+  std::vector<TFakeToolCall> Calls() const { return ReadFakeToolCalls(RecordFile); }
+  // The single recorded call (a failure when there is not exactly one).
+  TFakeToolCall OnlyCall() const {
+    const auto calls = Calls();
+    EXPECT_EQ(calls.size(), 1u);
+    return calls.empty() ? TFakeToolCall{} : calls.front();
+  }
+
+  TProgramFolderScope Env;
+  TEnvScope Vars;
+  std::string Work, Bin, Data, RecordFile;
+};
+
+TEST_F(ProcessTest, FindsTheProgramInTheCurrentFolderThenOnPath) {
+  Tool(Work + "/tool");
+  Tool(Bin + "/tool");
+  Tool(Bin + "/onlyonpath");
+  Tool(Work + "/hlcsg");
+  Tool(Bin + "/vis");
+  Tool(Work + "/sub/subtool");
+  Tool(Bin + "/data");
+  Env.Temp.Write("work/data", "not a program");
+
+  struct Case {
+    std::string name, found;
+  } cases[] = {
+      {"tool", Work + "/tool"},
+      {"onlyonpath", Bin + "/onlyonpath"},
+      // ".exe" that does not exist is found without it, in any case.
+      {"hlcsg.exe", Work + "/hlcsg"},
+      {"HLCSG.EXE", Work + "/hlcsg"},
+      {"vis.exe", Bin + "/vis"},
+      // A folder part: taken as it stands, never searched for.
+      {"sub\\subtool", Work + "/sub/subtool"},
+      {"sub/subtool", Work + "/sub/subtool"},
+      {"sub\\tool", ""},
+      {"subtool", ""},
+      {ToWindowsPath(Work) + "\\tool", Work + "/tool"},
+      // A file that cannot run does not hide the program on PATH.
+      {"data", Bin + "/data"},
+      {"missing", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindExecutable(c.name), c.found) << c.name;
+}
+
+TEST_F(ProcessTest, ANativeToolReceivesNativePaths) {
+  Tool(Work + "/hlcsg");
+  const std::string line =
+      "hlcsg.exe \"C:\\maps\\de x.map\" C:\\MAPS\\y -wad \"z:\\usr\\share\" D:\\elsewhere\\x "
+      "maps\\relative -game=C:\\x \"Ошибка: \\\"a b\\\"\""_cp;
+  ASSERT_TRUE(RunAndWait(line, "KVRT SHELL - Компиляция..."_cp, SW_HIDE));
+
+  const TFakeToolCall call = OnlyCall();
+  const std::vector<std::string> expected = {
+      Work + "/hlcsg",   Data + "/maps/de x.map",          Data + "/maps/y", "-wad",
+      "/usr/share",      ToNativePath("D:\\elsewhere\\x"), "maps\\relative", "-game=C:\\x",
+      "Ошибка: \"a b\"",
+  };
+  EXPECT_EQ(call.Args, expected);
+  EXPECT_EQ(call.Cwd, Work);
+}
+
+TEST_F(ProcessTest, ALineThatCannotStartCountsAsFinishedAtOnce) {
+  Env.Temp.Write("work/notexec", "data");
+  // Without a shell this is no program at all; a shell would run it.
+  Env.Temp.Write("work/script", "touch ran\n");
+  fs::permissions(Work + "/script", fs::perms::owner_all);
+  const char* lines[] = {
+      "",
+      "   ",
+      "no_such_tool -x",
+      "REM",
+      "REM something",
+      "notexec",
+      "script",
+      "sub\\missing.exe",
+      "\"C:\\no such\\tool.exe\" a",
+  };
+  for (const char* line : lines) {
+    EXPECT_FALSE(RunAndWait(line, "t", SW_HIDE)) << line;
+    EXPECT_FALSE(StartCommandLine(line, "", SW_HIDE)) << line;
+  }
+  EXPECT_FALSE(StartProgram("no_such_tool.exe", "-a", "", SW_RESTORE));
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(fs::exists(Work + "/ran"));
+}
+
+TEST_F(ProcessTest, TheWaitLastsUntilTheToolHasEnded) {
+  Tool(Work + "/tool");
+  // The exit code is not read: a failing tool has still run.
+  EXPECT_TRUE(RunAndWait("tool --sleep 300 --write done.txt=1 --exit 3", "t", SW_HIDE));
+  EXPECT_TRUE(fs::exists(Work + "/done.txt"));
+}
+
+TEST_F(ProcessTest, HiddenToolsWriteNowhere) {
+  Tool(Work + "/tool");
+  // Minimised without a display to show a terminal on is hidden as well,
+  // terminal or not; a local display whose socket is missing is none.
+  Tool(Bin + "/xterm");
+  int missing = 977;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(missing))) ++missing;
+  Vars.Set("DISPLAY", ":" + std::to_string(missing) + ".0");
+  Vars.Set("WAYLAND_DISPLAY", Env.Temp.Native("no-wayland-0"));
+  for (const int mode : {SW_HIDE, SW_MINIMIZE}) {
+    fs::remove(RecordFile);
+    ASSERT_TRUE(RunAndWait("tool --print hello", "t", mode)) << mode;
+    const TFakeToolCall call = OnlyCall();
+    EXPECT_EQ(call.Stdin, "/dev/null") << mode;
+    EXPECT_EQ(call.Stdout, "/dev/null") << mode;
+    EXPECT_EQ(call.Stderr, "/dev/null") << mode;
+    EXPECT_EQ(call.Args, (std::vector<std::string>{Work + "/tool", "--print", "hello"})) << mode;
+  }
+}
+
+TEST_F(ProcessTest, NothingOfOursIsHandedOn) {
+  Tool(Work + "/tool");
+  // Descriptors opened without close-on-exec, as a careless caller might.
+  const int file = ::open(RecordFile.c_str(), O_RDONLY | O_CREAT, 0600);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(file, 0);
+  ASSERT_GE(sock, 0);
+
+  EXPECT_TRUE(RunAndWait("tool", "t", SW_RESTORE));
+  EXPECT_TRUE(StartCommandLine("tool --write started", "", SW_RESTORE));
+  ASSERT_TRUE(WaitForFile(Work + "/started"));
+  ::close(file);
+  ::close(sock);
+
+  const auto calls = Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  for (const auto& call : calls) EXPECT_EQ(call.Fds, "");
+}
+
+TEST_F(ProcessTest, MinimisedToolsRunInATerminalWithTheTitle) {
+  Tool(Work + "/tool");
+  Tool(Bin + "/xterm");
+  Tool(Bin + "/konsole");
+  Vars.Set("WAYLAND_DISPLAY", ListeningSocket(Env.Temp.Native("wayland-0")));
+  const std::string title = "KVRT SHELL - Компиляция..."_cp;
+  const std::vector<std::string> toolArgs = {"-e", Work + "/tool", "-a", Data + "/maps/x"};
+
+  struct Case {
+    const char* terminalLink;  // x-terminal-emulator -> this; none when empty
+    std::vector<std::string> head;
+  } cases[] = {
+      // An xterm starts as an icon, whatever name it was found under.
+      {"", {Bin + "/xterm", "-iconic", "-T", "KVRT SHELL - Компиляция..."}},
+      {"xterm", {Bin + "/x-terminal-emulator", "-iconic", "-T", "KVRT SHELL - Компиляция..."}},
+      // The user's choice comes first, even one that cannot start minimised.
+      {"konsole", {Bin + "/x-terminal-emulator", "-T", "KVRT SHELL - Компиляция..."}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(RecordFile);
+    fs::remove(Bin + "/x-terminal-emulator");
+    if (*c.terminalLink) fs::create_symlink(c.terminalLink, Bin + "/x-terminal-emulator");
+    ASSERT_TRUE(RunAndWait("tool.exe -a \"C:\\maps\\x\"", title, SW_MINIMIZE)) << c.terminalLink;
+    std::vector<std::string> expected = c.head;
+    expected.insert(expected.end(), toolArgs.begin(), toolArgs.end());
+    EXPECT_EQ(OnlyCall().Args, expected) << c.terminalLink;
+  }
+}
+
+TEST_F(ProcessTest, ADetachedStartRunsInItsWorkingFolder) {
+  Tool(Work + "/my games/hl");
+  Env.MakeDir("game folder");
+  const std::string gameFolder = fs::canonical(Env.Temp.Path() / "game folder").string();
+
+  ASSERT_TRUE(StartProgram(ToWindowsPath(Work) + "\\my games\\hl.exe",
+                           "-game valve +map \"de x\" --write started", ToWindowsPath(gameFolder),
+                           SW_RESTORE));
+  ASSERT_TRUE(WaitForFile(gameFolder + "/started"));
+  const TFakeToolCall call = OnlyCall();
+  EXPECT_EQ(call.Cwd, gameFolder);
+  EXPECT_EQ(call.Args, (std::vector<std::string>{Work + "/my games/hl", "-game", "valve", "+map",
+                                                 "de x", "--write", "started"}));
+
+  // A working folder that does not exist: the start fails.
+  EXPECT_FALSE(StartCommandLine("\"my games\\hl\"", "C:\\no such folder", SW_RESTORE));
+  EXPECT_EQ(Calls().size(), 1u);
+}
+
+TEST_F(ProcessTest, HiddenDetachedStartsWriteNowhere) {
+  Tool(Work + "/tool");
+  ASSERT_TRUE(StartCommandLine("tool --write started", "", SW_HIDE));
+  ASSERT_TRUE(WaitForFile(Work + "/started"));
+  const TFakeToolCall call = OnlyCall();
+  EXPECT_EQ(call.Stdout, "/dev/null");
+  EXPECT_EQ(call.Stderr, "/dev/null");
+  EXPECT_EQ(call.Cwd, Work);
+}
+
+TEST_F(ProcessTest, ATestStarterSeesEveryStartInstead) {
+  Tool(Work + "/tool");
+  std::vector<TProcessStart> seen;
+  SetProcessStarter([&](const TProcessStart& start) {
+    seen.push_back(start);
+    return false;
+  });
+  EXPECT_FALSE(RunAndWait("tool \"C:\\maps\\x\"", "KVRT SHELL - Компиляция..."_cp, SW_MINIMIZE));
+  EXPECT_FALSE(StartProgram("tool", "a", "C:\\maps", SW_RESTORE));
+  EXPECT_FALSE(RunAndWait("missing", "t", SW_HIDE));  // never reaches the starter
+
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].Wait);
+  EXPECT_EQ(seen[0].ShowMode, SW_MINIMIZE);
+  EXPECT_EQ(seen[0].Title, "KVRT SHELL - Компиляция...");
+  EXPECT_EQ(seen[0].Executable, Work + "/tool");
+  EXPECT_EQ(seen[0].Arguments, (std::vector<std::string>{Work + "/tool", Data + "/maps/x"}));
+  EXPECT_FALSE(seen[1].Wait);
+  EXPECT_EQ(seen[1].WorkingFolder, Data + "/maps");
+  EXPECT_EQ(seen[1].ShowMode, SW_RESTORE);
+  EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// faketool: a stand-in for the outside programs the system starts (compile
+// tools, the game, a terminal emulator). It records how it was called and
+// then does what its flags say, in order. Arguments it does not know are only
+// recorded, so it can stand in for any tool's command line.
+//
+//   --record FILE     append the record of this call to FILE (also taken from
+//                     the environment variable FAKETOOL_RECORD)
+//   --write FILE[=TEXT]  create or overwrite FILE with TEXT (empty without =)
+//   --print TEXT      write TEXT and a line end to standard output and error
+//   --wait-for FILE   sleep until FILE exists
+//   --sleep MS        sleep MS milliseconds
+//   --exit CODE       end with CODE (default 0) once the rest is done
+//   --delete FILE     remove FILE (a missing one is no error)
+//   --map-outputs     act as a compile tool on the map named by the last
+//                     argument (its path without extension): append a line
+//                     with the tool's name to MAP.log and write MAP.err,
+//                     MAP.prt and MAP.bsp, each holding that name
+//
+// The record of one call, one item a line:
+//   call
+//   cwd <current folder>
+//   stdin <what fd 0 is>   stdout <...>   stderr <...>   (as /proc shows them)
+//   fds <the further open descriptors, blank-separated; empty when none>
+//   arg <argv[i]>          (one line per argument, argv[0] first)
+//   end
+#include <dirent.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string FdTarget(int fd) {
+  char buffer[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = readlink(link.c_str(), buffer, sizeof buffer - 1);
+  if (n < 0) return "closed";
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string FurtherDescriptors() {
+  std::vector<int> fds;
+  DIR* d = opendir("/proc/self/fd");
+  if (!d) return {};
+  const int own = dirfd(d);
+  while (const dirent* e = readdir(d)) {
+    if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+    const int fd = std::atoi(e->d_name);
+    if (fd > 2 && fd != own) fds.push_back(fd);
+  }
+  closedir(d);
+  std::string list;
+  for (const int fd : fds) list += (list.empty() ? "" : " ") + std::to_string(fd);
+  return list;
+}
+
+void Record(const std::string& file, int argc, char** argv) {
+  std::ostringstream out;
+  char cwd[4096];
+  out << "call\n";
+  out << "cwd " << (getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
+  out << "stdin " << FdTarget(0) << "\nstdout " << FdTarget(1) << "\nstderr " << FdTarget(2)
+      << "\n";
+  out << "fds " << FurtherDescriptors() << "\n";
+  for (int i = 0; i < argc; ++i) out << "arg " << argv[i] << "\n";
+  out << "end\n";
+  std::ofstream f(file, std::ios::app | std::ios::binary);
+  f << out.str();
+}
+
+void SleepMs(long ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void WriteMapOutputs(const std::string& map, const std::string& program) {
+  const auto slash = program.find_last_of('/');
+  const std::string tool = slash == std::string::npos ? program : program.substr(slash + 1);
+  std::ofstream(map + ".log", std::ios::binary | std::ios::app) << tool << "\n";
+  for (const char* ext : {".err", ".prt", ".bsp"})
+    std::ofstream(map + ext, std::ios::binary | std::ios::trunc) << tool << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string recordFile;
+  if (const char* env = std::getenv("FAKETOOL_RECORD")) recordFile = env;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--record") == 0) recordFile = argv[i + 1];
+  // Recorded first, before any descriptor of our own is opened.
+  if (!recordFile.empty()) Record(recordFile, argc, argv);
+
+  int exitCode = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (flag == "--record" && hasValue) {
+      ++i;
+    } else if (flag == "--write" && hasValue) {
+      const std::string spec = argv[++i];
+      const auto eq = spec.find('=');
+      std::ofstream f(spec.substr(0, eq), std::ios::binary | std::ios::trunc);
+      if (eq != std::string::npos) f << spec.substr(eq + 1);
+    } else if (flag == "--print" && hasValue) {
+      const std::string text = argv[++i];
+      std::cout << text << std::endl;
+      std::cerr << text << std::endl;
+    } else if (flag == "--wait-for" && hasValue) {
+      const std::string file = argv[++i];
+      while (access(file.c_str(), F_OK) != 0) SleepMs(20);
+    } else if (flag == "--sleep" && hasValue) {
+      SleepMs(std::atol(argv[++i]));
+    } else if (flag == "--exit" && hasValue) {
+      exitCode = std::atoi(argv[++i]);
+    } else if (flag == "--delete" && hasValue) {
+      std::remove(argv[++i]);
+    } else if (flag == "--map-outputs" && hasValue) {
+      WriteMapOutputs(argv[argc - 1], argv[0]);
+    }
+  }
+  return exitCode;
+}
