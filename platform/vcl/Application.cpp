@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/os/WindowMessages.h"
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/TrayIcon.h"
@@ -23,6 +24,10 @@ void TApplication::Initialize(int& argc, char** argv) {
   // Windows hide into the tray; the application ends when the main form
   // closes or Terminate is called, never because no window is left.
   QApplication::setQuitOnLastWindowClosed(false);
+  // A message handler that throws is an event like any other: its error
+  // goes into the application's error box.
+  SetWindowMessageExceptionHook(
+      [](std::exception_ptr error) { RunGuarded([error] { std::rethrow_exception(error); }); });
 }
 
 void TApplication::AddForm(TForm* form) {

@@ -59,7 +59,9 @@ TEST_F(EnvScriptedDialogs, ScriptLines) {
     const TDialogReply r = Parsed(c.line);
     EXPECT_EQ(r.Kind, c.kind) << c.line;
     EXPECT_EQ(r.Confirmed, c.confirmed) << c.line;
-    if (c.kind == TDialogKind::MessageBox) EXPECT_EQ(r.Button, c.button) << c.line;
+    if (c.kind == TDialogKind::MessageBox) {
+      EXPECT_EQ(r.Button, c.button) << c.line;
+    }
     EXPECT_EQ(r.Files, c.files) << c.line;
     EXPECT_EQ(r.FilterIndex, c.filterIndex) << c.line;
     EXPECT_EQ(r.Text, c.text) << c.line;
