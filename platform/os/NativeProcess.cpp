@@ -23,6 +23,10 @@ namespace {
 
 // How long one turn of the wait handles sent messages before it looks at the
 // process again.
+// The wait looks at the child between slices of handling sent messages:
+// short at first, so a tool that ends at once costs next to nothing, then
+// growing to a slice that keeps a long tool's wait idle.
+constexpr int kFirstPumpSliceMs = 1;
 constexpr int kPumpSliceMs = 50;
 
 struct TExecPlan {
@@ -123,11 +127,13 @@ void ReapBlocking(pid_t pid) {
 }
 
 void WaitHandlingSentMessages(pid_t pid) {
+  int slice = kFirstPumpSliceMs;
   for (;;) {
     const pid_t r = waitpid(pid, nullptr, WNOHANG);
     if (r == pid) return;
     if (r < 0 && errno != EINTR) return;  // no longer ours to wait for
-    PumpSentMessages(kPumpSliceMs);
+    PumpSentMessages(slice);
+    slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
   }
 }
 

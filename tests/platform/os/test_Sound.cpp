@@ -151,7 +151,9 @@ TEST_F(PlayWaveFileTest, TheResultIsThePlayersAnswer) {
 }
 
 TEST(PlayOnSpeaker, ReturnsOnAMachineWithoutSound) {
-  EXPECT_FALSE(PlayOnSpeaker(DefaultSound()));  // no application yet: no player
+  if (!QCoreApplication::instance()) {
+    EXPECT_FALSE(PlayOnSpeaker(DefaultSound()));  // no application: no player
+  }
   int argc = 1;
   char name[] = "test";
   char* argv[] = {name, nullptr};

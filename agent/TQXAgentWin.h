@@ -1,0 +1,102 @@
+#pragma once
+// The agent's window: a small tool window that lives behind a tray icon,
+// mirrors a few commands of the shell, keeps its command controls in step
+// with the shell's presence and runs the compile plan the shell hands it.
+// Split by concern: this file's .cpp holds the form, its controls and
+// commands; TQXAgentWin_messages.cpp the shell's messages;
+// TQXAgentWin_run.cpp the plan executor.
+#include <string>
+
+#include "platform/os/InstanceLock.h"
+#include "platform/vcl/FormEndpoint.h"
+
+class TComboBox;
+class TListBox;
+class TMenuItem;
+class TPanel;
+class TPopupMenu;
+class TSpeedButton;
+class TStringList;
+class TToolBar;
+class TTrayIcon;
+
+// Window title given to every tool the run starts.
+extern const std::string CompileWindowTitle;
+
+class TQXAgentWin : public TEndpointForm {
+ public:
+  explicit TQXAgentWin(TComponent* owner = nullptr);
+  ~TQXAgentWin() override;
+  std::string ClassName() const override { return "TQXAgentWin"; }
+
+  // Controls, in form order.
+  TToolBar* ToolBar1;
+  TPanel* Panel1;
+  TSpeedButton* StartCompile;
+  TSpeedButton* QXshow;
+  TSpeedButton* ExecShell;
+  TSpeedButton* OpenPreset;
+  TComboBox* Presets;
+  TSpeedButton* TrayButton;
+  TListBox* ListBox;  // the plan, never shown
+  TPopupMenu* MenuFastOpen;
+  TMenuItem* PopMenuStartCompile;
+  TMenuItem* RunQX;
+  TMenuItem* Restore2;
+  TMenuItem* Restore1;
+  TMenuItem* Exit1;
+  TTrayIcon* AgentTray;
+
+  void FormCreate(TComponent* Sender);
+  void FormCloseQuery(TComponent* Sender, bool& CanClose);
+  void FormClose(TComponent* Sender, TCloseAction& Action);
+
+  void StartCompileClick(TComponent* Sender);
+  void QXshowClick(TComponent* Sender);
+  void ExecShellClick(TComponent* Sender);
+  void OpenPresetClick(TComponent* Sender);
+  void PresetsSelect(TComponent* Sender);
+  void TrayButtonClick(TComponent* Sender);
+  void AgentTrayClick(TComponent* Sender);
+  void AgentTrayDblClick(TComponent* Sender);
+  void Restore2Click(TComponent* Sender);
+  void Exit1Click(TComponent* Sender);
+  void AppEventsMinimize(TComponent* Sender);
+  void AppEventsRestore(TComponent* Sender);
+
+  void EnableControls(bool Value);
+  HWND FindShellWindow();
+  HWND FindOtherAgent();
+  void ShowAgent();
+  void HideAgent();
+  void StartShell();
+  void AbortAgent();
+  bool LoadComboBox(TComboBox& Combo, const std::string& FileName, bool Critical);
+  bool LoadListBox(TListBox& List, const std::string& FileName, bool Critical);
+
+  // The run of the compile plan (the branch for QXM_STARTCOMPILE).
+  void RunCompile(int ShowMode);
+  void RunAndWait(const std::string& CommandLine, int ShowMode);
+  bool Running() const { return running_; }
+
+  // The window is out in the open (not in the tray, not minimised by us).
+  bool ShownToUser() const { return shownToUser_; }
+
+ protected:
+  void WMUser(TMessage& Message) override;
+
+ private:
+  void HideToTray();
+  void ShowFromTray();
+  // Reads the file into lines; on failure shows the box, ends the agent
+  // when critical, and returns false.
+  bool LoadLines(TStringList& Lines, const std::string& FileName, bool Critical);
+  // The run's ends after the start: folder restored, rest hint, controls on.
+  void EndRun(const std::string& savedDir);
+
+  TInstanceLock instanceLock_;
+  bool running_ = false;
+  bool shownToUser_ = false;
+};
+
+extern TQXAgentWin* QXAgentWin;

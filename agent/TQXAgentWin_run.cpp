@@ -1,0 +1,111 @@
+// The compile run: the plan "qx_compile.tmp" stage by stage, one process
+// per line, each waited for, with every stage's start and end reported to
+// the shell.
+#include "agent/TQXAgentWin.h"
+#include "agent/qx_agentlink.h"
+#include "common/qx_CfgBlocks.h"
+#include "common/qx_Dialogs.h"
+#include "common/qx_StrCase.h"
+#include "common/qx_msgcodes.h"
+#include "common/qx_stages.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Process.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
+#include "platform/text/StringList.h"
+#include "platform/vcl/ListBox.h"
+#include "platform/vcl/TrayIcon.h"
+
+const std::string CompileWindowTitle = "KVRT SHELL - Компиляция..."_cp;
+
+namespace {
+
+const std::string kRestHint = "KVRT SHELL Agent";
+
+bool IsSkippedBlockLine(const std::string& line) {
+  const std::string head = OemUpperCase(line.substr(0, 4));
+  return head == "REM " || head == "SET ";
+}
+
+// Marks the run for its whole length, however it ends.
+struct TRunningFlag {
+  explicit TRunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TRunningFlag() { flag_ = false; }
+  bool& flag_;
+};
+
+}  // namespace
+
+void TQXAgentWin::RunAndWait(const std::string& CommandLine, int ShowMode) {
+  // A line that cannot start counts as finished.
+  ::RunAndWait(CommandLine, CompileWindowTitle, ShowMode);
+}
+
+void TQXAgentWin::EndRun(const std::string& savedDir) {
+  SetCurrentDir(savedDir);
+  AgentTray->SetHint(kRestHint);
+  EnableControls(true);
+}
+
+void TQXAgentWin::RunCompile(int ShowMode) {
+  TRunningFlag running(running_);
+  HideAgent();
+  EnableControls(false);
+  StopRequested = false;
+  TStringList block;
+
+  const std::string planFile = AgentDir + "qx_compile.tmp";
+  if (!LoadListBox(*ListBox, planFile, false)) {
+    SendToShell(QXM_ABORTCOMPILE, 0);
+    AgentTray->SetHint(kRestHint);
+    EnableControls(true);
+    return;
+  }
+  const std::string savedDir = GetCurrentDir();
+  // A folder that cannot be entered leaves the tools to the usual search.
+  SetCurrentDir(ListBox->Items().Values("ExeDir"));
+
+  for (int stage = STAGE_CSG; stage <= STAGE_HL; ++stage) {
+    const std::string& name = CompilerNames[stage];
+    if (!LoadListBox(*ListBox, planFile, false)) {
+      SendToShell(QXM_ABORTCOMPILE, 0);
+      EndRun(savedDir);
+      return;
+    }
+    TStringList& plan = ListBox->Items();
+    if (plan.IndexOf("BEFORE" + name) >= 0) {
+      AgentTray->SetHint(kRestHint + "[Работа специальной утилиты перед "_cp + name + "...]");
+      block.Clear();
+      try {
+        ExtractCfgBlock(block, plan, name + "MIDLINES", false, false);
+      } catch (const EListError&) {
+        // A block without its end line: the plan is not one the shell
+        // wrote, so none of it runs.
+        ErrorBox("Ошибка при загрузке файла \""_cp + planFile + "\"");
+        SendToShell(QXM_ABORTCOMPILE, 0);
+        EndRun(savedDir);
+        return;
+      }
+      for (int i = 0; i < block.Count(); ++i)
+        if (!IsSkippedBlockLine(block[i])) RunAndWait(block[i], ShowMode);
+    }
+    if (stage != STAGE_HL && plan.IndexOfName(name) >= 0) {
+      // The line as read now, before the shell rewrites the plan inside 53.
+      const std::string commandLine = plan.Values(name);
+      SendToShell(QXM_STAGESTART, stage);
+      if (StopRequested) {
+        EndRun(savedDir);
+        return;
+      }
+      AgentTray->SetHint(kRestHint + "[Компиляция "_cp + name + "...]");
+      RunAndWait(commandLine, ShowMode);
+      SendToShell(QXM_STAGEDONE, stage);
+    }
+  }
+
+  SetCurrentDir(savedDir);
+  SendToShell(QXM_STAGEDONE, STAGE_ALL);
+  AgentTray->SetHint(kRestHint);
+  HideAgent();
+  EnableControls(true);
+}

@@ -1,0 +1,306 @@
+// The main window: its controls, menus, tool bar, status bar and tray icons.
+#include "shell/QXWin.h"
+
+#include "common/qx_stages.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/vcl/Application.h"
+
+TQXWin* QXWin = nullptr;
+bool ConfigModified = false;
+bool PagesInstalled = true;
+
+namespace {
+
+constexpr int kPageButtonsWidth = 102;
+constexpr int kPagesLeft = 101;
+constexpr int kPagesWidth = 600;
+constexpr int kClientHeight = 430;
+// The group of the page buttons and that of the two hidden placement buttons.
+constexpr int kPageButtonGroup = 1;
+constexpr int kTabAlignGroup = 2;
+constexpr int kShowAgentGroup = 10;
+constexpr int kShowMesWinGroup = 11;
+
+TEdit* LabelledEdit(TWinControl* parent, const std::string& name, const std::string& label) {
+  new TLabel(parent, name + "Label", label);
+  return new TEdit(parent, name);
+}
+
+}  // namespace
+
+TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
+  SetCaption("KVRT SHELL Professional");
+  SetBorderStyle(TBorderStyle::bsSingle);
+  BuildMenus();
+  BuildToolBar();
+  BuildPages();
+  BuildStatusBar();
+  BuildTrayIcons();
+
+  // Hidden lists: the whole settings file, the loaded toolset description.
+  Ini = new TListBox(this, "Ini");
+  Ini->SetVisible(false);
+  CONFIG = new TListBox(this, "CONFIG");
+  CONFIG->SetVisible(false);
+
+  OnCreate = [this](TComponent* s) { FormCreate(s); };
+  OnActivate = [this](TComponent* s) { FormActivate(s); };
+  OnShow = [this](TComponent* s) { FormShow(s); };
+  OnCloseQuery = [this](TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); };
+  OnClose = [this](TComponent* s, TCloseAction& action) { FormClose(s, action); };
+  Application->OnMinimize = [this](TComponent* s) { AppEventsMinimize(s); };
+  Application->OnRestore = [this](TComponent* s) { AppEventsRestore(s); };
+  QXWin = this;
+}
+
+TQXWin::~TQXWin() {
+  UnregisterEndpoint();
+  if (QXWin == this) QXWin = nullptr;
+  Application->OnMinimize = nullptr;
+  Application->OnRestore = nullptr;
+}
+
+void TQXWin::BuildMenus() {
+  MainMenu1 = new TMainMenu(this, "MainMenu1");
+  TMenuItem* root = MainMenu1->Items();
+
+  MMenuFile = new TMenuItem(root, "MMenuFile", "Файл"_cp);
+  // The file commands come before "Выход"; the recent files end the menu.
+  N9 = new TMenuItem(MMenuFile, "N9", "Выход"_cp);
+  N9->OnClick = [this](TComponent* s) { N9Click(s); };
+  N17 = new TMenuItem(MMenuFile, "N17", "-");
+  N17->SetVisible(false);
+  for (int i = 0; i < 7; ++i) {
+    FileItems[i] = new TMenuItem(MMenuFile, "file" + std::to_string(i));
+    FileItems[i]->SetVisible(false);
+  }
+
+  MMenuCompile = new TMenuItem(root, "MMenuCompile", "Компиляция"_cp);
+  RunCompile = new TMenuItem(MMenuCompile, "RunCompile", "Запустить компиляцию"_cp, "F9");
+  RunCompile->SetEnabled(false);
+  new TMenuItem(MMenuCompile, "N3", "-");
+  MMenuStartAgent = new TMenuItem(MMenuCompile, "MMenuStartAgent",
+                                  "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
+  MMenuStartAgent->OnClick = [this](TComponent* s) { RunAgentButtonClick(s); };
+
+  MMenuSettings = new TMenuItem(root, "MMenuSettings", "Настройки"_cp);
+  N16 = new TMenuItem(MMenuSettings, "N16", "Настройки..."_cp, "F4");
+  N16->OnClick = [this](TComponent* s) { N16Click(s); };
+  MMenuTabAlign = new TMenuItem(MMenuSettings, "MMenuTabAlign",
+                                "Расположение панели табуляции"_cp);
+  MMenuTabLeft = new TMenuItem(MMenuTabAlign, "MMenuTabLeft", "Слева"_cp, "Ctrl+L");
+  MMenuTabRight = new TMenuItem(MMenuTabAlign, "MMenuTabRight", "Справа"_cp, "Ctrl+R");
+  for (TMenuItem* item : {MMenuTabLeft, MMenuTabRight}) {
+    item->SetRadioItem(true);
+    item->SetGroupIndex(1);
+  }
+  MMenuTabLeft->SetChecked(true);
+  MMenuTabLeft->OnClick = [this](TComponent* s) { MMenuTabLeftClick(s); };
+  MMenuTabRight->OnClick = [this](TComponent* s) { MMenuTabRightClick(s); };
+
+  MMenuWindows = new TMenuItem(root, "MMenuWindows", "Окна"_cp);
+  MmenuMesWin = new TMenuItem(MMenuWindows, "MmenuMesWin", "Окно сообщений"_cp, "F11");
+  MmenuMesWin->OnClick = [this](TComponent* s) { MmenuMesWinClick(s); };
+  MmenuAgent = new TMenuItem(MMenuWindows, "MmenuAgent", "Агент"_cp, "F12");
+  MmenuAgent->SetEnabled(false);
+  MmenuAgent->OnClick = [this](TComponent* s) { MmenuAgentClick(s); };
+}
+
+void TQXWin::BuildToolBar() {
+  ToolBar1 = new TToolBar(this, "ToolBar1");
+  CompileButton = new TSpeedButton(ToolBar1, "CompileButton");
+  CompileButton->SetHint("Запустить компиляцию"_cp);
+  CompileButton->SetGlyph(":/GLYPH/COMPILE");
+  CompileButton->SetEnabled(false);
+
+  ShowAgentButton = new TSpeedButton(ToolBar1, "ShowAgentButton");
+  ShowAgentButton->SetHint("Показать/скрыть Агент"_cp);
+  ShowAgentButton->SetGlyph(":/GLYPH/SHOWAGENT");
+  ShowAgentButton->SetGroupIndex(kShowAgentGroup);
+  ShowAgentButton->SetAllowAllUp(true);
+  ShowAgentButton->SetEnabled(false);
+  ShowAgentButton->OnClick = [this](TComponent* s) { ShowAgentButtonClick(s); };
+
+  RunAgentButton = new TSpeedButton(ToolBar1, "RunAgentButton");
+  RunAgentButton->SetHint("Запуск KVRT SHELL Agent"_cp);
+  RunAgentButton->SetGlyph(":/GLYPH/RUNAGENT");
+  RunAgentButton->OnClick = [this](TComponent* s) { RunAgentButtonClick(s); };
+
+  ShowMesWinButton = new TSpeedButton(ToolBar1, "ShowMesWinButton");
+  ShowMesWinButton->SetHint("Показать/скрыть окно сообщений"_cp);
+  ShowMesWinButton->SetGlyph(":/GLYPH/MESWIN");
+  ShowMesWinButton->SetGroupIndex(kShowMesWinGroup);
+  ShowMesWinButton->SetAllowAllUp(true);
+  ShowMesWinButton->OnClick = [this](TComponent* s) { ShowMesWinButtonClick(s); };
+
+  SpeedButton1 = new TSpeedButton(ToolBar1, "SpeedButton1");
+  SpeedButton1->SetHint("Выход"_cp);
+  SpeedButton1->SetGlyph(":/GLYPH/EXIT");
+  SpeedButton1->OnClick = [this](TComponent* s) { N9Click(s); };
+}
+
+void TQXWin::BuildPages() {
+  ClientPanel = new TPanel(this, "ClientPanel");
+  ClientPanel->SetLayout(TLayoutKind::lkNone);
+  ClientPanel->SetBounds(0, 0, kPagesLeft + kPagesWidth, kClientHeight);
+
+  PageScroller = new TPageScroller(ClientPanel, "PageScroller");
+  PageScroller->SetBounds(0, 0, kPageButtonsWidth, kClientHeight);
+  PageButtonsControl = new TPanel(PageScroller, "PageButtonsControl");
+
+  PageGeneral = new TSpeedButton(PageButtonsControl, "PageGeneral", "Общие"_cp);
+  PageGeneral->SetTag(0);
+  PageToolButtons[0] = nullptr;
+  for (int stage = 1; stage <= 5; ++stage) {
+    PageToolButtons[stage] = new TSpeedButton(PageButtonsControl, std::string("Page") + CompilerNames[stage],
+                                              CompilerNames[stage]);
+    PageToolButtons[stage]->SetTag(stage);
+  }
+  PageLOG = new TSpeedButton(PageButtonsControl, "PageLOG", "LOG");
+  for (int i = 0; i < PageButtonsControl->ControlCount(); ++i) {
+    auto* button = static_cast<TSpeedButton*>(PageButtonsControl->Controls(i));
+    button->SetGroupIndex(kPageButtonGroup);
+    button->SetFlat(true);
+    button->SetHeight(36);
+    if (button != PageLOG) button->OnClick = [this](TComponent* s) { PageGeneralClick(s); };
+  }
+  PageLOG->OnClick = [this](TComponent* s) { PageLOGClick(s); };
+  PageGeneral->SetDown(true);
+
+  // The placement chosen for the page buttons; never shown.
+  LeftTabs = new TSpeedButton(ClientPanel, "LeftTabs");
+  RightTabs = new TSpeedButton(ClientPanel, "RightTabs");
+  for (TSpeedButton* button : {LeftTabs, RightTabs}) {
+    button->SetGroupIndex(kTabAlignGroup);
+    button->SetVisible(false);
+  }
+  LeftTabs->SetDown(true);
+  LeftTabs->OnClick = [this](TComponent* s) { LeftTabsClick(s); };
+  RightTabs->OnClick = [this](TComponent* s) { RightTabsClick(s); };
+
+  Page = new TPageControl(ClientPanel, "Page");
+  Page->SetBounds(kPagesLeft, 0, kPagesWidth, kClientHeight);
+  Page->SetShowTabs(false);
+  static const char* const kSheetNames[8] = {"General", "CSG", "BSP", "VIS", "NETVIS", "RAD", "LOG", "RIPENT"};
+  for (int i = 0; i < 8; ++i) Pages[i] = new TTabSheet(Page, kSheetNames[i], kSheetNames[i]);
+  BuildGeneralPage(Pages[0]);
+  UseBoxes[0] = nullptr;
+  ToolPresetBoxes[0] = nullptr;
+  for (int stage = 1; stage <= 5; ++stage) BuildToolPage(stage, Pages[stage]);
+  BuildLogPage(Pages[6]);
+  Page->SetActivePageIndex(0);
+}
+
+void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
+  auto* presets = new TGroupBox(sheet, "GroupBox1", "Настройка компиляции"_cp);
+  presets->SetLayout(TLayoutKind::lkHorizontal);
+  Preset = new TComboBox(presets, "Preset", TComboBoxStyle::csDropDownList);
+
+  auto* toolset = new TGroupBox(sheet, "GroupBox3", "Дрован"_cp);
+  toolset->SetLayout(TLayoutKind::lkGrid, 2);
+  DrovanType = new TComboBox(toolset, "DrovanType", TComboBoxStyle::csDropDownList);
+  DrovanType->SetHint("Выбор версии дрована"_cp);
+  for (const char* name : {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"})
+    DrovanType->Items().Add(name);
+  DrovanType->Items().Add("Другая"_cp);
+  DrovanPath = new TEdit(toolset, "DrovanPath");
+
+  auto* paths = new TGroupBox(sheet, "GroupBox2", "Пути"_cp);
+  paths->SetLayout(TLayoutKind::lkGrid, 4);
+  FMAPpath = LabelledEdit(paths, "FMAPpath", "Карта"_cp);
+  FBSPpath = LabelledEdit(paths, "FBSPpath", "BSP");
+  CSGpath = LabelledEdit(paths, "CSGpath", "CSG");
+  BSPpath = LabelledEdit(paths, "BSPpath", "BSP");
+  VISpath = LabelledEdit(paths, "VISpath", "VIS");
+  NETVISpath = LabelledEdit(paths, "NETVISpath", "NETVIS");
+  RADpath = LabelledEdit(paths, "RADpath", "RAD");
+  RIPENTpath = LabelledEdit(paths, "RIPENTpath", "RIPENT");
+
+  auto* game = new TGroupBox(sheet, "GroupBox4", "Half-life");
+  game->SetLayout(TLayoutKind::lkGrid, 4);
+  HLpath = LabelledEdit(game, "HLpath", "Half-life");
+  HLEXEpath = LabelledEdit(game, "HLEXEpath", "hl.exe");
+  HLparams = LabelledEdit(game, "HLparams", "+map");
+  new TLabel(game, "AfterCompileLabel", "");
+  AfterCompile = new TComboBox(game, "AfterCompile", TComboBoxStyle::csDropDownList);
+  AfterCompile->Items().Add("Бездействие"_cp);
+  AfterCompile->Items().Add("Запустить карту"_cp);
+  AfterCompile->Items().Add("Закрыть оболочку"_cp);
+  AfterCompile->Items().Add("Выключить компьютер"_cp);
+
+  auto* schedule = new TGroupBox(sheet, "GroupBox5", "Автоматический запуск компиляции"_cp);
+  schedule->SetLayout(TLayoutKind::lkGrid, 4);
+  RBstartCompileIn = new TRadioButton(schedule, "RBstartCompileIn", "Запустить компиляцию в"_cp);
+  RBstartCompileIn->SetChecked(true);
+  RBstartCompileThrough = new TRadioButton(schedule, "RBstartCompileThrough",
+                                           "Запустить компиляцию через"_cp);
+  StartCompileLabelTime = new TLabel(schedule, "StartCompileLabelTime", "Время запуска"_cp);
+  TimeOfStartCompile = new TMaskEdit(schedule, "TimeOfStartCompile", "0:00:00");
+  SetStartTimeCompile = new TCheckBox(schedule, "SetStartTimeCompile", "Включить часовой механизм"_cp);
+  new TLabel(schedule, "ScheduleGap", "");
+  StartCompileLabelMode = new TLabel(schedule, "StartCompileLabelMode", "Текущее время"_cp);
+  StartCompileRemain = new TLabel(schedule, "StartCompileRemain", "00:00:00");
+  // Off until an agent announces itself.
+  StartCompileRemain->SetFontColor(clGrayText);
+}
+
+void TQXWin::BuildToolPage(int stage, TTabSheet* sheet) {
+  const std::string name = CompilerNames[stage];
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(c - 'A' + 'a');
+  auto* head = new TPanel(sheet, name + "HeadPanel");
+  head->SetLayout(TLayoutKind::lkHorizontal);
+  UseBoxes[stage] = new TCheckBox(head, lower + "use", name);
+  ToolPresetBoxes[stage] = new TComboBox(head, name + "preset", TComboBoxStyle::csDropDownList);
+}
+
+void TQXWin::BuildLogPage(TTabSheet* sheet) {
+  MapPathLogLabel = new TLabel(sheet, "MapPathLogLabel", "");
+  LogPages = new TPageControl(sheet, "LogPages");
+  LogPages->SetAlign(TAlign::alClient);
+  auto* report = new TTabSheet(LogPages, "LogSheet", "Отчёт"_cp);
+  auto* errors = new TTabSheet(LogPages, "ErrSheet", "Ошибки"_cp);
+  LOGfile = new TMemo(report, "LOGfile");
+  LOGfile->SetReadOnly(true);
+  LOGfile->SetAlign(TAlign::alClient);
+  ERRORfile = new TMemo(errors, "ERRORfile");
+  ERRORfile->SetReadOnly(true);
+  ERRORfile->SetAlign(TAlign::alClient);
+}
+
+void TQXWin::BuildStatusBar() {
+  StatusBar = new TStatusBar(this, "StatusBar");
+  static const int kWidths[8] = {40, 150, 45, 120, 55, 120, 55, 0};
+  for (int width : kWidths) StatusBar->AddPanel(width);
+  StatusBar->Panels(0).SetText("Файл"_cp);
+  StatusBar->Panels(2).SetText("Карта"_cp);
+  StatusBar->Panels(4).SetText("Дрован"_cp);
+  StatusBar->Panels(6).SetText("Таймер"_cp);
+}
+
+void TQXWin::BuildTrayIcons() {
+  TrayMenu = new TPopupMenu(this, "TrayMenu");
+  TMenuItem* root = TrayMenu->Items();
+  TrayMenuAbout = new TMenuItem(root, "TrayMenuAbout", "О программе"_cp);
+  TrayMenuAbout->OnClick = [this](TComponent* s) { TrayMenuAboutClick(s); };
+  new TMenuItem(root, "N1", "-");
+  KVRTSHELLAgent1 = new TMenuItem(root, "KVRTSHELLAgent1", "Запустить KVRT SHELL Agent"_cp);
+  KVRTSHELLAgent1->OnClick = [this](TComponent* s) { RunAgentButtonClick(s); };
+  new TMenuItem(root, "N2", "-");
+  TrayMenuRestore = new TMenuItem(root, "TrayMenuRestore", "Восстановить"_cp);
+  TrayMenuRestore->OnClick = [this](TComponent* s) { TrayMenuRestoreClick(s); };
+  new TMenuItem(root, "N4", "-");
+  TrayMenuExit = new TMenuItem(root, "TrayMenuExit", "Выход"_cp);
+  TrayMenuExit->OnClick = [this](TComponent* s) { TrayMenuExitClick(s); };
+
+  TrayIcon = new TTrayIcon(this, "TrayIcon");
+  TrayIcon->SetHint("KVRT SHELL");
+  TrayIcon->SetIcon(":/GLYPH/SHELL");
+  TrayIcon->SetPopupMenu(TrayMenu);
+  TrayIcon->OnClick = [this](TComponent* s) { TrayMenuRestoreClick(s); };
+
+  TrayCompile = new TTrayIcon(this, "TrayCompile");
+  TrayCompile->SetHint("Запуск компиляции"_cp);
+  TrayCompile->SetIcon(":/GLYPH/COMPILE");
+  TrayCompile->OnClick = [this](TComponent* s) { TrayCompileClick(s); };
+}

@@ -1,0 +1,208 @@
+#pragma once
+// The shell's main window. Its handlers are spread over several files by
+// concern: the form and its controls (QXWin.cpp), start-up
+// (QXWin_Startup.cpp), the settings file (QXWin_Settings.cpp), the page
+// buttons (QXWin_PageButtons.cpp), the agent connection and tray icons
+// (QXWin_Agent.cpp), the agent's codes (QXWin_WMUser.cpp) and shut-down
+// (QXWin_Shutdown.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/os/InstanceLock.h"
+#include "platform/os/WindowMessages.h"
+#include "platform/vcl/CheckBox.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/FormEndpoint.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/ListBox.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/PageControl.h"
+#include "platform/vcl/PageScroller.h"
+#include "platform/vcl/Panels.h"
+#include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/StatusBar.h"
+#include "platform/vcl/ToolBar.h"
+#include "platform/vcl/TrayIcon.h"
+
+// Flags of the configuration on screen, owned by the main window's unit.
+extern bool ConfigModified;
+extern bool PagesInstalled;
+
+// The shell's settings file: its name, and the name of the copy a rebuild
+// keeps of a broken one.
+extern const char* const SettingsFileName;
+extern const char* const SettingsBackupName;
+
+class TQXWin : public TEndpointForm {
+ public:
+  explicit TQXWin(TComponent* owner = nullptr);
+  ~TQXWin() override;
+  std::string ClassName() const override { return "TQXWin"; }
+
+  // Start-up and shut-down.
+  void FormCreate(TComponent* Sender);
+  void FormActivate(TComponent* Sender);
+  void FormShow(TComponent* Sender);
+  void InitStartupGlobals();
+  void InitControlTables();
+  void SetListHorzExtent(TListBox* list);
+  void FormCloseQuery(TComponent* Sender, bool& CanClose);
+  void FormClose(TComponent* Sender, TCloseAction& Action);
+  void ShutdownShell(const std::string& baseName);
+  void N9Click(TComponent* Sender);
+  // Moves the window off screen and ends the application (QuitProgram).
+  void QuitProgramSteps();
+  // Save question of the file commands; true unless the user cancelled.
+  bool AskSaveChanges();
+
+  // Settings file.
+  void LoadSettings();
+  void CheckGeneralSettings();
+  void SaveSettings();
+  void DefaultCompilePathes();
+  void LoadToolFileNames(bool fromDescription);
+  void RegisterQxpFileType();
+  void RegisterAgentAutostart();
+  void N16Click(TComponent* Sender);
+  std::string SettingsPath() const;
+
+  // Page buttons.
+  void LoadTabAlign();
+  void SaveTabAlign();
+  void LeftTabsClick(TComponent* Sender);
+  void RightTabsClick(TComponent* Sender);
+  void MMenuTabLeftClick(TComponent* Sender);
+  void MMenuTabRightClick(TComponent* Sender);
+  void PageGeneralClick(TComponent* Sender);
+  void PageLOGClick(TComponent* Sender);
+
+  // Agent connection, tray icons and window commands.
+  void SetAgentConnected(bool Connected);
+  void RunAgentButtonClick(TComponent* Sender);
+  void ShowAgentButtonClick(TComponent* Sender);
+  void MmenuAgentClick(TComponent* Sender);
+  void MmenuMesWinClick(TComponent* Sender);
+  void ShowMesWinButtonClick(TComponent* Sender);
+  void ToggleMenuItemCheck(TMenuItem* Item);
+  void AppEventsMinimize(TComponent* Sender);
+  void AppEventsRestore(TComponent* Sender);
+  void DialogOpenShow();
+  void DialogOpenClose();
+  void TrayMenuAboutClick(TComponent* Sender);
+  void TrayMenuRestoreClick(TComponent* Sender);
+  void TrayMenuExitClick(TComponent* Sender);
+  void TrayCompileClick(TComponent* Sender);
+  void SendPresetListToAgent();
+  void StartAgent();
+
+  // The agent's codes (wParam the code, lParam its argument).
+  void WMUser(TMessage& Message) override;
+
+  // Menus.
+  TMainMenu* MainMenu1;
+  TMenuItem* MMenuFile;
+  TMenuItem* N9;
+  TMenuItem* N17;
+  std::array<TMenuItem*, 7> FileItems;  // file0 .. file6
+  TMenuItem* MMenuCompile;
+  TMenuItem* RunCompile;
+  TMenuItem* MMenuStartAgent;
+  TMenuItem* MMenuSettings;
+  TMenuItem* N16;
+  TMenuItem* MMenuTabAlign;
+  TMenuItem* MMenuTabLeft;
+  TMenuItem* MMenuTabRight;
+  TMenuItem* MMenuWindows;
+  TMenuItem* MmenuMesWin;
+  TMenuItem* MmenuAgent;
+
+  // Tool bar.
+  TToolBar* ToolBar1;
+  TSpeedButton* CompileButton;
+  TSpeedButton* ShowAgentButton;
+  TSpeedButton* RunAgentButton;
+  TSpeedButton* ShowMesWinButton;
+  TSpeedButton* SpeedButton1;
+
+  // Pages and page buttons.
+  TPanel* ClientPanel;
+  TPageScroller* PageScroller;
+  TPanel* PageButtonsControl;
+  TSpeedButton* PageGeneral;
+  std::array<TSpeedButton*, 6> PageToolButtons;  // 1..5: PageCSG .. PageRAD
+  TSpeedButton* PageLOG;
+  TSpeedButton* LeftTabs;
+  TSpeedButton* RightTabs;
+  TPageControl* Page;
+  std::array<TTabSheet*, 8> Pages;  // 0 General .. 5 RAD, 6 LOG, 7 RIPENT
+
+  // General page.
+  TEdit* FMAPpath;
+  TEdit* FBSPpath;
+  TEdit* DrovanPath;
+  TEdit* CSGpath;
+  TEdit* BSPpath;
+  TEdit* VISpath;
+  TEdit* NETVISpath;
+  TEdit* RADpath;
+  TEdit* RIPENTpath;
+  TEdit* HLpath;
+  TEdit* HLEXEpath;
+  TEdit* HLparams;
+  TComboBox* AfterCompile;
+  TComboBox* DrovanType;
+  TComboBox* Preset;
+  TCheckBox* SetStartTimeCompile;
+  TRadioButton* RBstartCompileIn;
+  TRadioButton* RBstartCompileThrough;
+  TMaskEdit* TimeOfStartCompile;
+  TLabel* StartCompileLabelTime;
+  TLabel* StartCompileLabelMode;
+  TLabel* StartCompileRemain;
+
+  // Tool pages: 1..5 by stage number.
+  std::array<TCheckBox*, 6> UseBoxes;        // csguse .. raduse
+  std::array<TComboBox*, 6> ToolPresetBoxes;  // CSGpreset .. RADpreset
+
+  // LOG page.
+  TLabel* MapPathLogLabel;
+  TPageControl* LogPages;
+  TMemo* LOGfile;
+  TMemo* ERRORfile;
+
+  // Hidden lists: the settings file and the loaded toolset description.
+  TListBox* Ini;
+  TListBox* CONFIG;
+
+  TStatusBar* StatusBar;
+
+  // Tray icons and their menu.
+  TTrayIcon* TrayIcon;
+  TTrayIcon* TrayCompile;
+  TPopupMenu* TrayMenu;
+  TMenuItem* TrayMenuAbout;
+  TMenuItem* KVRTSHELLAgent1;
+  TMenuItem* TrayMenuRestore;
+  TMenuItem* TrayMenuExit;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildPages();
+  void BuildGeneralPage(TTabSheet* sheet);
+  void BuildToolPage(int stage, TTabSheet* sheet);
+  void BuildLogPage(TTabSheet* sheet);
+  void BuildStatusBar();
+  void BuildTrayIcons();
+  bool ApplySettings();
+  bool LoadSettingsOnce(bool& rebuilt);
+
+  TInstanceLock instanceLock_;
+};
+
+extern TQXWin* QXWin;

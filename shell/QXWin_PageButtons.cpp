@@ -1,0 +1,53 @@
+// The page buttons that choose the option page, and the placement of their
+// panel left or right of the pages, kept in the settings file.
+#include "common/qx_ListProc.h"
+#include "shell/QXWin.h"
+
+namespace {
+constexpr int kRightPanelLeft = 600;
+constexpr int kLeftPagesLeft = 101;
+constexpr int kLogPage = 6;
+}  // namespace
+
+void TQXWin::LeftTabsClick(TComponent*) {
+  PageScroller->SetLeft(0);
+  Page->SetLeft(kLeftPagesLeft);
+  MMenuTabLeft->SetChecked(true);
+}
+
+void TQXWin::RightTabsClick(TComponent*) {
+  PageScroller->SetLeft(kRightPanelLeft);
+  Page->SetLeft(0);
+  MMenuTabRight->SetChecked(true);
+}
+
+void TQXWin::MMenuTabLeftClick(TComponent* Sender) {
+  LeftTabsClick(Sender);
+  LeftTabs->SetDown(true);
+}
+
+void TQXWin::MMenuTabRightClick(TComponent* Sender) {
+  RightTabsClick(Sender);
+  RightTabs->SetDown(true);
+}
+
+void TQXWin::LoadTabAlign() {
+  // Case matters here: only "Right" as written moves the panel.
+  if (Ini->Items().Values("Tab page align") != "Right") return;
+  RightTabsClick(this);
+  RightTabs->SetDown(true);
+}
+
+void TQXWin::SaveTabAlign() {
+  Ini->Items().SetValue("Tab page align", RightTabs->Down() ? "Right" : "Left");
+  SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+}
+
+void TQXWin::PageGeneralClick(TComponent* Sender) {
+  if (dynamic_cast<TSpeedButton*>(Sender) || dynamic_cast<TMenuItem*>(Sender)) {
+    const int index = Sender->Tag();
+    if (index >= 0 && index < Page->PageCount()) Page->SetActivePageIndex(index);
+  }
+}
+
+void TQXWin::PageLOGClick(TComponent*) { Page->SetActivePageIndex(kLogPage); }

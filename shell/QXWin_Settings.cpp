@@ -1,0 +1,204 @@
+// The settings file "kvrt shell.ini": loading (with creation from the
+// built-in copy and rebuilding of a broken file), saving, the default paths,
+// the two registrations and the options command.
+//
+// The file is always read and written in the program folder: the compile
+// run changes the current folder, so a bare name could land elsewhere.
+#include <exception>
+
+#include "common/qx_Dialogs.h"
+#include "common/qx_GCR.h"
+#include "common/qx_ListProc.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_registry.h"
+#include "platform/os/Files.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
+#include "platform/text/NumberText.h"
+#include "shell/QXWin.h"
+#include "shell/windows/PrefWin.h"
+
+#ifndef QX_DEVELOPER_CONTACT
+#define QX_DEVELOPER_CONTACT "qxpro-dev@example.org"
+#endif
+
+const char* const SettingsFileName = "kvrt shell.ini";
+const char* const SettingsBackupName = "kvrt shell.ini.bak";
+
+namespace {
+
+const std::string kCaption = "KVRT SHELL Professional";
+
+// Item i of the list is checked when character i of the option string,
+// read as a whole number, is not 0. A character that is no digit, or one
+// beyond the list's items, fails the load.
+void SetOptionChecks(TCheckListBox* list, const std::string& options) {
+  for (std::size_t i = 0; i < options.size(); ++i)
+    list->SetChecked(static_cast<int>(i), StrToInt(std::string(1, options[i])) != 0);
+}
+
+std::string OptionString(const TCheckListBox* list) {
+  std::string result;
+  for (int i = 0; i < list->Count(); ++i) result += list->Checked(i) ? '1' : '0';
+  return result;
+}
+
+}  // namespace
+
+std::string TQXWin::SettingsPath() const { return ProgramDir + SettingsFileName; }
+
+void TQXWin::CheckGeneralSettings() {
+  const TStringList& ini = Ini->Items();
+  for (int i = 0; i < 11; ++i) {
+    if (ini.Values(GeneralSettingKeys[i]).empty())
+      throw EConvertError("'' is not a valid integer value");
+  }
+  StrToInt(ini.Values("AFTER COMPILE"));
+}
+
+// Step 4 of the load: the file's values reach the menu, the options window
+// and the tray icons. False when the file is broken.
+bool TQXWin::ApplySettings() {
+  try {
+    CheckGeneralSettings();
+    const TStringList& ini = Ini->Items();
+    for (int n = 1; n <= 7; ++n) {
+      const std::string file = ini.Values("Hotfile-" + std::to_string(n));
+      if (file.empty()) continue;
+      FileItems[n - 1]->SetCaption(file);
+      FileItems[n - 1]->SetVisible(true);
+      (n == 1 ? N17 : FileItems[n - 2])->SetVisible(true);
+    }
+    ConfirmOptions = ini.Values("Confirm");
+    SetOptionChecks(PrefWin->Confirms, ConfirmOptions);
+    GeneralOptions = ini.Values("General");
+    SetOptionChecks(PrefWin->General, GeneralOptions);
+    PrefWin->SoundsEnabled->SetChecked(StrToInt(ini.Values("USESOUNDS")) != 0);
+    TrayCompile->SetIconVisible(OptionOn(GeneralOptions, 6) && AgentWnd != 0);
+    TrayIcon->SetMinimizeToTray(OptionOn(GeneralOptions, 7));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Steps 1 to 5 of the load. rebuilt: the file has been replaced by the
+// built-in copy in this load already, so a second failure cannot loop.
+bool TQXWin::LoadSettingsOnce(bool& rebuilt) {
+  const std::string path = SettingsPath();
+  if (!FileExists(path)) {
+    if (AskBox("Файл инициализации оболочки \""_cp + path +
+                   "\" не найден. Дальнейшая работа с программой будет невозможна! Создать файл автоматически?"_cp,
+               kCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
+      QuitProgram();
+      return false;
+    }
+    try {
+      ExtractResourceToFile("EXEFILE", "INI", path);
+    } catch (const std::exception&) {
+      ErrorBox("Ошибка создания файла \""_cp + path + "\"");
+      QuitProgram();
+      return false;
+    }
+  }
+  if (!LoadListBoxFromFile(Ini->Items(), path, true)) return false;
+  if (ApplySettings()) return true;
+
+  const std::string broken = "Ошибка формата файла инициализации оболочки \""_cp + path +
+                             "\". Дальнейшая работа с программой будет невозможна!"_cp;
+  if (rebuilt) {
+    // The built-in copy itself fails: asking again would go round forever.
+    ErrorBox(broken);
+    QuitProgram();
+    return false;
+  }
+  if (AskBox(broken + " Создать новый корректный файл?"_cp, kCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
+    QuitProgram();
+    return false;
+  }
+  // The user's file goes; a copy of it stays beside the new one.
+  CopyFile(path, ProgramDir + SettingsBackupName, false);
+  try {
+    ExtractResourceToFile("EXEFILE", "INI", path);
+  } catch (const std::exception&) {
+    ErrorBox("Ошибка создания файла \""_cp + path + "\"");
+    QuitProgram();
+    return false;
+  }
+  rebuilt = true;
+  return LoadSettingsOnce(rebuilt);
+}
+
+void TQXWin::LoadSettings() {
+  if (QuitProgramCalled()) return;
+  bool rebuilt = false;
+  if (!LoadSettingsOnce(rebuilt)) return;
+  RegisterQxpFileType();
+  RegisterAgentAutostart();
+}
+
+void TQXWin::RegisterQxpFileType() {
+  if (!OptionOn(GeneralOptions, 4)) return;
+  try {
+    RegisterFileType(ProgramDir + "QXpro.exe", QxpFileKinds[0]);
+  } catch (const std::exception&) {
+    AddErrorMessage("Регистрация формата qxp завершилась неудачей!"_cp, true);
+  }
+}
+
+void TQXWin::RegisterAgentAutostart() {
+  try {
+    SetAutoRun("QXAgent", ProgramDir + "QXAgent.exe", false, !OptionOn(GeneralOptions, 5));
+  } catch (const std::exception&) {
+    AddErrorMessage("Регистрация автозагрузки агента при запуске Windows завершилась неудачей!"_cp, true);
+  }
+}
+
+void TQXWin::SaveSettings() {
+  TStringList& ini = Ini->Items();
+  for (int n = 1; n <= 7; ++n) ini.SetValue("Hotfile-" + std::to_string(n), FileItems[n - 1]->Caption());
+  ini.SetValue("Interface", OptionString(PrefWin->Interfaces));
+  ini.SetValue("Confirm", OptionString(PrefWin->Confirms));
+  ini.SetValue("General", OptionString(PrefWin->General));
+  ini.SetValue("USESOUNDS", PrefWin->SoundsEnabled->Checked() ? "1" : "0");
+  SaveListBoxToFile(ini, SettingsPath(), false);
+}
+
+void TQXWin::LoadToolFileNames(bool fromDescription) {
+  const TStringList& source = fromDescription ? CONFIG->Items() : Ini->Items();
+  CSGpath->SetText(source.Values("CSG File"));
+  BSPpath->SetText(source.Values("BSP File"));
+  RADpath->SetText(source.Values("RAD File"));
+  VISpath->SetText(source.Values("VIS File"));
+  NETVISpath->SetText(source.Values("NETVIS File"));
+  RIPENTpath->SetText(source.Values("RIPENT File"));
+}
+
+void TQXWin::DefaultCompilePathes() {
+  ConfigModified = false;
+  try {
+    LoadToolFileNames(OptionOn(GeneralOptions, 9));
+    const TStringList& ini = Ini->Items();
+    FMAPpath->SetText(ini.Values("Map Path"));
+    FBSPpath->SetText(ini.Values("Bsp Path"));
+    DrovanPath->SetText(ini.Values("Drovan Path"));
+    HLpath->SetText(ini.Values("HL Path"));
+    HLEXEpath->SetText(ini.Values("HL.EXE Path"));
+    HLparams->SetText(ini.Values("HL PARAMS"));
+    AfterCompile->SetItemIndex(StrToInt(ini.Values("AFTER COMPILE")));
+  } catch (const std::exception&) {
+    ErrorBox("Ошибка в TQXWin.DefaultCompilePathes!Срочно сообщите разработчику на "_cp +
+             QX_DEVELOPER_CONTACT);
+  }
+}
+
+void TQXWin::N16Click(TComponent*) {
+  // Lines changed in memory since the last save would be lost by the reload.
+  SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+  LoadSettings();
+  if (QuitProgramCalled()) return;
+  if (PrefWin->ShowModal() == mrOk) SaveSettings();
+  LoadSettings();
+}

@@ -1,0 +1,55 @@
+// The close path: the three close checks, the settings and the message log
+// written, the agent told. QuitProgram ends the shell without them.
+#include "common/qx_Dialogs.h"
+#include "common/qx_ListProc.h"
+#include "common/qx_MesWin.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "common/qx_stages.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/vcl/Application.h"
+#include "shell/QXWin.h"
+
+void TQXWin::N9Click(TComponent*) { Close(); }
+
+bool TQXWin::AskSaveChanges() {
+  // The save question of a modified configuration comes with the file
+  // commands; until then there is nothing on screen to save.
+  return true;
+}
+
+void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
+  // Each check runs whatever the earlier ones decided.
+  if (!AskSaveChanges()) CanClose = false;
+  if (OptionOn(ConfirmOptions, 3) &&
+      AskBox("Хотите выйти из программы?"_cp, "KVRT SHELL Professional", MB_YESNO | MB_ICONQUESTION) == IDNO)
+    CanClose = false;
+  if (!ExitAllowed) {
+    ErrorBox("Невозможно завершить программу. Отказано в доступе!"_cp);
+    CanClose = false;
+  }
+}
+
+void TQXWin::FormClose(TComponent*, TCloseAction&) {
+  Ini->Items().SetValue("Last Preset", LastPreset);
+  SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+  ShutdownShell(ProgramDir + "qx_messages");
+}
+
+void TQXWin::ShutdownShell(const std::string& baseName) {
+  SaveTabAlign();
+  if (OptionOn(GeneralOptions, 2)) {
+    AddTextMessage("Завершение работы с KVRT SHELL Agent..."_cp, false);
+    SendToAgent(QXM_AGENTCLOSE, 0);
+  }
+  SendToAgent(QXM_SHELLCLOSING, 0);
+  AddTextMessage("Завершение работы с KVRT SHELL..."_cp, false);
+  MessageWin->SaveMessages(baseName + ".log");
+}
+
+void TQXWin::QuitProgramSteps() {
+  SetLeft(OffScreenLeft);
+  Application->Terminate();
+}

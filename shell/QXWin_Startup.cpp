@@ -1,0 +1,149 @@
+// The main window's creation and its once-only start-up at the first
+// activation: single instance, program folder, globals and control tables,
+// message-window colours, settings, toolset, agent.
+#include <cstdlib>
+#include <ctime>
+
+#include "common/qx_Dialogs.h"
+#include "common/qx_GCR.h"
+#include "common/qx_MesWin.h"
+#include "common/qx_SpecStr.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "common/qx_stages.h"
+#include "platform/os/MessageFolder.h"
+#include "platform/os/Paths.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/vcl/Application.h"
+#include "shell/AgentLink.h"
+#include "shell/QXIDWIN.h"
+#include "shell/QXWin.h"
+#include "shell/ShellParams.h"
+#include "shell/windows/PrefWin.h"
+
+namespace {
+
+const std::string kProgramTitle = "KVRT SHELL Professional";
+const std::string kDefaultToolset = "KVRT 2.5.3-1.7";
+constexpr int kListExtent = 1000;
+// A modal box during the start-up activates the window again when it
+// closes; that activation must not start the start-up a second time.
+bool g_startupRunning = false;
+
+}  // namespace
+
+void TQXWin::FormCreate(TComponent*) {
+  MsgBoxShown = false;
+  EnableShutdownPrivilege();
+}
+
+void TQXWin::FormShow(TComponent*) { TrayIcon->SetIconVisible(false); }
+
+void TQXWin::SetListHorzExtent(TListBox* list) { list->SetHorizontalExtent(kListExtent); }
+
+void TQXWin::InitControlTables() {
+  PresetCombos[0] = Preset;
+  for (int stage = 1; stage <= 5; ++stage) {
+    PresetCombos[stage] = ToolPresetBoxes[stage];
+    ToolPages[stage] = Pages[stage];
+    ToolUseBoxes[stage] = UseBoxes[stage];
+  }
+  SettingsList = &Ini->Items();
+  LogMemo = LOGfile;
+  ErrorMemo = ERRORfile;
+  // BatTemplateList: the template editor's BatList, once that window exists.
+}
+
+void TQXWin::InitStartupGlobals() {
+  CurrentPresetName = "Безымянный"_cp;
+  PagesInstalled = true;
+  ProgramDir = ProgramFolder();
+  SetCurrentDir(ProgramDir);
+  LastOpenDir = ProgramDir;
+  LastSaveDir = ProgramDir;
+  CommandLineFile.clear();
+  // No tool page button is marked as running yet: none is at creation.
+  ConfigModified = false;
+  InitControlTables();
+}
+
+void TQXWin::FormActivate(TComponent*) {
+  ProgramTitle = kProgramTitle;
+  MainWnd = Handle();
+  if (StartupCompleted || g_startupRunning) return;
+  g_startupRunning = true;
+  struct Done {
+    ~Done() { g_startupRunning = false; }
+  } done;
+
+  SetListHorzExtent(PrefWin->General);
+  SetListHorzExtent(PrefWin->Confirms);
+  SetListHorzExtent(PrefWin->Interfaces);
+  ExitAllowed = true;
+
+  // Single instance. A running shell holds the lock from here to its end,
+  // and of two copies started at the same moment the kernel grants it to
+  // one; a test of the marker window as well could make both give up. The
+  // marker stays what other programs see. Without a usable message folder
+  // nothing can be found or locked, and the shell runs alone.
+  QXIDWIN->SetCaption("!^&%@#(");
+  const bool otherCopy = !MessageFolder().empty() && !instanceLock_.TryAcquire("TQXIDWIN", "QXIDWIN");
+  if (otherCopy) {
+    // AgentWnd is still 0: the running copy's agent hears nothing.
+    QuitProgram();
+    return;
+  }
+
+  QXIDWIN->SetCaption("QXIDWIN");
+  Application->SetTitle(kProgramTitle);
+  SetCaption(kProgramTitle);
+  MessageWin->SetCaption("Окно сообщений KVRT SHELL"_cp);
+  MessageWin->ClearMessages();
+  StatusBar->Panels(1).SetText("Безымянный.qxp"_cp);
+  InitStartupGlobals();
+  // The colour file: written with the defaults (and reported) when it is
+  // missing, then read into the message window's attribute lines.
+  MessageWin->LoadTextAttributes(ProgramDir + "mwattrib.rtf");
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+  LoadSettings();
+  if (QuitProgramCalled()) return;
+  LastPreset = Ini->Items().Values("Last Preset");
+
+  const std::string stored = Ini->Items().Values("DROVAN VERSION");
+  StartupToolsetName = DrovanType->Items().IndexOf(stored) >= 0 && !SameTextOem(stored, "Другая"_cp)
+                           ? stored
+                           : kDefaultToolset;
+  DrovanType->SetItemIndex(DrovanType->Items().IndexOf(StartupToolsetName));
+
+  // The toolset is bound here (SelectToolset with defaults, no save
+  // question), once the description files and the binding exist.
+  DefaultCompilePathes();
+  ConfigModified = false;
+  // The six quick-preset lists are filled here (FillPresetCombo for
+  // FULL_PST, CSG_PST ... RAD_PST) with the presets.
+  LoadTabAlign();
+  UseBoxes[STAGE_NETVIS]->SetChecked(false);
+
+  AgentWnd = FindAgentWindow();
+  if (AgentWnd != 0) {
+    SendToAgent(QXM_SHELLSTARTED, 0);
+    SendPresetListToAgent();
+    SendToAgent(QXM_AGENTHIDE, 0);
+    PostToAgent(QXM_SHELLRESTORE, 0);
+  } else {
+    // No existence test: without an agent the shell simply runs alone.
+    StartAgent();
+  }
+  // The splash is shown here once (ShowSplashOnce) with the about window.
+  StartupCompleted = true;
+
+  CommandLineFile = ParamStr(1);
+  // The command-line file (else, by General option 11, LastPreset) is
+  // opened here with OpenConfigFile once the file commands exist; a name
+  // whose second character is not ':' is taken from ProgramDir.
+  // The start-up tips (Confirm option 7) are shown here with their window,
+  // followed by SaveSettings.
+}

@@ -1,0 +1,41 @@
+// The agent's codes as the shell handles them. Codes without a handler here
+// are ignored; the compile progress and the preset codes join this switch
+// with their own work.
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "platform/vcl/Application.h"
+#include "shell/AgentLink.h"
+#include "shell/QXWin.h"
+
+void TQXWin::WMUser(TMessage& Message) {
+  switch (Message.WParam) {
+    case QXM_AGENTGONE:
+      // AgentWnd stays: messages to a window that has gone are lost.
+      SetAgentConnected(false);
+      break;
+    case QXM_AGENTREADY:
+      SetAgentConnected(true);
+      break;
+    case QXM_AGENTSTARTED:
+      AgentWnd = FindAgentWindow();
+      SendPresetListToAgent();
+      SendMessage(AgentWnd, WM_USER, QXM_SHELLRESTORE, 0);
+      break;
+    case QXM_SHELLMINIMIZE:
+      Application->Minimize();
+      break;
+    case QXM_SHELLRESTORE:
+      Application->Restore();
+      break;
+    case QXM_AGENTHIDE:
+      ShowAgentButton->SetDown(false);
+      MmenuAgent->SetChecked(false);
+      break;
+    case QXM_AGENTSHOW:
+      ShowAgentButton->SetDown(true);
+      MmenuAgent->SetChecked(true);
+      break;
+    default:
+      break;
+  }
+}

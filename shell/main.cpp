@@ -1,0 +1,3 @@
+#include "shell/ProgramMain.h"
+
+int main(int argc, char** argv) { return ProgramMain(argc, argv); }

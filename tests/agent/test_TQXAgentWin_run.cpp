@@ -1,0 +1,236 @@
+// The compile run inside the agent, with the tool starts recorded instead
+// of run: order, folder, title, show mode, tray hints and controls at each
+// start, the messages to the shell, and every way a run ends.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "AgentFixture.h"
+#include "agent/qx_agentlink.h"
+#include "common/qx_msgcodes.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/TrayIcon.h"
+
+namespace {
+
+const std::string kRest = "KVRT SHELL Agent";
+std::string ExtraHint(const std::string& name) {
+  return kRest + "[Работа специальной утилиты перед "_cp + name + "...]";
+}
+std::string StageHint(const std::string& name) { return kRest + "[Компиляция "_cp + name + "...]"; }
+
+std::vector<std::string> Programs(const std::vector<TToolStart>& starts) {
+  std::vector<std::string> names;
+  for (const auto& s : starts) names.push_back(s.Program);
+  return names;
+}
+
+class RunTest : public AgentTest {
+ protected:
+  RunTest() {
+    for (const char* tool : {"hlcsg", "hlbsp", "hlrad", "prep", "after", "REM", "SET"}) MakeTool(tool);
+    StartShell();
+    MakeAgent();
+    shell->Received.clear();
+    char cwd[4096];
+    startCwd = getcwd(cwd, sizeof cwd) ? cwd : "";
+    map = WinPath("maps/de_x");
+  }
+
+  std::vector<std::string> Head() const {
+    return {"ExeDir=" + WinPath("tools"), "TargetDir=" + WinPath("out"), "MapName=de_x.map",
+            "HL=hl.exe"};
+  }
+  static std::vector<std::string> Block(const std::string& name, const std::vector<std::string>& lines) {
+    std::vector<std::string> out{"[" + name + "MIDLINES]"};
+    out.insert(out.end(), lines.begin(), lines.end());
+    out.push_back("[END_" + name + "MIDLINES]");
+    if (!lines.empty()) out.push_back("BEFORE" + name);
+    return out;
+  }
+  void WritePlan(const std::vector<std::vector<std::string>>& parts) {
+    std::vector<std::string> lines = Head();
+    for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    WriteProgramFile("qx_compile.tmp", lines);
+  }
+  std::string Cwd() const {
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? cwd : "";
+  }
+  void ExpectRestored() {
+    EXPECT_EQ(Cwd(), startCwd);
+    EXPECT_EQ(agent->AgentTray->Hint(), kRest);
+    EXPECT_TRUE(agent->StartCompile->Enabled());
+    EXPECT_FALSE(agent->Running());
+  }
+
+  std::string startCwd;
+  std::string map;
+};
+
+TEST_F(RunTest, RunsEveryLineInOrderAndReportsEachStage) {
+  WritePlan({{"CSG=hlcsg.exe -estimate \"" + map + "\""},
+             Block("CSG", {"rem prep.exe skipped", "set X=1", "SeT Y=2", "REM", "nosuch.exe 1", "",
+                           "prep.exe one"}),
+             {"BSP=hlbsp.exe \"" + map + "\""}, Block("BSP", {}), Block("VIS", {}), Block("NETVIS", {}),
+             {"RAD=hlrad.exe -extra \"" + map + "\""}, Block("RAD", {}),
+             Block("HL", {"after.exe hl"})});
+  agent->RunCompile(0);
+
+  EXPECT_EQ(Programs(starts), (std::vector<std::string>{"REM", "prep", "hlcsg", "hlbsp", "hlrad", "after"}));
+  const std::string nativeMap = dir.Native("maps/de_x");
+  EXPECT_TRUE(starts[0].Args.empty());
+  EXPECT_EQ(starts[1].Args, (std::vector<std::string>{"one"}));
+  EXPECT_EQ(starts[2].Args, (std::vector<std::string>{"-estimate", nativeMap}));
+  EXPECT_EQ(starts[4].Args, (std::vector<std::string>{"-extra", nativeMap}));
+  const std::vector<std::string> hints{ExtraHint("CSG"), ExtraHint("CSG"), StageHint("CSG"),
+                                       StageHint("BSP"), StageHint("RAD"), ExtraHint("HL")};
+  for (std::size_t i = 0; i < starts.size() && i < hints.size(); ++i) {
+    SCOPED_TRACE(starts[i].Program);
+    EXPECT_EQ(starts[i].Cwd, dir.Native("tools"));
+    EXPECT_EQ(starts[i].Hint, hints[i]);
+    EXPECT_FALSE(starts[i].ControlsEnabled);
+    EXPECT_EQ(starts[i].Title, "KVRT SHELL - Компиляция...");
+  }
+  EXPECT_EQ(shell->Received,
+            (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Sent(QXM_STAGESTART, 1), Sent(QXM_STAGEDONE, 1),
+                                        Sent(QXM_STAGESTART, 2), Sent(QXM_STAGEDONE, 2),
+                                        Sent(QXM_STAGESTART, 5), Sent(QXM_STAGEDONE, 5),
+                                        Sent(QXM_STAGEDONE, 7), Sent(QXM_AGENTHIDE)}));
+  ExpectRestored();
+  EXPECT_FALSE(agent->Showing());
+}
+
+TEST_F(RunTest, ShowModeReachesEveryStart) {
+  WritePlan({{"CSG=hlcsg.exe \"" + map + "\""}, Block("CSG", {"prep.exe"})});
+  for (const int mode : {0, 6}) {
+    starts.clear();
+    agent->RunCompile(mode);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].ShowMode, mode);
+    EXPECT_EQ(starts[1].ShowMode, mode);
+  }
+}
+
+TEST_F(RunTest, PlanWithoutStagesStartsNothingAndFinishes) {
+  WritePlan({});
+  agent->RunCompile(0);
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGEDONE, QXM_AGENTHIDE}));
+  EXPECT_EQ(shell->Received[1], Sent(QXM_STAGEDONE, 7));
+  ExpectRestored();
+}
+
+TEST_F(RunTest, NoAtAStageStartStopsBeforeItsCommandLine) {
+  WritePlan({Block("CSG", {}), {"BSP=hlbsp.exe \"" + map + "\""}, Block("BSP", {"prep.exe bsp"}),
+             {"RAD=hlrad.exe \"" + map + "\""}});
+  shell->OnCode[QXM_STAGESTART] = [this](std::int64_t stage) {
+    if (stage == 2) SendMessage(agent->Handle(), WM_USER, QXM_ABORTCOMPILE, 0);
+  };
+  agent->RunCompile(0);
+  EXPECT_EQ(Programs(starts), (std::vector<std::string>{"prep"}));
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGESTART}));
+  ExpectRestored();
+
+  // The next run starts with the request cleared.
+  shell->OnCode.clear();
+  shell->Received.clear();
+  starts.clear();
+  agent->RunCompile(0);
+  EXPECT_EQ(Programs(starts), (std::vector<std::string>{"prep", "hlbsp", "hlrad"}));
+  EXPECT_EQ(Codes().back(), QXM_AGENTHIDE);
+}
+
+TEST_F(RunTest, CommandLineIsTheOneReadBeforeItsStageStart) {
+  const std::vector<std::string> second{"CSG=hlcsg.exe rewritten", "BSP=hlbsp.exe rewritten"};
+  WritePlan({{"CSG=hlcsg.exe first", "BSP=hlbsp.exe first"}});
+  shell->OnCode[QXM_STAGESTART] = [&](std::int64_t stage) {
+    if (stage == 1) WritePlan({second});
+  };
+  agent->RunCompile(0);
+  ASSERT_EQ(Programs(starts), (std::vector<std::string>{"hlcsg", "hlbsp"}));
+  EXPECT_EQ(starts[0].Args, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(starts[1].Args, (std::vector<std::string>{"rewritten"}));
+}
+
+struct TBrokenPlan {
+  const char* Name;
+  bool MissingAtStart;
+  bool DeletedByCsg;
+  bool BspBlockUnended;
+  std::vector<std::int64_t> Codes;
+};
+
+void PrintTo(const TBrokenPlan& plan, std::ostream* out) { *out << plan.Name; }
+
+class BrokenPlanTest : public RunTest, public testing::WithParamInterface<TBrokenPlan> {};
+
+TEST_P(BrokenPlanTest, ReportsTheFileAndAbortsWithControlsBack) {
+  const TBrokenPlan& c = GetParam();
+  std::vector<std::vector<std::string>> parts{{"CSG=hlcsg.exe \"" + map + "\""},
+                                              {"BSP=hlbsp.exe \"" + map + "\""}};
+  if (c.BspBlockUnended)
+    parts.push_back({"[BSPMIDLINES]", "prep.exe never", "BEFOREBSP"});
+  if (!c.MissingAtStart) WritePlan(parts);
+  if (c.DeletedByCsg)
+    whileToolRuns = [this](const TToolStart& s) {
+      if (s.Program == "hlcsg") std::filesystem::remove(dir.Path() / "qx_compile.tmp");
+    };
+  env.Dialogs.Answer(IDOK);
+  agent->RunCompile(0);
+
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text,
+            "Ошибка при загрузке файла \""_cp + WinPath("qx_compile.tmp") + "\"");
+  EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Agent");
+  EXPECT_EQ(Codes(), c.Codes);
+  for (const auto& s : starts) EXPECT_NE(s.Program, "prep");
+  ExpectRestored();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, BrokenPlanTest,
+    testing::Values(TBrokenPlan{"MissingAtStart", true, false, false, {QXM_AGENTHIDE, QXM_ABORTCOMPILE}},
+                    TBrokenPlan{"DeletedBetweenStages", false, true, false,
+                                {QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}},
+                    TBrokenPlan{"BlockWithoutEnd", false, false, true,
+                                {QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}}),
+    [](const testing::TestParamInfo<TBrokenPlan>& info) { return std::string(info.param.Name); });
+
+TEST_F(RunTest, ShellClosingInsideTheLastReportEndsTheAgentAfterTheRun) {
+  WritePlan({{"CSG=hlcsg.exe \"" + map + "\""}});
+  bool terminatedInside = true;
+  shell->OnCode[QXM_STAGEDONE] = [&](std::int64_t stage) {
+    if (stage != 7) return;
+    SendMessage(agent->Handle(), WM_USER, QXM_AGENTCLOSE, 0);
+    SendMessage(agent->Handle(), WM_USER, QXM_SHELLCLOSING, 0);
+    terminatedInside = Application->Terminated();
+    EXPECT_FALSE(agent->StartCompile->Enabled());
+  };
+  agent->RunCompile(0);
+  EXPECT_TRUE(terminatedInside);
+  EXPECT_EQ(Codes().back(), QXM_AGENTHIDE);
+  // The run's last step enables the controls the 104 took away.
+  EXPECT_TRUE(agent->StartCompile->Enabled());
+  DrainPosts();
+  EXPECT_EQ(shell->Received.back(), Posted(QXM_AGENTGONE));
+}
+
+TEST_F(RunTest, StartSentDuringARunWaitsForItsEnd) {
+  WritePlan({{"CSG=hlcsg.exe \"" + map + "\""}});
+  whileToolRuns = [this](const TToolStart&) {
+    if (starts.size() == 1) SendMessage(agent->Handle(), WM_USER, QXM_STARTCOMPILE, 6);
+  };
+  agent->RunCompile(0);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE,
+                                                QXM_STAGEDONE, QXM_AGENTHIDE}));
+  DrainPosts();
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[1].ShowMode, 6);
+}
+
+}  // namespace
