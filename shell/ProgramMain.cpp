@@ -1,12 +1,8 @@
 #include "shell/ProgramMain.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "common/qx_MesWin.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
-#include "platform/os/Sound.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EnvScriptedDialogs.h"
 #include "shell/CloseRequest.h"
@@ -16,20 +12,6 @@
 #include "shell/windows/PrefWin.h"
 
 namespace {
-
-// QX_SOUND_LOG=<file>: sounds are written to the file (one line each: the
-// file that would have played, empty for the default sound) instead of
-// reaching the speaker, so that whole-program tests can see them.
-void InstallSoundLogFromEnvironment() {
-  const char* log = std::getenv("QX_SOUND_LOG");
-  if (!log || !*log) return;
-  const std::string file = log;
-  SetSoundOutput([file](const std::string& sourceFile, const TWave&) {
-    std::ofstream out(file, std::ios::app);
-    out << sourceFile << '\n';
-    return static_cast<bool>(out);
-  });
-}
 
 void TieMessageWindowToMainWindow() {
   MessageWin->MainWindow.MainLeft = [] { return QXWin->Left(); };
@@ -43,7 +25,6 @@ void TieMessageWindowToMainWindow() {
 int ProgramMain(int argc, char** argv) {
   Application->Initialize(argc, argv);
   InstallDialogServiceFromEnvironment();
-  InstallSoundLogFromEnvironment();
   SetShellParams(argc, argv);
 
   // The about window (also the splash) is made here, owned by the

@@ -1,5 +1,7 @@
 #include "platform/os/Sound.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <utility>
 
@@ -17,7 +19,13 @@ bool Output(const std::string& sourceFile, const TWave& wave) {
     std::lock_guard<std::mutex> lock(outputMutex);
     output = outputOverride;
   }
-  return output ? output(sourceFile, wave) : PlayOnSpeaker(wave);
+  if (output) return output(sourceFile, wave);
+  if (const char* log = std::getenv("QX_SOUND_LOG"); log && *log) {
+    std::ofstream out(log, std::ios::app);
+    out << sourceFile << '\n';
+    return static_cast<bool>(out);
+  }
+  return PlayOnSpeaker(wave);
 }
 
 }  // namespace

@@ -14,8 +14,11 @@ bool PlayWaveFile(const std::string& fileName);
 // Where sounds go: the speaker, or a test's recorder. sourceFile is the file
 // played, empty for the default sound. Returns once the sound has ended;
 // false when it could not be played.
+// Whole-program tests set QX_SOUND_LOG=<file> instead: every sound is then
+// appended to that file as one line, the file played (empty for the default
+// sound), and nothing reaches the speaker.
 using TSoundOutput = std::function<bool(const std::string& sourceFile, const TWave& wave)>;
-void SetSoundOutput(TSoundOutput output);  // empty: the speaker
+void SetSoundOutput(TSoundOutput output);  // empty: the speaker, or the log
 
 // The real output (Qt Multimedia, default audio device). False at once when
 // there is no device or it refuses the format.

@@ -1,106 +1,11 @@
 #include "AgentE2e.h"
 
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <fcntl.h>
-#include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-std::vector<std::string> ReadLines(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-TChild::TChild(const std::vector<std::string>& argv, const fs::path& cwd,
-               const std::vector<std::pair<std::string, std::string>>& env, const fs::path& outFile) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_ = fork();
-  if (pid_ == 0) {
-    setpgid(0, 0);
-    const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    const int in = open("/dev/null", O_RDONLY);
-    if (out >= 0) {
-      dup2(out, 1);
-      dup2(out, 2);
-    }
-    if (in >= 0) dup2(in, 0);
-    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  if (pid_ > 0) setpgid(pid_, pid_);
-}
-
-TChild::~TChild() { Kill(); }
-
-bool TChild::Ended() {
-  if (ended_ || pid_ <= 0) return true;
-  int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
-  ended_ = true;
-  exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return true;
-}
-
-bool TChild::WaitEnded(int timeoutMs) {
-  return WaitUntil([this] { return Ended(); }, timeoutMs);
-}
-
-std::string TChild::Cwd() const {
-  std::error_code ec;
-  return fs::read_symlink("/proc/" + std::to_string(pid_) + "/cwd", ec).string();
-}
-
-void TChild::Kill() {
-  if (pid_ <= 0) return;
-  // The whole group: the tools the agent started go with it.
-  kill(-pid_, SIGKILL);
-  if (!ended_) {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    ended_ = true;
-  }
-}
-
-namespace {
-
-void LinkOrCopy(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::create_hard_link(from, to, ec);
-  if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-}
-
-}  // namespace
-
 AgentE2eTest::AgentE2eTest() {
-  std::string base = (fs::temp_directory_path() / "qx-e2e-agent-XXXXXX").string();
-  if (!mkdtemp(base.data())) throw std::runtime_error("mkdtemp");
-  root = fs::canonical(base);
+  root = MakeTestRoot("qx-e2e-agent");
   prog = root / "prog";
   tools = root / "tools";
   maps = root / "maps";
@@ -132,41 +37,28 @@ std::string AgentE2eTest::Win(const fs::path& native) {
 void AgentE2eTest::WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
-  const fs::path temp = file.string() + ".new";
-  std::ofstream(temp, std::ios::binary | std::ios::trunc) << bytes;
-  fs::rename(temp, file);
+  WriteWholeFile(file, bytes);
 }
 
-std::vector<std::pair<std::string, std::string>> AgentE2eTest::Env() const {
-  return {{"QX_IPC_DIR", (root / "ipc").string()},
-          {"QX_IPC_TRACE", trace_.string()},
-          {"QX_SCRIPTED_DIALOGS", script_.string()},
-          {"QT_QPA_PLATFORM", "offscreen"},
-          {"FAKETOOL_RECORD", record_.string()}};
+TEnvironment AgentE2eTest::Env() const {
+  TEnvironment env = ChildEnvironment(root / "ipc", trace_, script_);
+  env.emplace_back("FAKETOOL_RECORD", record_.string());
+  return env;
 }
 
 void AgentE2eTest::StartShell(const std::vector<std::string>& rules) {
-  std::vector<std::string> argv{QXMSG_PATH, "listen", "TQXWin", ""};
-  argv.insert(argv.end(), rules.begin(), rules.end());
-  shell_ = std::make_unique<TChild>(argv, root, Env(), shellOut_);
-  ASSERT_TRUE(WaitUntil([this] {
-    const auto lines = ReadLines(shellOut_);
-    return !lines.empty() && lines[0].rfind("ready ", 0) == 0;
-  })) << "the shell's window never came up";
+  std::vector<std::string> args{"TQXWin", ""};
+  args.insert(args.end(), rules.begin(), rules.end());
+  shell_ = std::make_unique<TListener>(QXMSG_PATH, args, root, Env(), shellOut_);
+  ASSERT_TRUE(shell_->WaitReady()) << "the shell's window never came up";
 }
 
 std::vector<std::string> AgentE2eTest::ShellLines() const {
-  std::vector<std::string> lines = ReadLines(shellOut_);
-  if (!lines.empty()) lines.erase(lines.begin());
-  return lines;
+  return shell_ ? shell_->Lines() : std::vector<std::string>{};
 }
 
 bool AgentE2eTest::WaitShellLine(const std::string& line, std::size_t count) {
-  return WaitUntil([&] {
-    std::size_t n = 0;
-    for (const std::string& l : ShellLines()) n += l == line;
-    return n >= count;
-  });
+  return shell_ && shell_->WaitLine(line, count);
 }
 
 std::unique_ptr<TChild> AgentE2eTest::StartAgent(const std::string& name) {
@@ -186,26 +78,17 @@ bool AgentE2eTest::Qxmsg(const std::vector<std::string>& args, int* exitCode, st
   std::vector<std::string> argv{QXMSG_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   const fs::path out = root / ("qxmsg-" + std::to_string(runs_++) + ".out");
-  TChild child(argv, root, Env(), out);
-  if (!child.WaitEnded(timeoutMs)) return false;
-  if (exitCode) *exitCode = child.ExitCode();
-  if (output) {
-    std::ifstream in(out, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    *output = ss.str();
-  }
+  if (!RunToEnd(argv, root, Env(), out, exitCode, timeoutMs)) return false;
+  if (output) *output = ReadWholeFile(out);
   return true;
 }
 
 std::vector<std::string> AgentE2eTest::TraceOf(pid_t pid) const {
   std::vector<std::string> result;
-  for (const std::string& line : ReadLines(trace_)) {
-    std::istringstream in(line);
-    std::vector<std::string> f;
-    for (std::string w; in >> w;) f.push_back(w);
-    if (f.size() < 7 || f[1] != std::to_string(pid)) continue;
-    result.push_back(f[2] + " " + f[3] + " " + f[4] + " " + f[5] + " " + f[6]);
+  for (const TTraceLine& line : ReadTrace(trace_)) {
+    if (line.Pid != pid) continue;
+    result.push_back(line.Direction + " " + line.Kind + " " + std::to_string(line.Code) + " " +
+                     std::to_string(line.Argument) + " " + std::to_string(line.Depth));
   }
   return result;
 }

@@ -1,50 +1,17 @@
 #pragma once
 // Whole-program tests of the agent: a fresh program folder holding a copy of
 // the real QXAgent, substitute tools in their own folder, a private message
-// folder, trace and dialog script, and qxmsg playing the shell. Every child
-// runs in its own process group, killed with whatever it started when the
-// test ends. Waits are for conditions, each with a generous bound.
+// folder, trace and dialog script, and qxmsg playing the shell.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/FakeTool.h"
-
-inline constexpr int kWaitMs = 60000;
-
-// Polls until done() or the bound; returns done().
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs);
-std::vector<std::string> ReadLines(const std::filesystem::path& file);
-
-class TChild {
- public:
-  // argv[0] is the program's path; stdout and stderr go to outFile.
-  TChild(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-         const std::vector<std::pair<std::string, std::string>>& env,
-         const std::filesystem::path& outFile);
-  ~TChild();
-  TChild(const TChild&) = delete;
-  TChild& operator=(const TChild&) = delete;
-
-  pid_t Pid() const { return pid_; }
-  // True once it has ended (reaped); its exit code then in ExitCode().
-  bool Ended();
-  bool WaitEnded(int timeoutMs = kWaitMs);
-  int ExitCode() const { return exitCode_; }
-  // Its current folder, read from /proc.
-  std::string Cwd() const;
-  void Kill();
-
- private:
-  pid_t pid_ = -1;
-  bool ended_ = false;
-  int exitCode_ = -1;
-};
 
 class AgentE2eTest : public testing::Test {
  protected:
@@ -78,8 +45,8 @@ class AgentE2eTest : public testing::Test {
   std::filesystem::path root, prog, tools, maps;
 
  private:
-  std::vector<std::pair<std::string, std::string>> Env() const;
+  TEnvironment Env() const;
   std::filesystem::path trace_, script_, record_, shellOut_;
-  std::unique_ptr<TChild> shell_;
+  std::unique_ptr<TListener> shell_;
   int runs_ = 0;
 };

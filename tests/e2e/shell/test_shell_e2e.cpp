@@ -1,6 +1,6 @@
-// The shell in a fresh program folder with the real agent: the three
-// handshakes, the single instance, the settings file's questions and the
-// close path.
+// The shell in a fresh program folder with the real agent (or qxmsg in its
+// place): the three handshakes, the single instance, the settings file's
+// questions and the close path.
 #include <signal.h>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ TEST_F(ShellE2eTest, FreshFolderStartsTheAgentWhichGreetsTheShell) {
   EXPECT_TRUE(fs::exists(prog / "qx_presets.tmp"));
 
   // The settings file was created from the built-in copy after the question.
-  EXPECT_EQ(ReadFile(prog / "kvrt shell.ini"), BuiltInSettings());
+  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), BuiltInSettings());
   const std::vector<std::string> boxes = Boxes("shell");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("палитры цветов"), std::string::npos);
@@ -72,7 +72,7 @@ TEST_F(ShellE2eTest, FreshFolderStartsTheAgentWhichGreetsTheShell) {
 }
 
 TEST_F(ShellE2eTest, ShellStartedBesideARunningAgentGreetsIt) {
-  WriteFile(prog / "kvrt shell.ini", BuiltInSettings());
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
   auto agent = StartAgent();
   ASSERT_TRUE(WaitUntil([&] { return AgentWindowExists(); }));
   auto shell = StartShell("shell", {"box ok"});
@@ -101,8 +101,8 @@ TEST_F(ShellE2eTest, SecondShellEndsAtOnceAndSendsNothing) {
 }
 
 TEST_F(ShellE2eTest, TwoShellsStartedTogetherLeaveOne) {
-  WriteFile(prog / "kvrt shell.ini", BuiltInSettings());
-  WriteFile(prog / "mwattrib.rtf", "");
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
+  WriteWholeFile(prog / "mwattrib.rtf", "");
   auto a = StartShell("a", {"box ok"});
   auto b = StartShell("b", {"box ok"});
   ASSERT_TRUE(WaitUntil([&] { return a->Ended() || b->Ended(); }));
@@ -115,14 +115,14 @@ TEST_F(ShellE2eTest, BrokenSettingsAreRebuiltAfterTheQuestion) {
   std::string broken = BuiltInSettings();
   const std::size_t at = broken.find("Bsp Path=");
   broken.replace(at, broken.find("\r\n", at) - at, "Bsp Path=");
-  WriteFile(prog / "kvrt shell.ini", broken);
+  WriteWholeFile(prog / "kvrt shell.ini", broken);
   auto shell = StartShell("shell", {"box ok", "box yes"});
   ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
   const std::vector<std::string> boxes = Boxes("shell");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[1].find("Создать новый корректный файл?"), std::string::npos);
-  EXPECT_EQ(ReadFile(prog / "kvrt shell.ini"), BuiltInSettings());
-  EXPECT_EQ(ReadFile(prog / "kvrt shell.ini.bak"), broken);
+  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), BuiltInSettings());
+  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini.bak"), broken);
 }
 
 TEST_F(ShellE2eTest, MissingSettingsAndNoEndTheShellWithoutAnAgent) {
@@ -143,7 +143,7 @@ std::string WithOptions(std::string text, const std::string& confirm, const std:
 }
 
 TEST_F(ShellE2eTest, CloseAsksTheExitQuestionAndClosesTheAgentFirst) {
-  WriteFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "1011110", "11011101110"));
+  WriteWholeFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "1011110", "11011101110"));
   auto shell = StartShell("shell", {"box ok", "box no", "box yes"});
   ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
   // The first request is refused at the exit question.
@@ -160,12 +160,30 @@ TEST_F(ShellE2eTest, CloseAsksTheExitQuestionAndClosesTheAgentFirst) {
   EXPECT_TRUE(InOrder(texts, {"QXpro out send 105", "QXAgent in send 105"}));
   const auto sent105 = std::find(texts.begin(), texts.end(), "QXpro out send 105");
   EXPECT_EQ(std::find(texts.begin(), sent105, "QXpro out send 104"), sent105);
-  const std::string log = ReadFile(prog / "qx_messages.log");
+  const std::string log = ReadWholeFile(prog / "qx_messages.log");
   EXPECT_NE(log.find("KVRT SHELL Agent..."), std::string::npos);
-  EXPECT_NE(ReadFile(prog / "kvrt shell.ini").find("\r\nLast Preset=\r\n"), std::string::npos);
-  EXPECT_NE(ReadFile(prog / "kvrt shell.ini").find("\r\nTab page align=Left\r\n"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(prog / "kvrt shell.ini").find("\r\nLast Preset=\r\n"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(prog / "kvrt shell.ini").find("\r\nTab page align=Left\r\n"), std::string::npos);
   // The agent closed itself on 105.
   EXPECT_TRUE(WaitUntil([&] { return !AgentWindowExists(); }));
+}
+
+TEST_F(ShellE2eTest, CloseTellsAnAgentThatStaysBothToCloseAndThatTheShellCloses) {
+  // No exit question; the second General option closes the agent.
+  WriteWholeFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "100111", "11011101110"));
+  auto agent = StartListeningAgent();
+  auto shell = StartShell("shell", {"box ok"});
+  // The shell found the listener as its agent; its last start-up message.
+  ASSERT_TRUE(agent->WaitLine("post 101 0"));
+  const std::size_t startup = agent->Lines().size();
+  shell->Signal(SIGTERM);
+  ASSERT_TRUE(shell->WaitEnded());
+  EXPECT_EQ(shell->ExitCode(), 0);
+  const std::vector<std::string> lines = agent->Lines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(std::min(startup, lines.size())), lines.end()),
+            (std::vector<std::string>{"send 105 0", "send 104 0"}));
+  EXPECT_FALSE(agent->Child().Ended());
+  EXPECT_EQ(Boxes("shell").size(), 1u);
 }
 
 }  // namespace
