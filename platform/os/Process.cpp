@@ -37,15 +37,23 @@ bool HasFolderPart(const std::string& name) {
   return name.find_first_of("\\/") != std::string::npos || (name.size() >= 2 && name[1] == ':');
 }
 
-std::string FindOnPath(const std::string& name) {
+// The folders of PATH, in order.
+std::vector<std::string> PathFolders() {
   const char* env = std::getenv("PATH");
   const std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  std::vector<std::string> folders;
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = path.find(':', start);
     if (end == std::string::npos) end = path.size();
-    const std::string dir = path.substr(start, end - start);
+    folders.push_back(path.substr(start, end - start));
     start = end + 1;
+  }
+  return folders;
+}
+
+std::string FindOnPath(const std::string& name) {
+  for (const std::string& dir : PathFolders()) {
     if (dir.empty() || dir == ".") continue;  // the current folder came first
     std::string candidate;
     std::string dirCp;
@@ -84,14 +92,7 @@ std::string NativeFolder(const std::string& folder) {
 }  // namespace
 
 std::string FindProgramOnPath(const std::string& nativeName) {
-  const char* env = std::getenv("PATH");
-  const std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find(':', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string dir = path.substr(start, end - start);
-    start = end + 1;
+  for (const std::string& dir : PathFolders()) {
     if (dir.empty() || dir[0] != '/') continue;
     const std::string candidate = dir + "/" + nativeName;
     if (IsExecutableFile(candidate)) return candidate;
