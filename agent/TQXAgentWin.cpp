@@ -215,6 +215,11 @@ bool TQXAgentWin::LoadLines(TStringList& Lines, const std::string& FileName, boo
 }
 
 bool TQXAgentWin::LoadComboBox(TComboBox& Combo, const std::string& FileName, bool Critical) {
+  // Clearing takes the shown name too: it may be one the shell deleted.
+  if (Combo.Items().Count() > 0) {
+    Combo.Items().Clear();
+    Combo.SetItemIndex(-1);
+  }
   TStringList lines;
   const bool loaded = LoadLines(lines, FileName, Critical);
   Combo.Items().Assign(lines);

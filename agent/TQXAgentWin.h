@@ -5,7 +5,9 @@
 // Split by concern: this file's .cpp holds the form, its controls and
 // commands; TQXAgentWin_messages.cpp the shell's messages;
 // TQXAgentWin_run.cpp the plan executor.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/os/InstanceLock.h"
 #include "platform/vcl/FormEndpoint.h"
@@ -91,11 +93,16 @@ class TQXAgentWin : public TEndpointForm {
   // Reads the file into lines; on failure shows the box, ends the agent
   // when critical, and returns false.
   bool LoadLines(TStringList& Lines, const std::string& FileName, bool Critical);
+  void RunPlan(int ShowMode);
+  // A start that comes in during a run waits for its end, then comes round
+  // again as a post.
+  void StartAfterRun(std::int64_t ShowMode) { startsAfterRun_.push_back(ShowMode); }
   // The run's ends after the start: folder restored, rest hint, controls on.
   void EndRun(const std::string& savedDir);
 
   TInstanceLock instanceLock_;
   bool running_ = false;
+  std::vector<std::int64_t> startsAfterRun_;
   bool shownToUser_ = false;
 };
 

@@ -13,9 +13,10 @@ void TQXAgentWin::WMUser(TMessage& Message) {
   switch (Message.WParam) {
     case QXM_STARTCOMPILE:
       if (running_) {
-        // Only a send can arrive inside a run; it waits its turn like a
-        // post, so runs never overlap.
-        PostMessage(Handle(), WM_USER, Message.WParam, Message.LParam);
+        // A send, or a post taken inside a box of the run: runs never
+        // overlap. Posting it back now would have the box's loop take it
+        // again at once, for ever.
+        StartAfterRun(Message.LParam);
         return;
       }
       RunCompile(static_cast<int>(Message.LParam));

@@ -1,6 +1,8 @@
 // The compile run: the plan "qx_compile.tmp" stage by stage, one process
 // per line, each waited for, with every stage's start and end reported to
 // the shell.
+#include <utility>
+
 #include "agent/TQXAgentWin.h"
 #include "agent/qx_agentlink.h"
 #include "common/qx_CfgBlocks.h"
@@ -27,12 +29,14 @@ bool IsSkippedBlockLine(const std::string& line) {
   return head == "REM " || head == "SET ";
 }
 
-// Marks the run for its whole length, however it ends.
-struct TRunningFlag {
-  explicit TRunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TRunningFlag() { flag_ = false; }
-  bool& flag_;
+// Runs its action when the run is left, however it ends.
+template <class F>
+struct TOnLeave {
+  F Action;
+  ~TOnLeave() { Action(); }
 };
+template <class F>
+TOnLeave(F) -> TOnLeave<F>;
 
 }  // namespace
 
@@ -48,7 +52,17 @@ void TQXAgentWin::EndRun(const std::string& savedDir) {
 }
 
 void TQXAgentWin::RunCompile(int ShowMode) {
-  TRunningFlag running(running_);
+  running_ = true;
+  const TOnLeave leave{[this] {
+    running_ = false;
+    // Behind whatever else waits in the queue.
+    for (const std::int64_t mode : std::exchange(startsAfterRun_, {}))
+      PostMessage(Handle(), WM_USER, QXM_STARTCOMPILE, mode);
+  }};
+  RunPlan(ShowMode);
+}
+
+void TQXAgentWin::RunPlan(int ShowMode) {
   HideAgent();
   EnableControls(false);
   StopRequested = false;

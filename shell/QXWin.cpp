@@ -240,7 +240,15 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   new TLabel(schedule, "ScheduleGap", "");
   StartCompileLabelMode = new TLabel(schedule, "StartCompileLabelMode", "Текущее время"_cp);
   StartCompileRemain = new TLabel(schedule, "StartCompileRemain", "00:00:00");
-  // Off until an agent announces itself.
+  // Off until an agent announces itself, like the compile controls: a
+  // schedule armed before that would fire a start nobody answers and leave
+  // the shell locked.
+  for (TControl* control : {static_cast<TControl*>(SetStartTimeCompile), static_cast<TControl*>(RBstartCompileIn),
+                            static_cast<TControl*>(RBstartCompileThrough),
+                            static_cast<TControl*>(TimeOfStartCompile),
+                            static_cast<TControl*>(StartCompileLabelTime),
+                            static_cast<TControl*>(StartCompileLabelMode)})
+    control->SetEnabled(false);
   StartCompileRemain->SetFontColor(clGrayText);
 }
 

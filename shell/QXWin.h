@@ -63,7 +63,8 @@ class TQXWin : public TEndpointForm {
   // Settings file.
   void LoadSettings();
   void CheckGeneralSettings();
-  void SaveSettings();
+  // False when the file could not be written (the box has been shown).
+  bool SaveSettings();
   void DefaultCompilePathes();
   void LoadToolFileNames(bool fromDescription);
   void RegisterQxpFileType();

@@ -156,14 +156,14 @@ void TQXWin::RegisterAgentAutostart() {
   }
 }
 
-void TQXWin::SaveSettings() {
+bool TQXWin::SaveSettings() {
   TStringList& ini = Ini->Items();
   for (int n = 1; n <= 7; ++n) ini.SetValue("Hotfile-" + std::to_string(n), FileItems[n - 1]->Caption());
   ini.SetValue("Interface", OptionString(PrefWin->Interfaces));
   ini.SetValue("Confirm", OptionString(PrefWin->Confirms));
   ini.SetValue("General", OptionString(PrefWin->General));
   ini.SetValue("USESOUNDS", PrefWin->SoundsEnabled->Checked() ? "1" : "0");
-  SaveListBoxToFile(ini, SettingsPath(), false);
+  return SaveListBoxToFile(ini, SettingsPath(), false);
 }
 
 void TQXWin::LoadToolFileNames(bool fromDescription) {
@@ -195,10 +195,13 @@ void TQXWin::DefaultCompilePathes() {
 }
 
 void TQXWin::N16Click(TComponent*) {
-  // Lines changed in memory since the last save would be lost by the reload.
-  SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
-  LoadSettings();
-  if (QuitProgramCalled()) return;
-  if (PrefWin->ShowModal() == mrOk) SaveSettings();
-  LoadSettings();
+  // Lines changed in memory since the last save would be lost by a reload:
+  // the settings are reloaded only while the file holds them.
+  bool onDisk = SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+  if (onDisk) {
+    LoadSettings();
+    if (QuitProgramCalled()) return;
+  }
+  if (PrefWin->ShowModal() == mrOk) onDisk = SaveSettings();
+  if (onDisk) LoadSettings();
 }

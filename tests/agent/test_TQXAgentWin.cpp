@@ -112,6 +112,14 @@ TEST_F(AgentTest, PresetListReloadReplacesOrEmptiesTheItems) {
   MakeAgent();
   Send(agent, QXM_PRESETLIST);
   ASSERT_EQ(agent->Presets->Items().Count(), 2);
+  // A reload clears the combo: the name shown before may be gone.
+  Send(agent, QXM_SELECTPRESET, 0);
+  ASSERT_EQ(agent->Presets->Text(), "a");
+  WriteProgramFile("qx_presets.tmp", {"b", "a"});
+  Send(agent, QXM_PRESETLIST);
+  EXPECT_EQ(agent->Presets->Items().Lines(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(agent->Presets->ItemIndex(), -1);
+  EXPECT_EQ(agent->Presets->Text(), "");
   WriteProgramFile("qx_presets.tmp", {});
   Send(agent, QXM_PRESETLIST);
   EXPECT_EQ(agent->Presets->Items().Count(), 0);

@@ -233,4 +233,35 @@ TEST_F(RunTest, StartSentDuringARunWaitsForItsEnd) {
   EXPECT_EQ(starts[1].ShowMode, 6);
 }
 
+// A box of the run handles posts as any modal loop does: a start waiting in
+// the queue then must not be taken over and over while the box is open.
+TEST_F(RunTest, StartWaitingWhileABoxOfTheRunIsOpenRunsOnceAfterIt) {
+  WritePlan({{"CSG=hlcsg.exe \"" + map + "\""}, {"BSP=hlbsp.exe \"" + map + "\""}});
+  whileToolRuns = [this](const TToolStart& s) {
+    if (s.Program != "hlcsg" || starts.size() != 1) return;
+    PostMessage(agent->Handle(), WM_USER, QXM_STARTCOMPILE, 6);
+    std::filesystem::remove(dir.Path() / "qx_compile.tmp");
+  };
+  int openLoops = 0;
+  env.Dialogs.WhileOpen = [&] {
+    ++openLoops;
+    DrainPosts();
+  };
+  env.Dialogs.Answer(IDOK);
+  SendMessage(agent->Handle(), WM_USER, QXM_STARTCOMPILE, 0);
+  EXPECT_EQ(openLoops, 1);
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE,
+                                                QXM_ABORTCOMPILE}));
+  ExpectRestored();
+
+  // After the run the start comes round once: the plan is back by then.
+  env.Dialogs.WhileOpen = nullptr;
+  WritePlan({{"CSG=hlcsg.exe \"" + map + "\""}});
+  DrainPosts();
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[1].ShowMode, 6);
+  DrainPosts();
+  EXPECT_EQ(starts.size(), 2u);
+}
+
 }  // namespace

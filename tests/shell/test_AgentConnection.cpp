@@ -20,6 +20,23 @@ bool CompileControlsOn(TQXWin* win) {
          win->StartCompileLabelMode->Enabled();
 }
 
+bool AnyCompileControlOn(TQXWin* win) {
+  return win->CompileButton->Enabled() || win->RunCompile->Enabled() || win->ShowAgentButton->Enabled() ||
+         win->MmenuAgent->Enabled() || win->SetStartTimeCompile->Enabled() ||
+         win->RBstartCompileIn->Enabled() || win->RBstartCompileThrough->Enabled() ||
+         win->TimeOfStartCompile->Enabled() || win->StartCompileLabelTime->Enabled() ||
+         win->StartCompileLabelMode->Enabled();
+}
+
+TEST_F(ShellTest, AFreshWindowWaitsForTheAgentWithEveryCompileControlOff) {
+  // The scheduled start too: armed before any agent, it would lock the shell.
+  EXPECT_FALSE(AnyCompileControlOn(win));
+  EXPECT_EQ(win->StartCompileRemain->FontColor(), clGrayText);
+  EXPECT_FALSE(win->TrayCompile->IconVisible());
+  EXPECT_TRUE(win->RunAgentButton->Enabled());
+  EXPECT_TRUE(win->MMenuStartAgent->Enabled());
+}
+
 TEST_F(ShellTest, ReadyAndGoneSwitchTheCompileControlsWithTheirSounds) {
   WriteSettings(BuiltIn());
   win->LoadSettings();
@@ -39,8 +56,7 @@ TEST_F(ShellTest, ReadyAndGoneSwitchTheCompileControlsWithTheirSounds) {
   EXPECT_TRUE(win->ShowAgentButton->Down());
   EXPECT_TRUE(win->MmenuAgent->Checked());
   Code(win, QXM_AGENTGONE);
-  EXPECT_FALSE(win->CompileButton->Enabled());
-  EXPECT_FALSE(win->StartCompileLabelMode->Enabled());
+  EXPECT_FALSE(AnyCompileControlOn(win));
   EXPECT_EQ(win->StartCompileRemain->FontColor(), clGrayText);
   EXPECT_FALSE(win->ShowAgentButton->Down());
   EXPECT_FALSE(win->MmenuAgent->Checked());

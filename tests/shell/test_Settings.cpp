@@ -229,6 +229,28 @@ TEST_F(ShellTest, OptionsCommandKeepsUnsavedLinesAndCancelRestoresTheLists) {
   EXPECT_EQ(GeneralOptions, "10011101110");
 }
 
+TEST_F(ShellTest, OptionsCommandKeepsTheSettingsInMemoryWhenTheyCannotBeSaved) {
+  WriteSettings(BuiltIn());
+  win->LoadSettings();
+  win->Ini->Items().SetValue("Bsp Path", "C:\\out");
+  // A folder in the file's place: every save fails.
+  std::filesystem::remove(prog.Path() / "kvrt shell.ini");
+  std::filesystem::create_directory(prog.Path() / "kvrt shell.ini");
+  env.Dialogs.Answer(IDOK);
+  env.Dialogs.Answer(IDOK);
+  TTimer closer(nullptr);
+  closer.SetInterval(10);
+  closer.OnTimer = [&](TComponent*) {
+    if (!prefWin->Modal()) return;
+    closer.SetEnabled(false);
+    prefWin->SetModalResult(mrOk);
+  };
+  win->N16Click(win->N16);
+  EXPECT_EQ(env.Dialogs.Shown().size(), 2u);  // both saves reported
+  EXPECT_EQ(win->Ini->Items().Values("Bsp Path"), "C:\\out");
+  EXPECT_FALSE(QuitProgramCalled());
+}
+
 TEST_F(ShellTest, OptionsCommandSavesTheListsAfterOk) {
   WriteSettings(BuiltIn());
   win->LoadSettings();

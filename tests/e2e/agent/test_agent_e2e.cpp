@@ -176,6 +176,48 @@ TEST_F(AgentRunTest, ShellSendDuringAToolReturnsBeforeTheToolEnds) {
                           [](const std::string& l) { return l.rfind("in send 51 0 ", 0) == 0; }));
 }
 
+// A close or quit that comes in while a tool runs is taken at once, but the
+// program ends only after the run has gone on to its end.
+struct TEndDuringTool {
+  const char* Code;
+  Lines Told;  // the shell's lines from the request on
+};
+
+void PrintTo(const TEndDuringTool& c, std::ostream* out) { *out << c.Code; }
+
+class EndDuringToolTest : public AgentRunTest, public testing::WithParamInterface<TEndDuringTool> {};
+
+TEST_P(EndDuringToolTest, EndsTheAgentOnlyAfterTheRun) {
+  const TEndDuringTool& c = GetParam();
+  StartBoth();
+  const fs::path release = root / "release";
+  WritePlan({{"CSG=hlcsg.exe --wait-for \"" + Win(release) + "\""}, {"BSP=hlbsp.exe"}});
+  PostStart();
+  ASSERT_TRUE(WaitUntil([this] { return ToolCalls().size() == 1; }));
+  int code = -1;
+  ASSERT_TRUE(Qxmsg({"send", "TQXAgentWin", c.Code, "0"}, &code)) << "the send waited for the tool";
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(agent->Ended());
+  std::ofstream(release).put('\n');
+  ASSERT_TRUE(agent->WaitEnded());
+  EXPECT_EQ(agent->ExitCode(), 0);
+  Lines told{"send 102 0", "send 53 1"};
+  told.insert(told.end(), c.Told.begin(), c.Told.end());
+  EXPECT_EQ(RunLines(), told);
+  Lines programs;
+  for (const auto& call : ToolCalls()) programs.push_back(ProgramOf(call));
+  EXPECT_EQ(programs, (Lines{"hlcsg", "hlbsp"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EndDuringToolTest,
+    testing::Values(
+        TEndDuringTool{"105", {"post 0 0", "send 54 1", "send 53 2", "send 54 2", "send 54 7", "send 102 0"}},
+        TEndDuringTool{"110", {"send 54 1", "send 53 2", "send 54 2", "send 54 7", "send 102 0"}}),
+    [](const testing::TestParamInfo<TEndDuringTool>& info) {
+      return std::string(info.param.Code[1] == '0' ? "Close" : "Quit");
+    });
+
 TEST_F(AgentRunTest, SecondAgentEndsAtOnceAndSendsNothing) {
   StartBoth();
   auto second = StartAgent("second");
