@@ -333,6 +333,9 @@ void InstallDialogServiceFromEnvironment() {
   std::string error;
   if (!InstallScriptedDialogsFromFile(script, error)) {
     std::fprintf(stderr, "QX_SCRIPTED_DIALOGS: %s\n", error.c_str());
-    std::exit(2);
+    std::fflush(stderr);
+    // Ends at once: the application object and the Qt state it stands on
+    // must not be torn down by the static destructors in an undefined order.
+    std::_Exit(2);
   }
 }

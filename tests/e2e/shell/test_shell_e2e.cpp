@@ -100,6 +100,13 @@ TEST_F(ShellE2eTest, SecondShellEndsAtOnceAndSendsNothing) {
   EXPECT_FALSE(first->Ended());
 }
 
+TEST_F(ShellE2eTest, ABadDialogScriptEndsTheShellWithStatus2) {
+  auto shell = StartShell("shell", {"yes"});  // not an answer of the script format
+  ASSERT_TRUE(shell->WaitEnded());
+  EXPECT_EQ(shell->ExitCode(), 2) << Diagnostics();
+  EXPECT_TRUE(Trace().empty());
+}
+
 TEST_F(ShellE2eTest, TwoShellsStartedTogetherLeaveOne) {
   WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
   WriteWholeFile(prog / "mwattrib.rtf", "");
