@@ -45,6 +45,18 @@ std::string OptionString(const TCheckListBox* list) {
   return result;
 }
 
+// The built-in copy written to path; a failure ends the program.
+bool WriteBuiltInSettings(const std::string& path) {
+  try {
+    ExtractResourceToFile("EXEFILE", "INI", path);
+    return true;
+  } catch (const std::exception&) {
+    ErrorBox("Ошибка создания файла \""_cp + path + "\"");
+    QuitProgram();
+    return false;
+  }
+}
+
 }  // namespace
 
 std::string TQXWin::SettingsPath() const { return ProgramDir + SettingsFileName; }
@@ -95,13 +107,7 @@ bool TQXWin::LoadSettingsOnce(bool& rebuilt) {
       QuitProgram();
       return false;
     }
-    try {
-      ExtractResourceToFile("EXEFILE", "INI", path);
-    } catch (const std::exception&) {
-      ErrorBox("Ошибка создания файла \""_cp + path + "\"");
-      QuitProgram();
-      return false;
-    }
+    if (!WriteBuiltInSettings(path)) return false;
   }
   if (!LoadListBoxFromFile(Ini->Items(), path, true)) return false;
   if (ApplySettings()) return true;
@@ -120,13 +126,7 @@ bool TQXWin::LoadSettingsOnce(bool& rebuilt) {
   }
   // The user's file goes; a copy of it stays beside the new one.
   CopyFile(path, ProgramDir + SettingsBackupName, false);
-  try {
-    ExtractResourceToFile("EXEFILE", "INI", path);
-  } catch (const std::exception&) {
-    ErrorBox("Ошибка создания файла \""_cp + path + "\"");
-    QuitProgram();
-    return false;
-  }
+  if (!WriteBuiltInSettings(path)) return false;
   rebuilt = true;
   return LoadSettingsOnce(rebuilt);
 }
