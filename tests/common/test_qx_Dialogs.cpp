@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "common/qx_Dialogs.h"
@@ -57,4 +58,19 @@ TEST(QuitProgram, RunsTheProgramsHandler) {
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(QuitProgramCalled());
   SetQuitProgramHandler(nullptr);
+}
+
+TEST(ScriptedEnvironment, FailsTheTestOnABoxNobodyExpected) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TScriptedEnvironment env;
+        ErrorBox("surprise");
+      },
+      "unexpected box");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TScriptedEnvironment env;
+        env.Dialogs.Answer(IDYES);
+      },
+      "scripted answers were not used");
 }
