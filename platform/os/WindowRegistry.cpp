@@ -137,7 +137,11 @@ std::uint64_t AllocateWindowHandle(const std::string& folder) {
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return 0;
   std::uint64_t handle = 0;
-  if (flock(fd, LOCK_EX) == 0) {
+  int locked;
+  do {
+    locked = flock(fd, LOCK_EX);  // a signal (the shell's SIGTERM) must not cost the window
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) {
     char buffer[32];
     const ssize_t n = pread(fd, buffer, sizeof buffer, 0);
     std::uint64_t last = 0;

@@ -74,28 +74,33 @@ int AcceptPeer(int listenFd) {
 TReadOutcome ReadFrames(int fd, std::string& buffer, std::vector<TFrame>& frames) {
   TReadOutcome outcome;
   char chunk[4096];
-  for (;;) {
+  std::size_t taken = 0;
+  // Frames are decoded as they come and one call takes a bounded number of
+  // them: a peer that never stops writing can neither grow the buffer
+  // without end nor keep us here. Whatever is left wakes the next poll.
+  while (taken < kMaxFramesPerRead) {
     const ssize_t n = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
-    if (n > 0) {
-      buffer.append(chunk, static_cast<std::size_t>(n));
-      continue;
-    }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-    outcome.Closed = true;
-    break;
-  }
-  std::size_t used = 0;
-  while (buffer.size() - used >= kFrameSize) {
-    auto frame = DecodeFrame(std::string_view(buffer).substr(used, kFrameSize));
-    if (!frame) {
-      outcome.Invalid = true;
+    if (n <= 0) {
+      outcome.Closed = true;
       break;
     }
-    frames.push_back(*frame);
-    used += kFrameSize;
+    buffer.append(chunk, static_cast<std::size_t>(n));
+    std::size_t used = 0;
+    while (buffer.size() - used >= kFrameSize) {
+      auto frame = DecodeFrame(std::string_view(buffer).substr(used, kFrameSize));
+      if (!frame) {
+        outcome.Invalid = true;
+        break;
+      }
+      frames.push_back(*frame);
+      used += kFrameSize;
+      ++taken;
+    }
+    buffer.erase(0, used);
+    if (outcome.Invalid) break;
   }
-  buffer.erase(0, used);
   return outcome;
 }
 

@@ -22,6 +22,8 @@ struct TReadOutcome {
   bool Closed = false;   // the peer hung up or the stream broke
   bool Invalid = false;  // a frame failed validation
 };
+// One read takes at most this many frames; the rest stays in the socket.
+inline constexpr std::size_t kMaxFramesPerRead = 1024;
 // Reads what is there without blocking and appends the complete frames.
 TReadOutcome ReadFrames(int fd, std::string& buffer, std::vector<TFrame>& frames);
 

@@ -22,6 +22,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/os/Clock.h"
@@ -49,6 +50,7 @@ struct TServerConn {
   HWND Endpoint = 0;
   std::string In;
   int Busy = 0;          // sends from it being handled right now
+  std::size_t Queued = 0;  // its frames waiting in the queue
   bool Closing = false;  // its window has gone: close once Busy is 0
   QSocketNotifier* Notifier = nullptr;
 };
@@ -59,7 +61,13 @@ struct TClientConn {
   HWND Target = 0;
   std::string In;
   std::map<std::uint64_t, std::int64_t> Replies;
+  std::set<std::uint64_t> Waiting;  // sends on it still waiting for their reply
 };
+
+// A peer with this many frames waiting (posts pile up while we wait in a
+// send or for a tool) is broken or hostile: its connection is closed rather
+// than let it fill our memory.
+constexpr std::size_t kMaxQueuedPerConnection = 10000;
 
 struct TQueued {
   std::shared_ptr<TServerConn> Conn;  // empty: posted by this process to itself
@@ -150,7 +158,11 @@ class TTransport {
       else
         CloseServer(conn);
     }
-    std::erase_if(queue_, [handle](const TQueued& q) { return q.Frame.Target == handle; });
+    std::erase_if(queue_, [handle](const TQueued& q) {
+      if (q.Frame.Target != handle) return false;
+      if (q.Conn) --q.Conn->Queued;
+      return true;
+    });
   }
 
   bool SetTitle(HWND handle, const std::string& title) {
@@ -186,7 +198,9 @@ class TTransport {
     TraceWindowMessage(TTraceDirection::Out, true, wParam, lParam, depth_ + 1, window, msg);
     ++depth_;
     std::int64_t result = 0;
+    conn->Waiting.insert(frame.Seq);
     if (WriteForSend(conn, frame)) result = WaitForReply(conn, frame.Seq);
+    conn->Waiting.erase(frame.Seq);
     --depth_;
     return result;
   }
@@ -296,6 +310,7 @@ class TTransport {
     while (!queue_.empty()) {
       TQueued item = std::move(queue_.front());
       queue_.pop_front();
+      if (item.Conn) --item.Conn->Queued;
       Dispatch(item);
     }
   }
@@ -353,6 +368,7 @@ class TTransport {
       if (it->Frame.Kind != TFrameKind::Send) continue;
       TQueued item = std::move(*it);
       queue_.erase(it);
+      --item.Conn->Queued;
       if (item.Conn->Fd < 0) return DispatchQueuedSend();
       Dispatch(item);
       return true;
@@ -365,8 +381,12 @@ class TTransport {
     char bytes[kFrameSize];
     EncodeFrame(TFrame{TFrameKind::Reply, conn->Endpoint, seq, 0, 0, result}, bytes);
     std::size_t done = 0;
-    // The sender reads its replies while it waits, so this finishes.
-    if (!FinishWrite(conn->Fd, bytes, kFrameSize, done)) CloseServer(conn);
+    // A sender takes each reply while it waits for it, so at most a few are
+    // ever unread. A socket too full for one more belongs to a peer that
+    // stopped reading: waiting for room there would hang us for good.
+    if (!WriteSome(conn->Fd, bytes, kFrameSize, done) || done == 0 ||
+        !FinishWrite(conn->Fd, bytes, kFrameSize, done))
+      CloseServer(conn);
   }
 
   // --- connections -----------------------------------------------------------
@@ -387,10 +407,12 @@ class TTransport {
     TReadOutcome outcome = ReadFrames(conn->Fd, conn->In, frames);
     bool posted = false;
     for (const TFrame& frame : frames) {
-      if (frame.Kind == TFrameKind::Reply || frame.Target != conn->Endpoint) {
+      if (frame.Kind == TFrameKind::Reply || frame.Target != conn->Endpoint ||
+          conn->Queued >= kMaxQueuedPerConnection) {
         outcome.Invalid = true;
         break;
       }
+      ++conn->Queued;
       queue_.push_back({conn, frame});
       posted |= frame.Kind == TFrameKind::Post;
     }
@@ -410,7 +432,9 @@ class TTransport {
     std::vector<TFrame> frames;
     TReadOutcome outcome = ReadFrames(conn->Fd, conn->In, frames);
     for (const TFrame& frame : frames) {
-      if (frame.Kind != TFrameKind::Reply || frame.Target != conn->Target) {
+      // Only the sends still waiting are answered, each once.
+      if (frame.Kind != TFrameKind::Reply || frame.Target != conn->Target ||
+          !conn->Waiting.count(frame.Seq) || conn->Replies.count(frame.Seq)) {
         outcome.Invalid = true;
         break;
       }

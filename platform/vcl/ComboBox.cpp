@@ -6,11 +6,8 @@
 
 #include "platform/text/AnsiCase.h"
 #include "platform/vcl/ListMirror.h"
+#include "platform/vcl/QtEditLimit.h"
 #include "platform/vcl/QtText.h"
-
-namespace {
-constexpr int kUnlimited = 32767;
-}  // namespace
 
 TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style)
     : TControl(FormOf(parent), parent, name), combo_(new QComboBox), style_(style) {
@@ -31,18 +28,18 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   if (QLineEdit* edit = combo_->lineEdit(); edit && edit != watchedEdit_) {
     // Each edit field the combo makes is watched once.
     watchedEdit_ = edit;
-    edit->setMaxLength(maxLength_ > 0 ? maxLength_ : kUnlimited);
+    ApplyEditLimit(edit, maxLength_);
     QObject::connect(edit, &QLineEdit::textEdited, combo_, [this] { UserEdited(); });
   }
   Show(itemIndex_);
   if (Editable()) text_ = text;
-  if (Editable() && combo_->lineEdit()) combo_->lineEdit()->setText(ToQString(text_));
+  if (Editable() && combo_->lineEdit()) ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
 }
 
 void TComboBox::Show(int index) {
   const QSignalBlocker block(combo_);
   combo_->setCurrentIndex(index);
-  if (Editable() && combo_->lineEdit()) combo_->lineEdit()->setText(ToQString(text_));
+  if (Editable() && combo_->lineEdit()) ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
 }
 
 void TComboBox::ItemsChanged() {
@@ -81,7 +78,7 @@ void TComboBox::SetText(const std::string& text) {
 
 void TComboBox::SetMaxLength(int value) {
   maxLength_ = value;
-  if (QLineEdit* edit = combo_->lineEdit()) edit->setMaxLength(value > 0 ? value : kUnlimited);
+  if (QLineEdit* edit = combo_->lineEdit()) ApplyEditLimit(edit, value);
 }
 
 void TComboBox::SetDropDownCount(int count) { combo_->setMaxVisibleItems(count); }
@@ -110,6 +107,7 @@ void TComboBox::UserEdited() {
     RefuseText(shown);
     return;
   }
+  ApplyEditLimit(edit, maxLength_);
   text_ = typed;
   // Typing leaves no item chosen unless the text is one of them.
   itemIndex_ = -1;

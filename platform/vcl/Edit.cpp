@@ -3,16 +3,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/vcl/QtEditLimit.h"
 #include "platform/vcl/QtText.h"
-
-namespace {
-// What QLineEdit takes for "no limit".
-constexpr int kUnlimited = 32767;
-}  // namespace
 
 TEdit::TEdit(TWinControl* parent, const std::string& name, const std::string& text)
     : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {
-  edit_->setMaxLength(kUnlimited);
+  edit_->setMaxLength(kLineEditUnlimited);
   SetWidget(edit_);
   QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { UserEdited(); });
   text_ = text;
@@ -29,6 +25,7 @@ void TEdit::UserEdited() {
     RefuseText(shown);
     return;
   }
+  ApplyEditLimit(edit_, maxLength_);
   if (typed == text_) return;
   text_ = typed;
   Fire(OnChange);
@@ -43,13 +40,12 @@ void TEdit::SetText(const std::string& text) {
 
 void TEdit::ApplyText() {
   const QSignalBlocker block(edit_);
-  edit_->setText(ToQString(text_));
+  ShowUnlimitedText(edit_, ToQString(text_), maxLength_);
 }
 
 void TEdit::SetMaxLength(int value) {
   maxLength_ = value;
-  edit_->setMaxLength(value > 0 ? value : kUnlimited);
-  // The widget may have cut the text shown; the text itself is kept.
+  ApplyEditLimit(edit_, value);
 }
 
 bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }

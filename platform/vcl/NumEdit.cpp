@@ -5,19 +5,17 @@
 #include <QSignalBlocker>
 
 #include "platform/text/NumberText.h"
+#include "platform/vcl/QtEditLimit.h"
 #include "platform/vcl/QtText.h"
-
-namespace {
-constexpr int kUnlimited = 32767;
-}  // namespace
 
 TPBNumEdit::TPBNumEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {
-  edit_->setMaxLength(kUnlimited);
+  edit_->setMaxLength(kLineEditUnlimited);
   // Only what can make up a number can be typed.
   edit_->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+]?[0-9]*,?[0-9]*"), edit_));
   SetWidget(edit_);
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { UserFinished(); });
+  QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { ApplyEditLimit(edit_, maxLength_); });
   Show();
 }
 
@@ -43,14 +41,14 @@ void TPBNumEdit::SetMaxValue(double value) {
 
 void TPBNumEdit::SetMaxLength(int value) {
   maxLength_ = value;
-  edit_->setMaxLength(value > 0 ? value : kUnlimited);
+  ApplyEditLimit(edit_, value);
 }
 
 std::string TPBNumEdit::Text() const { return FloatToStr(value_); }
 
 void TPBNumEdit::Show() {
   const QSignalBlocker block(edit_);
-  edit_->setText(ToQString(Text()));
+  ShowUnlimitedText(edit_, ToQString(Text()), maxLength_);
 }
 
 void TPBNumEdit::UserFinished() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <vector>
 
 #include "platform/os/Paths.h"
@@ -88,6 +90,33 @@ TEST_F(StringListFileTest, FileErrorsAreRaised) {
   EXPECT_THROW(fresh.SaveToFile(SystemName("folder")), EFCreateError);
   EXPECT_THROW(fresh.SaveToFile(SystemName("none/out.txt")), EFCreateError);
   EXPECT_EQ(Temp.Read("folder/x"), "inside");
+}
+
+// A save that fails half-way (the file size limit holds for root too) keeps
+// every line of the old file.
+TEST_F(StringListFileTest, FailedSaveLeavesTheOldFile) {
+  Temp.Write("keep.txt", "old\r\nlines\r\n");
+  TStringList big;
+  for (int i = 0; i < 2000; ++i) big.Add(std::string(60, 'x'));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool raised = false;
+  try {
+    big.SaveToFile(SystemName("keep.txt"));
+  } catch (const EFCreateError&) {
+    raised = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(Temp.Read("keep.txt"), "old\r\nlines\r\n");
+  TStringList back;
+  back.LoadFromFile(SystemName("keep.txt"));
+  EXPECT_EQ(back.Lines(), (Lines{"old", "lines"}));
 }
 
 TEST(StringList, IndexOfIgnoresCaseOfLatinAndCyrillic) {

@@ -4,6 +4,7 @@
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/KeyCodes.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/SpinEdit.h"
@@ -41,6 +42,38 @@ TEST_F(EditsTest, MaxLengthZeroIsUnlimitedAndOtherValuesLimitTyping) {
   spin.SetMaxLength(2);
   TUserInput::TypeUtf8(&spin, "4567");
   EXPECT_EQ(spin.Value(), 45);
+}
+
+// The limit binds typing only: a longer text set by code stays whole on
+// screen, so that the user's next key edits that text and not a cut copy.
+TEST_F(EditsTest, MaxLengthLeavesTextSetByCodeWhole) {
+  TMaskEdit edit(form);
+  TComboBox combo(form, "c", TComboBoxStyle::csDropDown);
+  for (TControl* c : std::vector<TControl*>{&edit, &combo}) {
+    SCOPED_TRACE(c->ClassName());
+    if (c == &edit)
+      edit.SetMaxLength(3);
+    else
+      combo.SetMaxLength(3);
+    c->SetText("abcdef");
+    EXPECT_EQ(c->Text(), "abcdef");
+    TUserInput::PressKey(c, VK_BACK);
+    EXPECT_EQ(c->Text(), "abcde");
+    TUserInput::PressKey(c, 'X');  // too long already: nothing more goes in
+    EXPECT_EQ(c->Text(), "abcde");
+    TUserInput::TypeUtf8(c, "wxyz");  // once short again, the limit holds
+    EXPECT_EQ(c->Text(), "wxy");
+  }
+
+  // A value longer than the limit survives the user's Enter unchanged.
+  TPBNumEdit num(form);
+  num.SetMaxLength(2);
+  num.SetValue(12.5);
+  int changes = 0;
+  num.OnChange = [&](TComponent*) { ++changes; };
+  TUserInput::FinishEdit(&num);
+  EXPECT_DOUBLE_EQ(num.Value(), 12.5);
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(EditsTest, CyrillicTypedTextArrivesAsCp1251) {
