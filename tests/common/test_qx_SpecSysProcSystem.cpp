@@ -21,18 +21,12 @@
 #include "support/EnvScope.h"
 #include "support/PowerOffRecorder.h"
 #include "support/SoundRecorder.h"
+#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class ShutdownTest : public ::testing::Test {
  protected:
@@ -106,7 +100,7 @@ class RecentDocsTest : public ::testing::Test {
   // The bookmarks of the list as a desktop would read them; empty when the
   // list does not parse.
   std::vector<TBookmark> Bookmarks() const {
-    const std::string text = ReadText(List());
+    const std::string text = ReadWholeFile(List());
     QXmlStreamReader r(QByteArray::fromStdString(text));
     std::vector<TBookmark> marks;
     while (!r.atEnd()) {
@@ -163,7 +157,7 @@ TEST_F(RecentDocsTest, AddsTheFileAndKeepsEverythingElse) {
   ASSERT_EQ(marks[1].Apps.size(), 1u);
   EXPECT_EQ(marks[1].Apps[0].second, 1);
   // The other entry is kept as it was written.
-  const std::string text = ReadText(List());
+  const std::string text = ReadWholeFile(List());
   EXPECT_NE(text.find("count=\"3\""), std::string::npos);
   EXPECT_NE(text.find("added=\"2020-01-01T00:00:00Z\""), std::string::npos);
 }
@@ -207,7 +201,7 @@ TEST_F(RecentDocsTest, AListThatCannotBeReadIsLeftAlone) {
   for (const char* text : lists) {
     WriteList(text);
     AddToRecentDocs(map);
-    EXPECT_EQ(ReadText(List()), text);
+    EXPECT_EQ(ReadWholeFile(List()), text);
   }
 }
 

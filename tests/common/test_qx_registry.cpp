@@ -12,25 +12,19 @@
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "support/EnvScope.h"
+#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // Every file under a folder with its content.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   if (!fs::exists(folder)) return files;
   for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadText(e.path());
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
   return files;
 }
 
@@ -116,13 +110,13 @@ TEST_F(RegistryTest, RegistersThePresetTypeForTheShell) {
   const std::string folder = ProgramFolder("qx");
   RegisterFileType(ToWindowsPath(folder) + "QXpro.exe", "QXP");
 
-  const std::string package = ReadText(Data() / "mime/packages/qx-qxp.xml");
+  const std::string package = ReadWholeFile(Data() / "mime/packages/qx-qxp.xml");
   EXPECT_NE(package.find("<mime-type type=\"application/x-qx-qxp\">"), std::string::npos);
   EXPECT_NE(package.find("<comment>Настройка компиляции KVRT SHELL</comment>"), std::string::npos);
   EXPECT_NE(package.find("pattern=\"*.qxp\""), std::string::npos);
   EXPECT_NE(package.find("case-sensitive=\"false\""), std::string::npos);
 
-  const std::string entry = ReadText(Data() / "applications/qx-qxp.desktop");
+  const std::string entry = ReadWholeFile(Data() / "applications/qx-qxp.desktop");
   EXPECT_EQ(EntryValue(entry, "Type"), "Application");
   EXPECT_EQ(EntryValue(entry, "MimeType"), "application/x-qx-qxp;");
   EXPECT_EQ(EntryValue(entry, "Comment"), "Настройка компиляции KVRT SHELL");
@@ -134,7 +128,7 @@ TEST_F(RegistryTest, RegistersThePresetTypeForTheShell) {
 
   // Where the desktop's tool is installed, it accepted the package.
   if (fs::exists(Data() / "mime/globs2")) {
-    EXPECT_NE(ReadText(Data() / "mime/globs2").find("application/x-qx-qxp:*.qxp"),
+    EXPECT_NE(ReadWholeFile(Data() / "mime/globs2").find("application/x-qx-qxp:*.qxp"),
               std::string::npos);
   }
 }
@@ -156,7 +150,7 @@ TEST_F(RegistryTest, AProgramFolderWithBlanksAndOddCharactersStillOpensTheFile) 
   for (const char* name : names) {
     const std::string folder = ProgramFolder(name);
     RegisterFileType(ToWindowsPath(folder) + "QXpro.exe", "QXP");
-    const std::string entry = ReadText(Data() / "applications/qx-qxp.desktop");
+    const std::string entry = ReadWholeFile(Data() / "applications/qx-qxp.desktop");
     EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")),
               (std::vector<std::string>{folder + "QXpro", "%f"}))
         << name;
@@ -171,13 +165,13 @@ TEST_F(RegistryTest, TheAgentsAutostartEntryComesAndGoes) {
   std::ofstream(Config() / "autostart/other.desktop") << "[Desktop Entry]\n";
 
   SetAutoRun("QXAgent", agent, false, false);
-  const std::string entry = ReadText(Config() / "autostart/QXAgent.desktop");
+  const std::string entry = ReadWholeFile(Config() / "autostart/QXAgent.desktop");
   EXPECT_EQ(EntryValue(entry, "Type"), "Application");
   EXPECT_EQ(EntryValue(entry, "Name"), "QXAgent");
   EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")), (std::vector<std::string>{folder + "QXAgent"}));
 
   SetAutoRun("QXAgent", agent, false, false);
-  EXPECT_EQ(ReadText(Config() / "autostart/QXAgent.desktop"), entry);
+  EXPECT_EQ(ReadWholeFile(Config() / "autostart/QXAgent.desktop"), entry);
 
   SetAutoRun("QXAgent", agent, false, true);
   EXPECT_FALSE(fs::exists(Config() / "autostart/QXAgent.desktop"));
