@@ -9,18 +9,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/text/CharClass.h"
 #include "platform/text/Exception.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool TryParseInt(const std::string& s, int& value) {
   std::size_t i = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/text/CharClass.h"
 #include "platform/text/Cp1251Table.h"
 #include "platform/vcl/Rtf.h"
 
@@ -45,16 +46,6 @@ bool IsSkippedDestination(std::string_view word) {
   for (std::string_view w : kWords)
     if (w == word) return true;
   return false;
-}
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 class TReader {
@@ -108,13 +99,13 @@ class TReader {
     const std::size_t start = pos_++;
     if (pos_ >= s_.size()) Fail("a backslash ends the document", start);
     const char c = s_[pos_];
-    if (!IsLetter(c)) {
+    if (!IsAsciiLetter(c)) {
       ++pos_;
       ControlSymbol(c, start);
       return;
     }
     const std::size_t wordStart = pos_;
-    while (pos_ < s_.size() && IsLetter(s_[pos_])) ++pos_;
+    while (pos_ < s_.size() && IsAsciiLetter(s_[pos_])) ++pos_;
     const std::string_view word(s_.data() + wordStart, pos_ - wordStart);
     if (word.size() > 32) Fail("control word too long", start);
     bool hasParam = false;

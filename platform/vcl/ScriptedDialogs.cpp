@@ -58,7 +58,7 @@ void TScriptedDialogs::Cancel(TDialogKind kind) {
   answers_.push_back(r);
 }
 
-TDialogReply TScriptedDialogs::Take(TShownBox& box) {
+TDialogReply TScriptedDialogs::Show(TShownBox& box) {
   if (WhileOpen) WhileOpen();
   TDialogReply reply;
   reply.Kind = box.Kind;
@@ -73,13 +73,10 @@ TDialogReply TScriptedDialogs::Take(TShownBox& box) {
   box.Reply = reply;
   if (box.Kind == TDialogKind::MessageBox) box.Answer = reply.Button;
   else box.Answer = reply.Confirmed ? IDOK : IDCANCEL;
-  return reply;
-}
-
-void TScriptedDialogs::Done(const TShownBox& box) {
   shown_.push_back(box);
   if (!box.Expected && OnUnexpected) OnUnexpected(box);
   if (OnShown) OnShown(box);
+  return reply;
 }
 
 int TScriptedDialogs::MessageBox(const std::string& text, const std::string& caption, int flags) {
@@ -87,8 +84,7 @@ int TScriptedDialogs::MessageBox(const std::string& text, const std::string& cap
   box.Text = text;
   box.Caption = caption;
   box.Flags = flags;
-  Take(box);
-  Done(box);
+  Show(box);
   return box.Answer;
 }
 
@@ -99,8 +95,7 @@ bool TScriptedDialogs::FileDialog(TDialogKind kind, const TFileDialogOptions& op
   box.Text = options.Filter;
   box.Caption = options.Title;
   box.File = options;
-  const TDialogReply reply = Take(box);
-  Done(box);
+  const TDialogReply reply = Show(box);
   if (!reply.Confirmed) return false;
   result.Files = reply.Files;
   result.FilterIndex = reply.FilterIndex;
@@ -119,8 +114,7 @@ bool TScriptedDialogs::BrowseForFolder(const std::string& prompt, std::string& f
   TShownBox box;
   box.Kind = TDialogKind::Folder;
   box.Text = prompt;
-  const TDialogReply reply = Take(box);
-  Done(box);
+  const TDialogReply reply = Show(box);
   if (!reply.Confirmed) return false;
   folder = reply.Text;
   return true;
@@ -130,8 +124,7 @@ bool TScriptedDialogs::FontDialog(TCharFormat& font) {
   TShownBox box;
   box.Kind = TDialogKind::Font;
   box.Font = font;
-  const TDialogReply reply = Take(box);
-  Done(box);
+  const TDialogReply reply = Show(box);
   if (!reply.Confirmed) return false;
   font = reply.Font;
   return true;
@@ -141,8 +134,7 @@ bool TScriptedDialogs::ColorDialog(TColor& color) {
   TShownBox box;
   box.Kind = TDialogKind::Color;
   box.Color = color;
-  const TDialogReply reply = Take(box);
-  Done(box);
+  const TDialogReply reply = Show(box);
   if (!reply.Confirmed) return false;
   color = reply.Color;
   return true;
@@ -155,8 +147,7 @@ bool TScriptedDialogs::InputQuery(const std::string& caption, const std::string&
   box.Caption = caption;
   box.Text = prompt;
   box.Default = value;
-  const TDialogReply reply = Take(box);
-  Done(box);
+  const TDialogReply reply = Show(box);
   if (!reply.Confirmed) return false;
   value = reply.Text;
   return true;

@@ -78,9 +78,9 @@ class TScriptedDialogs : public TDialogService {
   std::function<void()> WhileOpen;
 
  private:
-  // Takes the next answer when it is for this kind; records the box.
-  TDialogReply Take(TShownBox& box);
-  void Done(const TShownBox& box);
+  // Takes the next answer when it is for this kind (else the box is
+  // unexpected) and records the box.
+  TDialogReply Show(TShownBox& box);
   bool FileDialog(TDialogKind kind, const TFileDialogOptions& options, TFileDialogResult& result);
 
   std::deque<TDialogReply> answers_;

@@ -2,6 +2,7 @@
 // forever nor make us keep everything it writes.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -80,9 +81,14 @@ TEST(WindowSockets, OneReadReturnsWhileThePeerKeepsWriting) {
       TFloodingPeer peer(fds[1], PostFrame(-1), c.Again);
       std::string buffer;
       std::vector<TFrame> frames;
-      // Wait for the first bytes so the read has something to take.
-      pollfd p{fds[0], POLLIN, 0};
-      ASSERT_EQ(poll(&p, 1, kWaitMs), 1);
+      // Wait until more than the first frame is there, so the read meets
+      // what the peer writes behind it.
+      int ready = 0;
+      for (int waited = 0; waited < kWaitMs; ++waited) {
+        if (ioctl(fds[0], FIONREAD, &ready) == 0 && ready > static_cast<int>(kFrameSize)) break;
+        usleep(1000);
+      }
+      ASSERT_GT(ready, static_cast<int>(kFrameSize));
       const TReadOutcome outcome = ReadFrames(fds[0], buffer, frames);
       EXPECT_EQ(outcome.Invalid, c.Invalid);
       EXPECT_FALSE(outcome.Closed);

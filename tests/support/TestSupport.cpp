@@ -2,11 +2,11 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "common/qx_Dialogs.h"
 #include "common/qx_SpecSysProc.h"
 #include "platform/text/Cp1251.h"
+#include "support/ChildProcess.h"
 
 TScriptedEnvironment::TScriptedEnvironment() {
   Dialogs.OnUnexpected = [](const TShownBox& box) {
@@ -54,8 +54,5 @@ void TTempDir::Write(const std::string& relative, const std::string& bytes) cons
 }
 
 std::string TTempDir::Read(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return ReadWholeFile(path_ / relative);
 }
