@@ -42,6 +42,17 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   Ini->SetVisible(false);
   CONFIG = new TListBox(this, "CONFIG");
   CONFIG->SetVisible(false);
+  // The tool blocks of the description, by stage number (0 unused).
+  ToolCfgLists[0] = nullptr;
+  for (int stage = 1; stage <= 5; ++stage) {
+    ToolCfgLists[stage] = new TListBox(this, std::string(CompilerNames[stage]) + "cfg");
+    ToolCfgLists[stage]->SetVisible(false);
+  }
+  CSGcfg = ToolCfgLists[1];
+  BSPcfg = ToolCfgLists[2];
+  VIScfg = ToolCfgLists[3];
+  NETVIScfg = ToolCfgLists[4];
+  RADcfg = ToolCfgLists[5];
 
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };

@@ -179,6 +179,13 @@ class TQXWin : public TEndpointForm {
   // Hidden lists: the settings file and the loaded toolset description.
   TListBox* Ini;
   TListBox* CONFIG;
+  // The content lines of the description's tool blocks "CSG" .. "RAD".
+  TListBox* CSGcfg;
+  TListBox* BSPcfg;
+  TListBox* VIScfg;
+  TListBox* NETVIScfg;
+  TListBox* RADcfg;
+  std::array<TListBox*, 6> ToolCfgLists;  // 1..5 by stage number
 
   TStatusBar* StatusBar;
 
