@@ -21,6 +21,13 @@
 // it was; \fs in half points is rounded up to whole points. Destinations
 // this edit does not show (style sheet, information, pictures, {\*\...})
 // are skipped whole.
+//
+// Bounds: the files read here are small (the colour file of the message
+// window), so a document beyond the limits below is damaged; reading takes
+// time linear in the document. The writer keeps to the limits of fonts and
+// sizes, so a document it writes reads back whole while it stays within
+// kRtfMaxDocumentSize.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -49,13 +56,22 @@ struct TRtfDocument {
 };
 
 // A document that is not RTF or is damaged (unbalanced braces, a truncated
-// escape, an unsupported code page).
+// escape, an unsupported code page, a limit passed).
 class ERtfError : public Exception {
  public:
   using Exception::Exception;
 };
 
-// The whole document as RTF bytes.
+inline constexpr std::size_t kRtfMaxDocumentSize = 1 << 20;  // bytes
+inline constexpr std::size_t kRtfMaxGroupDepth = 128;       // nested braces
+inline constexpr std::size_t kRtfMaxFontName = 255;         // bytes of a face name
+// Font sizes in points a control can show (\fs1 .. \fs3276 in half points).
+inline constexpr int kRtfMinFontSize = 1;
+inline constexpr int kRtfMaxFontSize = 1638;
+
+// The whole document as RTF bytes. Sizes outside kRtfMinFontSize ..
+// kRtfMaxFontSize are written as the nearest one; a face name longer than
+// kRtfMaxFontName raises ERtfError, since it could not be read back.
 std::string WriteRtf(const TRtfDocument& document);
 
 // Raises ERtfError on a damaged document and ECodePageError on a character

@@ -36,6 +36,17 @@ struct TFontEntry {
   int Pitch = DEFAULT_PITCH;
 };
 
+// What the character format of the text depends on. Comparing it costs no
+// copy of the face name, so text of one format is read in linear time.
+struct TFormatKey {
+  int Font = 0;
+  int HalfPoints = 0;
+  bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+  int Color = 0;
+  unsigned Tables = 0;  // changes whenever the font or colour table does
+  bool operator==(const TFormatKey&) const = default;
+};
+
 bool IsSkippedDestination(std::string_view word) {
   static constexpr std::string_view kWords[] = {
       "stylesheet", "info",      "pict",      "object",    "header",     "headerl",
@@ -54,11 +65,15 @@ class TReader {
 
   TRtfDocument Read() {
     if (!LooksLikeRtf(s_)) Fail("the document does not start with {\\rtf");
+    if (s_.size() > kRtfMaxDocumentSize)
+      Fail("the document is larger than " + std::to_string(kRtfMaxDocumentSize) + " bytes", 0);
     while (pos_ < s_.size()) {
       const char c = s_[pos_];
       if (c == '{') {
         ++pos_;
         if (done_) Fail("text after the end of the document", pos_ - 1);
+        if (stack_.size() >= kRtfMaxGroupDepth)
+          Fail("groups nested deeper than " + std::to_string(kRtfMaxGroupDepth), pos_ - 1);
         stack_.push_back(st_);
         skipFallback_ = 0;
       } else if (c == '}') {
@@ -70,7 +85,7 @@ class TReader {
         ControlWord();
       } else {
         ++pos_;
-        if (!done_) Literal(static_cast<unsigned char>(c));
+        if (!done_) Literal(static_cast<unsigned char>(c), true);
       }
     }
     if (!stack_.empty())
@@ -142,7 +157,7 @@ class TReader {
       case '\\':
       case '{':
       case '}':
-        Literal(static_cast<unsigned char>(c));
+        Literal(static_cast<unsigned char>(c), false);
         return;
       case '*':
         st_.Dest = TDest::Skip;
@@ -182,7 +197,7 @@ class TReader {
         if (fontPending_) CommitFont();
         fontPending_ = true;
         fontIndex_ = param;
-        font_ = TFontEntry{};
+        StartFont();
       } else if (word == "fcharset") {
         font_.Charset = param;
       } else if (word == "fprq") {
@@ -190,6 +205,8 @@ class TReader {
       } else if (word == "u") {
         Unicode(param);
         skipFallback_ = st_.Uc;
+      } else if (word == "tab") {
+        Character(u'\t');
       }
       return;
     }
@@ -217,7 +234,11 @@ class TReader {
     } else if (word == "f") {
       if (fonts_.count(param)) st_.Font = param;
     } else if (word == "fs") {
-      if (hasParam && param > 0) st_.HalfPoints = param;
+      if (hasParam) {
+        if (param < 1 || param > 2 * kRtfMaxFontSize)
+          Fail("font size \\fs" + std::to_string(param) + " out of range");
+        st_.HalfPoints = param;
+      }
     } else if (word == "cf") st_.Color = param;
     else if (word == "b") st_.Bold = on;
     else if (word == "i") st_.Italic = on;
@@ -239,8 +260,9 @@ class TReader {
     else if (word == "bullet") Character(0x2022);
   }
 
-  // A raw character of the document.
-  void Literal(unsigned char b) {
+  // A character of the document as it stands (raw) or escaped by a
+  // backslash.
+  void Literal(unsigned char b, bool raw) {
     if (st_.Dest == TDest::FontTable && b == ';') {
       CommitFont();
       return;
@@ -248,23 +270,24 @@ class TReader {
     if (st_.Dest == TDest::ColorTable && b == ';') {
       colors_.push_back(RgbColor(red_, green_, blue_));
       autoColor_.push_back(!colorSet_);
+      ++tables_;
       red_ = green_ = blue_ = 0;
       colorSet_ = false;
       return;
     }
     if (b == '\r' || b == '\n' || b == 0) return;
-    Byte(b);
+    Byte(b, raw);
   }
 
   // A byte of text in the code page of the current font.
-  void Byte(unsigned char b) {
+  void Byte(unsigned char b, bool raw = false) {
     if (skipFallback_ > 0) {
       --skipFallback_;
       return;
     }
     if (st_.Dest != TDest::Text && st_.Dest != TDest::FontTable) return;
     if (b < 0x80) {
-      Append(static_cast<char>(b));
+      Append(static_cast<char>(b), raw);
       return;
     }
     int cp = codePage_;
@@ -293,25 +316,41 @@ class TReader {
     Append(static_cast<char>(b));
   }
 
-  void Append(char b) {
+  void Append(char b, bool raw = false) {
     if (st_.Dest == TDest::FontTable) {
-      if (fontPending_) font_.Name += b;
+      if (!fontPending_) return;
+      // Blanks that stand raw around a face name only set it apart; an
+      // escaped blank (\'20) belongs to the name.
+      if (!raw || b != ' ') {
+        if (nameFirst_ == std::string::npos) nameFirst_ = font_.Name.size();
+        nameEnd_ = font_.Name.size() + 1;
+      }
+      font_.Name += b;
       return;
     }
-    const TCharFormat f = CurrentFormat();
-    if (para_.Runs.empty() || !(para_.Runs.back().Format == f)) para_.Runs.push_back(TRtfRun{{}, f});
+    const TCharFormat& f = Format();
+    if (para_.Runs.empty() || (runSerial_ != formatSerial_ && !(para_.Runs.back().Format == f)))
+      para_.Runs.push_back(TRtfRun{{}, f});
+    runSerial_ = formatSerial_;
     para_.Runs.back().Text += b;
   }
 
   void CommitFont() {
     if (!fontPending_) return;
     std::string& name = font_.Name;
-    const auto first = name.find_first_not_of(' ');
-    const auto last = name.find_last_not_of(' ');
-    name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    name = nameFirst_ == std::string::npos ? std::string() : name.substr(nameFirst_, nameEnd_ - nameFirst_);
+    if (name.size() > kRtfMaxFontName)
+      Fail("a font name longer than " + std::to_string(kRtfMaxFontName) + " bytes");
     fonts_[fontIndex_] = font_;
+    ++tables_;
     fontPending_ = false;
+    StartFont();
+  }
+
+  void StartFont() {
     font_ = TFontEntry{};
+    nameFirst_ = std::string::npos;
+    nameEnd_ = 0;
   }
 
   const TFontEntry* CurrentFont() const {
@@ -322,6 +361,24 @@ class TReader {
   int CurrentFontCharset() const {
     const TFontEntry* font = CurrentFont();
     return font ? font->Charset : DEFAULT_CHARSET;
+  }
+
+  TFormatKey CurrentKey() const {
+    return TFormatKey{st_.Font < 0 ? deff_ : st_.Font, st_.HalfPoints, st_.Bold, st_.Italic,
+                      st_.Underline, st_.StrikeOut, st_.Color, tables_};
+  }
+
+  // The format of text at this point, made again only when what it depends
+  // on has changed.
+  const TCharFormat& Format() {
+    const TFormatKey key = CurrentKey();
+    if (!formatValid_ || !(key == formatKey_)) {
+      format_ = CurrentFormat();
+      formatKey_ = key;
+      formatValid_ = true;
+      ++formatSerial_;
+    }
+    return format_;
   }
 
   TCharFormat CurrentFormat() const {
@@ -343,7 +400,7 @@ class TReader {
 
   void EndParagraph() {
     if (st_.Dest != TDest::Text) return;
-    para_.Format = para_.Runs.empty() ? CurrentFormat() : para_.Runs.front().Format;
+    para_.Format = para_.Runs.empty() ? Format() : para_.Runs.front().Format;
     doc_.Paragraphs.push_back(std::move(para_));
     para_ = TRtfParagraph{};
   }
@@ -361,6 +418,15 @@ class TReader {
   bool fontPending_ = false;
   int fontIndex_ = 0;
   TFontEntry font_;
+  std::size_t nameFirst_ = std::string::npos;  // the name without its raw blanks
+  std::size_t nameEnd_ = 0;
+  unsigned tables_ = 0;
+
+  TCharFormat format_;
+  TFormatKey formatKey_;
+  bool formatValid_ = false;
+  unsigned formatSerial_ = 0;  // of format_
+  unsigned runSerial_ = 0;     // format_ of the last run was checked at this serial
 
   std::vector<TColor> colors_;
   std::vector<bool> autoColor_;

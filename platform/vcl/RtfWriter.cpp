@@ -1,27 +1,33 @@
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "platform/text/Cp1251Table.h"
 #include "platform/vcl/Rtf.h"
 
 namespace {
 
-struct TFontKey {
-  std::string Name;
-  int Charset;
-  int Pitch;
-  bool operator==(const TFontKey&) const = default;
-};
+using TFontKey = std::tuple<std::string, int, int>;  // name, character set, pitch
 
 TFontKey FontKeyOf(const TCharFormat& f) { return {f.FontName, f.Charset, f.Pitch}; }
 
+// The tables in the order of first use, with a lookup that keeps writing
+// linear in the number of runs.
 template <class T>
-int IndexOrAdd(std::vector<T>& table, const T& value) {
-  auto it = std::find(table.begin(), table.end(), value);
-  if (it != table.end()) return static_cast<int>(it - table.begin());
-  table.push_back(value);
-  return static_cast<int>(table.size() - 1);
-}
+class TTable {
+ public:
+  int IndexOrAdd(const T& value) {
+    auto [it, added] = index_.try_emplace(value, static_cast<int>(order_.size()));
+    if (added) order_.push_back(value);
+    return it->second;
+  }
+  const std::vector<T>& Entries() const { return order_; }
+
+ private:
+  std::map<T, int> index_;
+  std::vector<T> order_;
+};
 
 void AppendHex(std::string& out, unsigned char b) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -30,32 +36,53 @@ void AppendHex(std::string& out, unsigned char b) {
   out += kDigits[b & 0xF];
 }
 
-// Text of one run. A font of the ANSI character set would make a reader take
-// \'hh in code page 1252, so its upper half goes as \uN with '?' for readers
-// that do not know \u.
-void AppendText(std::string& out, const std::string& text, int charset) {
+// One character other than the markup characters. The upper half goes as
+// \uN with the byte itself as the fallback: readers that know \u show it
+// whatever code page they take \'hh in, the others read the byte in code
+// page 1251 (\ansicpg1251, \fcharset204).
+void AppendCharacter(std::string& out, unsigned char b) {
+  if (b < 0x20 || b == 0x7F) {
+    AppendHex(out, b);
+  } else if (b >= 0x80) {
+    out += "\\u" + std::to_string(static_cast<int16_t>(cp1251::ToUnicode(b)));
+    AppendHex(out, b);
+  } else {
+    out += static_cast<char>(b);
+  }
+}
+
+void AppendText(std::string& out, const std::string& text) {
   for (char ch : text) {
-    const unsigned char b = static_cast<unsigned char>(ch);
     if (ch == '\\' || ch == '{' || ch == '}') {
       out += '\\';
       out += ch;
     } else if (ch == '\t') {
       out += "\\tab ";
-    } else if (b < 0x20 || b == 0x7F) {
-      AppendHex(out, b);
-    } else if (b >= 0x80 && charset == ANSI_CHARSET) {
-      out += "\\u" + std::to_string(static_cast<int16_t>(cp1251::ToUnicode(b))) + "?";
-    } else if (b >= 0x80) {
-      AppendHex(out, b);
     } else {
-      out += ch;
+      AppendCharacter(out, static_cast<unsigned char>(ch));
     }
   }
 }
 
+// A face name between the blank that ends the control words and the ';'
+// that ends the entry. Readers drop raw blanks around a name and know no
+// \tab there, so those, the ';' and the markup characters go as \'hh.
+void AppendFontName(std::string& out, const std::string& name) {
+  const auto first = name.find_first_not_of(' ');
+  const auto last = name.find_last_not_of(' ');
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(name[i]);
+    const bool outerBlank = b == ' ' && (first == std::string::npos || i < first || i > last);
+    if (outerBlank || b == ';' || b == '\\' || b == '{' || b == '}') AppendHex(out, b);
+    else AppendCharacter(out, b);
+  }
+}
+
+int WrittenSize(int points) { return std::clamp(points, kRtfMinFontSize, kRtfMaxFontSize); }
+
 std::string FormatWords(const TCharFormat& f, int font, int color) {
-  std::string words = "\\plain\\f" + std::to_string(font) + "\\fs" + std::to_string(f.Size * 2) +
-                      "\\cf" + std::to_string(color);
+  std::string words = "\\plain\\f" + std::to_string(font) + "\\fs" +
+                      std::to_string(WrittenSize(f.Size) * 2) + "\\cf" + std::to_string(color);
   if (f.Bold) words += "\\b";
   if (f.Italic) words += "\\i";
   if (f.Underline) words += "\\ul";
@@ -66,45 +93,44 @@ std::string FormatWords(const TCharFormat& f, int font, int color) {
 }  // namespace
 
 std::string WriteRtf(const TRtfDocument& document) {
-  std::vector<TFontKey> fonts;
-  std::vector<TColor> colors;
+  TTable<TFontKey> fonts;
+  TTable<TColor> colors;
   auto visit = [&](const TCharFormat& f) {
-    IndexOrAdd(fonts, FontKeyOf(f));
-    IndexOrAdd(colors, f.Color & 0xFFFFFF);
+    if (f.FontName.size() > kRtfMaxFontName)
+      throw ERtfError("A font name longer than " + std::to_string(kRtfMaxFontName) +
+                      " bytes cannot be written");
+    fonts.IndexOrAdd(FontKeyOf(f));
+    colors.IndexOrAdd(f.Color & 0xFFFFFF);
   };
   for (const TRtfParagraph& p : document.Paragraphs) {
     visit(p.Format);
     for (const TRtfRun& run : p.Runs) visit(run.Format);
   }
 
-  std::string out = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl";
-  for (std::size_t i = 0; i < fonts.size(); ++i) {
-    out += "{\\f" + std::to_string(i) + "\\fnil\\fprq" + std::to_string(fonts[i].Pitch) +
-           "\\fcharset" + std::to_string(fonts[i].Charset) + " ";
-    // A ';' would end the name early; \'3b keeps it.
-    std::string name;
-    AppendText(name, fonts[i].Name, fonts[i].Charset);
-    for (char ch : name) {
-      if (ch == ';') out += "\\'3b";
-      else out += ch;
-    }
+  std::string out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl";
+  const auto& fontEntries = fonts.Entries();
+  for (std::size_t i = 0; i < fontEntries.size(); ++i) {
+    const auto& [name, charset, pitch] = fontEntries[i];
+    out += "{\\f" + std::to_string(i) + "\\fnil\\fprq" + std::to_string(pitch) + "\\fcharset" +
+           std::to_string(charset) + " ";
+    AppendFontName(out, name);
     out += ";}";
   }
   // Index 0 is the automatic colour; every colour used is written out.
   out += "}\r\n{\\colortbl ;";
-  for (TColor c : colors)
+  for (TColor c : colors.Entries())
     out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
            "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
-  out += "}\r\n\\uc1\\pard";
+  out += "}\r\n\\pard";
 
   auto words = [&](const TCharFormat& f) {
-    return FormatWords(f, IndexOrAdd(fonts, FontKeyOf(f)), IndexOrAdd(colors, f.Color & 0xFFFFFF) + 1);
+    return FormatWords(f, fonts.IndexOrAdd(FontKeyOf(f)), colors.IndexOrAdd(f.Color & 0xFFFFFF) + 1);
   };
   for (const TRtfParagraph& p : document.Paragraphs) {
     if (p.Runs.empty()) out += words(p.Format);
     for (const TRtfRun& run : p.Runs) {
       out += words(run.Format);
-      AppendText(out, run.Text, run.Format.Charset);
+      AppendText(out, run.Text);
     }
     out += "\\par\r\n";
   }

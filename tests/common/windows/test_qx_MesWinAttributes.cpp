@@ -147,12 +147,22 @@ TEST_F(AttributesTest, DamagedFileFallsBackToTheDefaultsWithAWarningAndIsKept) {
   for (int k = 0; k < 3; ++k) three.AddParagraph(kNames[k], DefaultAttributeFormat(k));
   TRtfDocument five;
   for (int k = 0; k < 5; ++k) five.AddParagraph("line", DefaultAttributeFormat(1));
+  // Four good lines, but the last one long enough to pass the size limit.
+  TRtfDocument large;
+  for (int k = 0; k < 4; ++k) large.AddParagraph(kNames[k], DefaultAttributeFormat(k));
+  large.Paragraphs[3].Runs[0].Text.append(kRtfMaxDocumentSize, ' ');
   const Case cases[] = {
       {"three lines", WriteRtf(three)},
       {"five lines", WriteRtf(five)},
       {"not rich text", "Background\r\nText\r\nError\r\nWarning\r\n"},
       {"unbalanced braces", "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}} Background\\par Text\\par"},
       {"empty", ""},
+      {"over 1 MB", WriteRtf(large)},
+      {"nested too deeply", "{\\rtf1\\ansi " + std::string(kRtfMaxGroupDepth, '{') +
+                                "Background\\par Text\\par Error\\par Warning\\par" +
+                                std::string(kRtfMaxGroupDepth + 1, '}')},
+      {"font size no control can show",
+       "{\\rtf1\\ansi\\fs2147483647 Background\\par Text\\par Error\\par Warning\\par}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Rtf.h"
 
@@ -232,4 +234,118 @@ TEST(Rtf, DamagedDocumentsRaiseAClearError) {
       EXPECT_EQ(e.Message().rfind("Invalid RTF document: ", 0), 0u) << e.Message();
     }
   }
+}
+
+namespace {
+
+std::string Nested(std::size_t depth) {
+  // The document's own group counts as the first level.
+  return "{\\rtf1\\ansi " + std::string(depth - 1, '{') + "x" + std::string(depth, '}');
+}
+
+std::string WithFontName(const std::string& name) {
+  return "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 " + name + ";}}\\f0 x}";
+}
+
+std::string OfSize(std::size_t bytes) {
+  std::string rtf = "{\\rtf1\\ansi ";
+  rtf += std::string(bytes - rtf.size() - 1, 'a');
+  return rtf + "}";
+}
+
+}  // namespace
+
+TEST(Rtf, DocumentsBeyondTheBoundsAreDamaged) {
+  struct Case {
+    std::string rtf;
+    const char* says;
+  } cases[] = {
+      {OfSize(kRtfMaxDocumentSize + 1), "larger than 1048576 bytes"},
+      {Nested(kRtfMaxGroupDepth + 1), "nested deeper than 128"},
+      {"{\\rtf1\\ansi \\fs2147483647 a}", "font size \\fs2147483647 out of range"},
+      {"{\\rtf1\\ansi \\fs3277 a}", "out of range"},
+      {"{\\rtf1\\ansi \\fs0 a}", "out of range"},
+      {"{\\rtf1\\ansi \\fs-24 a}", "out of range"},
+      {"{\\rtf1\\ansi \\fs2147483648 a}", "number out of range"},
+      {WithFontName(std::string(kRtfMaxFontName + 1, 'N')), "font name longer than 255"},
+      // A name can also grow from escapes.
+      {WithFontName("\\tab " + std::string(kRtfMaxFontName, 'N')), "font name longer than 255"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReadRtf(c.rtf);
+      ADD_FAILURE() << "no error for " << c.rtf.substr(0, 80);
+    } catch (const ERtfError& e) {
+      EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
+    }
+  }
+}
+
+TEST(Rtf, DocumentsAtTheBoundsAreRead) {
+  EXPECT_EQ(ReadRtf(OfSize(kRtfMaxDocumentSize)).Paragraphs.at(0).Text().size(),
+            kRtfMaxDocumentSize - 13);
+  EXPECT_EQ(ReadRtf(Nested(kRtfMaxGroupDepth)).Paragraphs.at(0).Text(), "x");
+  // Raw blanks around a name only set it apart.
+  const std::string longest(kRtfMaxFontName, 'N');
+  EXPECT_EQ(ReadRtf(WithFontName("  " + longest + "  ")).Paragraphs.at(0).Format.FontName, longest);
+
+  struct Size {
+    const char* word;
+    int points;
+  } sizes[] = {{"\\fs1", 1}, {"\\fs2", 1}, {"\\fs17", 9}, {"\\fs3276", 1638}, {"\\fs", 12}};
+  for (const Size& s : sizes) {
+    const std::string rtf = std::string("{\\rtf1\\ansi ") + s.word + " a}";
+    EXPECT_EQ(ReadRtf(rtf).Paragraphs.at(0).Format.Size, s.points) << s.word;
+  }
+}
+
+TEST(Rtf, FontNamesOfAnyBytesSurviveARoundTrip) {
+  const std::string names[] = {
+      "Tab\there",  " Leading and trailing  ", "a;b{c}d\\e", "\x01\x1f\x7f", "Шрифт"_cp, "",
+      std::string(kRtfMaxFontName, 'N'),
+  };
+  for (int charset : {RUSSIAN_CHARSET, ANSI_CHARSET, DEFAULT_CHARSET}) {
+    TRtfDocument doc;
+    for (const std::string& name : names)
+      doc.AddParagraph("x", Format(name.c_str(), 10, clBlack, charset));
+    EXPECT_EQ(ReadRtf(WriteRtf(doc)).Paragraphs, doc.Paragraphs) << charset;
+  }
+}
+
+TEST(Rtf, WriterKeepsToTheBoundsItReads) {
+  TRtfDocument doc;
+  doc.AddParagraph("tiny", Format("Arial", 0, clBlack));
+  doc.AddParagraph("huge", Format("Arial", 1 << 30, clBlack));
+  const auto read = ReadRtf(WriteRtf(doc));
+  ASSERT_EQ(read.Paragraphs.size(), 2u);
+  EXPECT_EQ(read.Paragraphs[0].Format.Size, kRtfMinFontSize);
+  EXPECT_EQ(read.Paragraphs[1].Format.Size, kRtfMaxFontSize);
+
+  // A name the reader would refuse is not written at all.
+  TRtfDocument longName;
+  longName.AddParagraph("x", Format(std::string(kRtfMaxFontName + 1, 'N').c_str(), 8, clBlack));
+  EXPECT_THROW(WriteRtf(longName), ERtfError);
+}
+
+// Readers that skip \ansicpg still show Cyrillic: \uN first, and for those
+// that know no \u the byte of code page 1251 behind it.
+TEST(Rtf, CyrillicIsWrittenAsUnicodeWithTheCodePageByteBehind) {
+  TRtfDocument doc;
+  doc.AddParagraph("Ая №"_cp, Format("Шрифт"_cp.c_str(), 8, clBlack));
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("\\u1040\\'c0\\u1103\\'ff \\u8470\\'b9\\par"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\u1064\\'d8\\u1088\\'f0"), std::string::npos) << rtf;  // "Шр" of the name
+
+  // Without the \u words the bytes behind them read as the same text.
+  std::string withoutUnicode;
+  for (std::size_t i = 0; i < rtf.size();) {
+    if (rtf.compare(i, 2, "\\u") == 0 && i + 2 < rtf.size() &&
+        (std::isdigit(static_cast<unsigned char>(rtf[i + 2])) || rtf[i + 2] == '-')) {
+      i += 3;
+      while (i < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[i]))) ++i;
+    } else {
+      withoutUnicode += rtf[i++];
+    }
+  }
+  EXPECT_EQ(ReadRtf(withoutUnicode).Paragraphs, doc.Paragraphs);
 }
