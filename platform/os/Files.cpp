@@ -6,8 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -94,6 +94,37 @@ int MoveIntoPlace(const std::string& temp, const std::string& target, bool noRep
   return 0;
 }
 
+// The name a chain of symbolic links ends at, the last link's own target
+// even when that does not exist yet; 0 or the errno.
+int FollowLinks(std::string& path) {
+  for (int hops = 0;; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    if (hops == 40) return ELOOP;
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = readlink(path.c_str(), to.data(), to.size());
+    if (n < 0) return errno;
+    to.resize(static_cast<std::size_t>(n));
+    if (to.empty()) return ENOENT;
+    if (to.front() != '/') {
+      const auto slash = path.rfind('/');
+      if (slash != std::string::npos) to = path.substr(0, slash + 1) + to;
+    }
+    path = std::move(to);
+  }
+}
+
+// A rename would replace whatever stands at the name; only a regular file
+// that a plain write could change may be replaced. A file without any write
+// bit is read-only for everyone, the superuser included.
+int CheckReplaceable(const std::string& target, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return EPERM;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  return 0;
+}
+
 // Writes bytes to native through a temporary file in the same folder.
 // mode, when given, is the new file's mode; otherwise an existing file keeps
 // its own. Returns 0 or the errno of the first failure; the temporary file
@@ -104,17 +135,14 @@ int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<
   if (target.back() == '/') return EISDIR;
 
   // Writing through a symbolic link updates the file it names and keeps the link.
+  if (const int err = FollowLinks(target); err != 0) return err;
   struct stat st;
-  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  if (stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (lstat(target.c_str(), &st) == 0) {
     if (noReplace) return EEXIST;
+    if (const int err = CheckReplaceable(target, st); err != 0) return err;
     if (!mode) mode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return errno;
   }
 
   const auto slash = target.rfind('/');

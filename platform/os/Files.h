@@ -10,9 +10,13 @@
 std::string ReadFileBytes(const std::string& fileName);
 
 // Writes the bytes through a temporary file in the same folder and a rename,
-// so a failed write leaves the previous file intact. An existing file keeps
-// its mode; a symbolic link keeps pointing at the rewritten file. Raises
-// EFCreateError "Cannot create file "<name>". <reason>" on any failure.
+// so a failed write leaves the previous file intact. The name, followed
+// through symbolic links, must be absent or a regular file the user may
+// write (one without any write bit is read-only for everyone); anything else
+// (a folder, a pipe, a device, a read-only file) is left as it is. An
+// existing file keeps its mode; a symbolic link keeps pointing at the
+// rewritten file. Raises EFCreateError "Cannot create file "<name>".
+// <reason>" on any failure.
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes);
 
 // A regular file (a folder is not a file).
@@ -22,6 +26,7 @@ bool DirectoryExists(const std::string& dirName);
 bool ForceDirectories(const std::string& dirName);
 // Removes a file, never a folder; false on failure.
 bool DeleteFile(const std::string& fileName);
-// Copies byte for byte (and the mode) through a temporary file; false on
-// failure, and when failIfExists and the target exists.
+// Copies byte for byte (and the mode) through a temporary file, to a target
+// that WriteFileAtomic could write; false on failure, and when failIfExists
+// and the target exists.
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);

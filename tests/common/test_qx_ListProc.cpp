@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "common/qx_Dialogs.h"
 #include "common/qx_ListProc.h"
@@ -137,4 +140,25 @@ TEST(SaveListBoxToFile, SavesOrShowsTheBoxAndKeepsTheOldFile) {
     EXPECT_FALSE(QuitProgramCalled());
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "taken"));
+}
+
+// A pipe behind a link and a read-only file stay as they are; the box names
+// the file as the caller gave it.
+TEST(SaveListBoxToFile, APipeOrAReadOnlyFileIsNotReplaced) {
+  TTempDir dir;
+  TScriptedEnvironment env;
+  dir.Write("locked.txt", "old\r\n");
+  std::filesystem::permissions(dir.Path() / "locked.txt", std::filesystem::perms(0444));
+  ASSERT_EQ(mkfifo(dir.Native("pipe").c_str(), 0666), 0);
+  std::filesystem::create_symlink("pipe", dir.Path() / "pipe.lnk");
+  const TStringList list{"new"};
+  for (const char* file : {"locked.txt", "pipe.lnk"}) {
+    env.Dialogs.Answer(IDOK);
+    const std::string name = dir.Native(file);
+    EXPECT_FALSE(SaveListBoxToFile(list, name, false));
+    EXPECT_EQ(env.Dialogs.Shown().back().Text, "Ошибка создания файла \""_cp + name + "\".");
+  }
+  EXPECT_EQ(dir.Read("locked.txt"), "old\r\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "pipe.lnk"));
 }

@@ -261,6 +261,11 @@ TEST_F(ResourceTest, FailuresReachTheCallerAndLeaveTheOldFile) {
   Temp.Write("blocked", "a file where a folder should be");
   EXPECT_THROW(ExtractResourceToFile("EXEFILE", "INI", ToWindowsPath(Temp.Native("blocked/x.ini"))),
                EFCreateError);
+
+  // A read-only file is not replaced behind the user's back.
+  std::filesystem::permissions(Temp.Path() / "out/kvrt shell.ini", std::filesystem::perms(0444));
+  EXPECT_THROW(ExtractResourceToFile("EXEFILE", "INI", target), EFCreateError);
+  EXPECT_EQ(Temp.Read("out/kvrt shell.ini"), "old settings");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <vector>
 
 #include "ProgramFolderScope.h"
@@ -128,6 +130,76 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(Read("sub/keep.txt"), "old");
   EXPECT_EQ(Entries("sub"), std::vector<std::string>{"keep.txt"});
   EXPECT_EQ(Entries(), (std::vector<std::string>{"sub"}));
+}
+
+TEST_F(FilesTest, LinksAreFollowedToTheFileTheyNameAndKept) {
+  Write("sub/real.txt", "old");
+  fs::create_symlink("sub/real.txt", Native("relative.lnk"));
+  fs::create_symlink("relative.lnk", Native("chain.lnk"));
+  fs::create_symlink("sub/later.txt", Native("dangling.lnk"));
+
+  WriteFileAtomic("C:\\chain.lnk", "through two links");
+  EXPECT_EQ(Read("sub/real.txt"), "through two links");
+  // A link to a name not there yet makes the file it names.
+  WriteFileAtomic("C:\\dangling.lnk", "made");
+  EXPECT_EQ(Read("sub/later.txt"), "made");
+
+  for (const char* link : {"relative.lnk", "chain.lnk", "dangling.lnk"})
+    EXPECT_TRUE(fs::is_symlink(Native(link))) << link;
+  EXPECT_EQ(Entries("sub"), (std::vector<std::string>{"later.txt", "real.txt"}));
+}
+
+// A rename would put a new regular file in place of whatever the name is;
+// only a regular file a plain write could change may be replaced.
+TEST_F(FilesTest, WhatIsNoWritableRegularFileIsNeverReplaced) {
+  ASSERT_EQ(mkfifo(Native("sub/pipe").c_str(), 0666), 0);
+  const bool haveDevice = mknod(Native("sub/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  Write("sub/locked.txt", "read only");
+  fs::permissions(Native("sub/locked.txt"), fs::perms(0444));
+  fs::create_symlink("sub/pipe", Native("pipe.lnk"));
+  fs::create_symlink("pipe.lnk", Native("pipe2.lnk"));
+  fs::create_symlink("sub/null", Native("device.lnk"));
+  fs::create_symlink("sub", Native("folder.lnk"));
+  fs::create_symlink("sub/locked.txt", Native("locked.lnk"));
+  fs::create_symlink("loop.lnk", Native("loop.lnk"));
+
+  struct Case {
+    std::string name, reason;
+  } cases[] = {
+      {"C:\\sub\\pipe", "Operation not permitted"},
+      {"C:\\pipe.lnk", "Operation not permitted"},
+      {"C:\\pipe2.lnk", "Operation not permitted"},
+      {"C:\\folder.lnk", "Is a directory"},
+      {"C:\\sub\\locked.txt", "Permission denied"},
+      {"C:\\locked.lnk", "Permission denied"},
+      {"C:\\loop.lnk", "Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomic(c.name, "new"); }),
+              "Cannot create file \"" + c.name + "\". " + c.reason);
+  if (haveDevice) {
+    EXPECT_EQ(MessageOf<EFCreateError>([] { WriteFileAtomic("C:\\device.lnk", "new"); }),
+              "Cannot create file \"C:\\device.lnk\". Operation not permitted");
+  } else {
+    std::cerr << "no device node made (not the superuser): device case not run\n";
+  }
+
+  // Copies meet the same rule.
+  Write("source.txt", "copied");
+  EXPECT_FALSE(CopyFile("C:\\source.txt", "C:\\pipe.lnk", false));
+  EXPECT_FALSE(CopyFile("C:\\source.txt", "C:\\locked.lnk", false));
+
+  EXPECT_TRUE(fs::is_fifo(Native("sub/pipe")));
+  if (haveDevice) {
+    EXPECT_TRUE(fs::is_character_file(Native("sub/null")));
+  }
+  EXPECT_EQ(Read("sub/locked.txt"), "read only");
+  EXPECT_EQ(Mode(Native("sub/locked.txt")), fs::perms(0444));
+  for (const char* link : {"pipe.lnk", "pipe2.lnk", "device.lnk", "folder.lnk", "locked.lnk", "loop.lnk"})
+    EXPECT_TRUE(fs::is_symlink(Native(link))) << link;
+  std::vector<std::string> inSub{"locked.txt", "pipe"};
+  if (haveDevice) inSub.insert(inSub.begin() + 1, "null");
+  EXPECT_EQ(Entries("sub"), inSub);
 }
 
 // A write that fails half-way (the file size limit holds for root too).

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <vector>
 
 #include "platform/os/Paths.h"
@@ -90,6 +92,20 @@ TEST_F(StringListFileTest, FileErrorsAreRaised) {
   EXPECT_THROW(fresh.SaveToFile(SystemName("folder")), EFCreateError);
   EXPECT_THROW(fresh.SaveToFile(SystemName("none/out.txt")), EFCreateError);
   EXPECT_EQ(Temp.Read("folder/x"), "inside");
+}
+
+// A save never puts a regular file in place of what the name stands for.
+TEST_F(StringListFileTest, SaveFailsOnAPipeOrAReadOnlyFileAndLeavesThem) {
+  Temp.Write("locked.txt", "old\r\n");
+  std::filesystem::permissions(Temp.Path() / "locked.txt", std::filesystem::perms(0444));
+  ASSERT_EQ(mkfifo(Temp.Native("pipe").c_str(), 0666), 0);
+  std::filesystem::create_symlink("pipe", Temp.Path() / "pipe.lnk");
+  const TStringList list{"new"};
+  for (const char* name : {"locked.txt", "pipe.lnk"})
+    EXPECT_THROW(list.SaveToFile(SystemName(name)), EFCreateError) << name;
+  EXPECT_EQ(Temp.Read("locked.txt"), "old\r\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(Temp.Path() / "pipe"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Temp.Path() / "pipe.lnk"));
 }
 
 // A save that fails half-way (the file size limit holds for root too) keeps
