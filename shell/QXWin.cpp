@@ -199,6 +199,8 @@ void TQXWin::BuildPages() {
   ToolPresetBoxes[0] = nullptr;
   for (int stage = 1; stage <= 5; ++stage) BuildToolPage(stage, Pages[stage]);
   BuildLogPage(Pages[6]);
+  ComTitleBevel = new TBevel(Pages[0], "ComTitleBevel");
+  ComTitleBevel->SetAlign(TAlign::alTop);
   Page->SetActivePageIndex(0);
 }
 
@@ -215,6 +217,9 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
     DrovanType->Items().Add(name);
   DrovanType->Items().Add("Другая"_cp);
   DrovanPath = new TEdit(toolset, "DrovanPath");
+  DrovanInfo = new TMemo(toolset, "DrovanInfo");
+  DrovanInfo->SetReadOnly(true);
+  DrovanInfo->SetHint("Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
 
   auto* paths = new TGroupBox(sheet, "GroupBox2", "Пути"_cp);
   paths->SetLayout(TLayoutKind::lkGrid, 4);

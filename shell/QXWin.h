@@ -2,7 +2,8 @@
 // The shell's main window. Its handlers are spread over several files by
 // concern: the form and its controls (QXWin.cpp), start-up
 // (QXWin_Startup.cpp), the settings file (QXWin_Settings.cpp), the page
-// buttons (QXWin_PageButtons.cpp), the agent connection and tray icons
+// buttons (QXWin_PageButtons.cpp), the toolset choice (toolsets/), the
+// agent connection and tray icons
 // (QXWin_Agent.cpp), the agent's codes (QXWin_WMUser.cpp) and shut-down
 // (QXWin_Shutdown.cpp).
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WindowMessages.h"
+#include "platform/vcl/Bevel.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
@@ -82,6 +84,16 @@ class TQXWin : public TEndpointForm {
   void PageGeneralClick(TComponent* Sender);
   void PageLOGClick(TComponent* Sender);
 
+  // Toolset choice and the loaded description.
+  void SelectToolset(const std::string& Name, bool SetDefaults, bool AskSave);
+  // False when the program ends. A tool block without its end line raises
+  // EToolsetFormatError; a built-in copy that cannot be written raises its
+  // file error.
+  bool LoadToolsetDescription(const std::string& FileName);
+  void DrovanTypeSelect(TComponent* Sender);
+  void DrovanTypeCloseUp(TComponent* Sender);
+  void ShowToolsetInfo();
+
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
   void RunAgentButtonClick(TComponent* Sender);
@@ -141,6 +153,8 @@ class TQXWin : public TEndpointForm {
   TSpeedButton* RightTabs;
   TPageControl* Page;
   std::array<TTabSheet*, 8> Pages;  // 0 General .. 5 RAD, 6 LOG, 7 RIPENT
+  // The line under the page title; it goes with the page shown.
+  TBevel* ComTitleBevel;
 
   // General page.
   TEdit* FMAPpath;
@@ -157,6 +171,9 @@ class TQXWin : public TEndpointForm {
   TEdit* HLparams;
   TComboBox* AfterCompile;
   TComboBox* DrovanType;
+  TMemo* DrovanInfo;
+  // Item of DrovanType whose description is loaded.
+  int PrevToolsetIndex = -1;
   TComboBox* Preset;
   TCheckBox* SetStartTimeCompile;
   TRadioButton* RBstartCompileIn;
@@ -209,6 +226,8 @@ class TQXWin : public TEndpointForm {
   void BuildTrayIcons();
   bool ApplySettings();
   bool LoadSettingsOnce(bool& rebuilt);
+  // The binding of a loaded description; false when any step fails.
+  bool InstallToolset(bool SetDefaults);
 
   TInstanceLock instanceLock_;
 };

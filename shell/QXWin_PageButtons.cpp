@@ -48,6 +48,8 @@ void TQXWin::PageGeneralClick(TComponent* Sender) {
     const int index = Sender->Tag();
     if (index >= 0 && index < Page->PageCount()) Page->SetActivePageIndex(index);
   }
+  ComTitleBevel->SetParent(Page->ActivePage());
 }
 
+// The title line stays on the page it was on.
 void TQXWin::PageLOGClick(TComponent*) { Page->SetActivePageIndex(kLogPage); }

@@ -1,6 +1,8 @@
 #include "platform/vcl/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -9,16 +11,41 @@
 #include "platform/vcl/QtEditLimit.h"
 #include "platform/vcl/QtText.h"
 
+namespace {
+
+class TComboListWatch : public QObject {
+ public:
+  TComboListWatch(QObject* parent, std::function<void()> closed) : QObject(parent), closed_(std::move(closed)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) closed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> closed_;
+};
+
+}  // namespace
+
 TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style)
     : TControl(FormOf(parent), parent, name), combo_(new QComboBox), style_(style) {
   combo_->setInsertPolicy(QComboBox::NoInsert);
   SetWidget(combo_);
   items_.OnChange = [this] { ItemsChanged(); };
   QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) { UserChose(index); });
+  // The list's window hides however it closes (a choice, Escape, a click
+  // elsewhere); hidePopup alone misses the last two.
+  QWidget* list = combo_->view()->window();
+  listWatch_ = new TComboListWatch(combo_, [this] { ListClosed(); });
+  list->installEventFilter(listWatch_);
   SetStyle(style);
 }
 
-TComboBox::~TComboBox() { items_.OnChange = nullptr; }
+TComboBox::~TComboBox() {
+  items_.OnChange = nullptr;
+  // The list may still hide while the widget goes; this object is gone then.
+  delete listWatch_;
+}
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
   const std::string text = Text();
@@ -115,3 +142,5 @@ void TComboBox::UserEdited() {
     if (items_[i] == typed) itemIndex_ = i;
   Fire(OnChange);
 }
+
+void TComboBox::ListClosed() { Fire(OnCloseUp); }

@@ -2,7 +2,9 @@
 // A combo box over a string list of items. OnChange runs only for the
 // user's changes (a choice from the list, typing in the edit field), never
 // for changes by code. A choice from the list runs OnClick, then OnSelect
-// when it is assigned, else OnChange, as the framework does.
+// when it is assigned, else OnChange, as the framework does. OnCloseUp runs
+// whenever the drop-down list closes, chosen or not; with a mouse choice it
+// may come before or after OnSelect.
 #include "platform/text/StringList.h"
 #include "platform/vcl/Controls.h"
 
@@ -39,17 +41,20 @@ class TComboBox : public TControl {
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
+  TNotifyEvent OnCloseUp;
 
  private:
   friend struct TUserInput;
   void ItemsChanged();
   void UserChose(int index);
   void UserEdited();
+  void ListClosed();
   void Show(int index);
   bool Editable() const { return style_ == TComboBoxStyle::csDropDown; }
 
   QComboBox* combo_;
   QObject* watchedEdit_ = nullptr;
+  QObject* listWatch_ = nullptr;
   TStringList items_;
   std::vector<std::string> shown_;
   TComboBoxStyle style_;

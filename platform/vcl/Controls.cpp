@@ -82,6 +82,25 @@ TComponent* TControl::FormOf(TWinControl* parent) {
   return c;
 }
 
+void TControl::SetParent(TWinControl* parent) {
+  if (!parent || parent == parent_) return;
+  TWinControl* old = parent_;
+  if (old) {
+    auto& list = old->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    old->RemoveChild(this);
+  }
+  parent_ = parent;
+  parent_->controls_.push_back(this);
+  if (widget_) {
+    widget_->setParent(parent_->ClientWidget());
+    parent_->PlaceChild(this);
+    // Reparenting hides the widget; it follows its own flag again.
+    ApplyVisible();
+  }
+  if (old) old->RebuildLayout();
+}
+
 void TControl::SetWidget(QWidget* widget) {
   widget_ = widget;
   QObject::connect(widget, &QObject::destroyed, [this] { widget_ = nullptr; });
@@ -257,11 +276,14 @@ void TWinControl::RebuildLayout() {
   box->setContentsMargins(6, 6, 6, 6);
   box->setSpacing(4);
   bool filled = false;
-  for (TControl* c : controls_) {
-    if (!c->Widget() || c->Widget()->parentWidget() != client) continue;
-    const bool fill = c->Align() == TAlign::alClient;
-    filled = filled || fill;
-    box->addWidget(c->Widget(), fill ? 1 : 0);
+  for (const bool top : {true, false}) {
+    for (TControl* c : controls_) {
+      if (!c->Widget() || c->Widget()->parentWidget() != client) continue;
+      if ((c->Align() == TAlign::alTop) != top) continue;
+      const bool fill = c->Align() == TAlign::alClient;
+      filled = filled || fill;
+      box->addWidget(c->Widget(), fill ? 1 : 0);
+    }
   }
   if (!filled) box->addStretch(1);
 }

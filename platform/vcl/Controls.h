@@ -24,7 +24,7 @@ class QWidget;
 class TWinControl;
 class TPopupMenu;
 
-enum class TAlign { alNone, alClient };
+enum class TAlign { alNone, alTop, alClient };
 enum class TLayoutKind { lkVertical, lkHorizontal, lkGrid, lkNone };
 
 // Shift states of key events, combined as bits.
@@ -44,6 +44,9 @@ class TControl : public TComponent {
   std::string ClassName() const override { return "TControl"; }
 
   TWinControl* Parent() const { return parent_; }
+  // Moves the control into another container, behind its children there;
+  // the owner stays the form.
+  void SetParent(TWinControl* parent);
 
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool value);
@@ -82,7 +85,8 @@ class TControl : public TComponent {
   void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
   virtual void SetBounds(int left, int top, int width, int height);
 
-  // alClient: the control takes the room its container has left.
+  // alTop: the control comes first in a box layout whatever its place in
+  // the child order. alClient: it takes the room its container has left.
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
 

@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "platform/vcl/QtText.h"
 
@@ -14,6 +17,23 @@ QString JoinLines(const TStringList& lines) {
     text += ToQString(lines[i]);
   }
   return text;
+}
+
+// Widget positions count one character per line break, Text two.
+int TextPosition(const QTextDocument* doc, int widgetPos) {
+  return widgetPos + doc->findBlock(widgetPos).blockNumber();
+}
+
+int WidgetPosition(const QTextDocument* doc, int textPos) {
+  int pos = 0;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    const int length = block.length() - 1;  // without its separator
+    if (textPos <= length || !block.next().isValid()) return pos + std::clamp(textPos, 0, length);
+    textPos -= length + 2;
+    pos += length + 1;
+    if (textPos < 0) return pos - 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -73,4 +93,30 @@ void TMemo::SetReadOnly(bool value) { edit_->setReadOnly(value); }
 
 void TMemo::SetWordWrap(bool value) {
   edit_->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+int TMemo::SelStart() const {
+  return TextPosition(edit_->document(), edit_->textCursor().selectionStart());
+}
+
+int TMemo::SelLength() const {
+  const QTextCursor cursor = edit_->textCursor();
+  const QTextDocument* doc = edit_->document();
+  return TextPosition(doc, cursor.selectionEnd()) - TextPosition(doc, cursor.selectionStart());
+}
+
+void TMemo::SetSelStart(int value) {
+  QTextCursor cursor = edit_->textCursor();
+  cursor.setPosition(WidgetPosition(edit_->document(), value));
+  edit_->setTextCursor(cursor);
+  edit_->ensureCursorVisible();
+}
+
+void TMemo::SetSelLength(int value) {
+  QTextCursor cursor = edit_->textCursor();
+  const QTextDocument* doc = edit_->document();
+  const int start = TextPosition(doc, cursor.selectionStart());
+  cursor.setPosition(cursor.selectionStart());
+  cursor.setPosition(WidgetPosition(doc, start + std::max(0, value)), QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
 }

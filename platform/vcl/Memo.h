@@ -22,6 +22,14 @@ class TMemo : public TControl {
   void SetReadOnly(bool value);
   void SetWordWrap(bool value);
 
+  // The caret and the selection, counted in characters of Text (a line
+  // break counts two). Setting SelStart empties the selection and scrolls
+  // the caret into view.
+  int SelStart() const;
+  void SetSelStart(int value);
+  int SelLength() const;
+  void SetSelLength(int value);
+
   TNotifyEvent OnChange;
 
  private:

@@ -144,6 +144,13 @@ void TUserInput::Select(TComboBox* combo, int index) {
   emit w->activated(index);
 }
 
+void TUserInput::DropDownAndClose(TComboBox* combo) {
+  QComboBox* w = combo->combo_;
+  if (!w->isEnabled()) return;
+  w->showPopup();
+  w->hidePopup();
+}
+
 void TUserInput::Select(TListBox* list, int index) {
   QListWidget* w = list->list_;
   if (!w->isEnabled() || index < 0 || index >= w->count()) return;

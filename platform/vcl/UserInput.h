@@ -27,6 +27,8 @@ struct TUserInput {
   static void PressKey(TControl* control, int virtualKey, int shift = 0);
   static void DoubleClick(TControl* control);
   static void Select(TComboBox* combo, int index);
+  // Opens the combo's drop-down list and closes it again without a choice.
+  static void DropDownAndClose(TComboBox* combo);
   static void Select(TListBox* list, int index);
   static void SetChecked(TCheckListBox* list, int index, bool checked);
   static void Step(TSpinEdit* spin, int steps);
