@@ -3,11 +3,13 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
 #include "common/qx_SpecStr.h"
+#include "common/qx_SpecSysProc.h"
 #include "common/qx_StrCase.h"
 #include "common/qx_defines.h"
 #include "common/qx_sounds.h"
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
@@ -217,8 +219,19 @@ void TMessageWin::LoadTextAttributes(const std::string& fileName) {
   if (!FileExists(fileName)) {
     AskBox("Файл палитры цветов окна сообщений не найден, он будет создан автоматически!"_cp,
            "KVRT SHELL Professional", MB_OK | MB_ICONWARNING);
-    CreateDefaultAttributes(fileName);
+    // A program told to end while the box was open creates nothing.
+    if (QuitProgramCalled()) return;
     AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не найден!"_cp, MSG_ERROR, false);
+    try {
+      CreateDefaultAttributes(fileName);
+    } catch (const EInOutError&) {
+      // A folder of that name, or a folder we may not write: the window goes
+      // on in the defaults, which are already in place.
+      AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось создать, "
+                 "используются цвета по умолчанию"_cp,
+                 MSG_WARNING, false);
+      return;
+    }
     AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений создан"_cp, MSG_TEXT, false);
     return;
   }

@@ -49,6 +49,8 @@ class TQXWin : public TEndpointForm {
   // Start-up and shut-down.
   void FormCreate(TComponent* Sender);
   void FormActivate(TComponent* Sender);
+  // True from the first activation until the once-only start-up is done.
+  bool StartupInProgress() const;
   void FormShow(TComponent* Sender);
   void InitStartupGlobals();
   void InitControlTables();
@@ -228,6 +230,14 @@ class TQXWin : public TEndpointForm {
   bool LoadSettingsOnce(bool& rebuilt);
   // The binding of a loaded description; false when any step fails.
   bool InstallToolset(bool SetDefaults);
+  // The once-only part of the first activation.
+  void StartupOnce();
+  // Writes Ini whole to the settings file, but only when the file has been
+  // loaded: a start-up that never took it up must not overwrite it.
+  bool WriteSettingsFile();
+
+  bool startupBegun_ = false;
+  bool settingsLoaded_ = false;
 
   TInstanceLock instanceLock_;
 };

@@ -40,7 +40,7 @@ void TQXWin::LoadTabAlign() {
 
 void TQXWin::SaveTabAlign() {
   Ini->Items().SetValue("Tab page align", RightTabs->Down() ? "Right" : "Left");
-  SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+  WriteSettingsFile();
 }
 
 void TQXWin::PageGeneralClick(TComponent* Sender) {

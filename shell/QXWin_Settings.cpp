@@ -61,6 +61,11 @@ bool WriteBuiltInSettings(const std::string& path) {
 
 std::string TQXWin::SettingsPath() const { return ProgramDir + SettingsFileName; }
 
+bool TQXWin::WriteSettingsFile() {
+  if (!settingsLoaded_) return false;
+  return SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+}
+
 void TQXWin::CheckGeneralSettings() {
   const TStringList& ini = Ini->Items();
   for (int i = 0; i < 11; ++i) {
@@ -110,7 +115,10 @@ bool TQXWin::LoadSettingsOnce(bool& rebuilt) {
     if (!WriteBuiltInSettings(path)) return false;
   }
   if (!LoadListBoxFromFile(Ini->Items(), path, true)) return false;
-  if (ApplySettings()) return true;
+  if (ApplySettings()) {
+    settingsLoaded_ = true;
+    return true;
+  }
 
   const std::string broken = "Ошибка формата файла инициализации оболочки \""_cp + path +
                              "\". Дальнейшая работа с программой будет невозможна!"_cp;
@@ -163,7 +171,7 @@ bool TQXWin::SaveSettings() {
   ini.SetValue("Confirm", OptionString(PrefWin->Confirms));
   ini.SetValue("General", OptionString(PrefWin->General));
   ini.SetValue("USESOUNDS", PrefWin->SoundsEnabled->Checked() ? "1" : "0");
-  return SaveListBoxToFile(ini, SettingsPath(), false);
+  return WriteSettingsFile();
 }
 
 void TQXWin::LoadToolFileNames(bool fromDescription) {
@@ -197,7 +205,7 @@ void TQXWin::DefaultCompilePathes() {
 void TQXWin::N16Click(TComponent*) {
   // Lines changed in memory since the last save would be lost by a reload:
   // the settings are reloaded only while the file holds them.
-  bool onDisk = SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+  bool onDisk = WriteSettingsFile();
   if (onDisk) {
     LoadSettings();
     if (QuitProgramCalled()) return;

@@ -21,6 +21,13 @@ bool TQXWin::AskSaveChanges() {
 }
 
 void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
+  // A close request while a start-up question is open answers nothing:
+  // the program ends as it is, writing nothing and starting nothing.
+  if (StartupInProgress()) {
+    CanClose = false;
+    if (!QuitProgramCalled()) QuitProgram();
+    return;
+  }
   // Each check runs whatever the earlier ones decided.
   if (!AskSaveChanges()) CanClose = false;
   if (OptionOn(ConfirmOptions, 3) &&
@@ -34,7 +41,7 @@ void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
 
 void TQXWin::FormClose(TComponent*, TCloseAction&) {
   Ini->Items().SetValue("Last Preset", LastPreset);
-  SaveListBoxToFile(Ini->Items(), SettingsPath(), false);
+  WriteSettingsFile();
   ShutdownShell(ProgramDir + "qx_messages");
 }
 

@@ -2,6 +2,7 @@
 // activation: single instance, program folder, globals and control tables,
 // message-window colours, settings, toolset, agent.
 #include <cstdlib>
+#include <exception>
 #include <ctime>
 
 #include "common/qx_Dialogs.h"
@@ -28,9 +29,6 @@ namespace {
 const std::string kProgramTitle = "KVRT SHELL Professional";
 const std::string kDefaultToolset = "KVRT 2.5.3-1.7";
 constexpr int kListExtent = 1000;
-// A modal box during the start-up activates the window again when it
-// closes; that activation must not start the start-up a second time.
-bool g_startupRunning = false;
 
 }  // namespace
 
@@ -72,12 +70,23 @@ void TQXWin::InitStartupGlobals() {
 void TQXWin::FormActivate(TComponent*) {
   ProgramTitle = kProgramTitle;
   MainWnd = Handle();
-  if (StartupCompleted || g_startupRunning) return;
-  g_startupRunning = true;
-  struct Done {
-    ~Done() { g_startupRunning = false; }
-  } done;
+  // A modal box during the start-up activates the window again when it
+  // closes, and a start-up that failed must not ask its questions again:
+  // the start-up runs once, whatever became of it.
+  if (StartupCompleted || startupBegun_) return;
+  startupBegun_ = true;
+  try {
+    StartupOnce();
+  } catch (const std::exception& e) {
+    // Nothing is written: the settings were not (or not wholly) taken up.
+    ErrorBox("Запуск программы невозможен: "_cp + e.what());
+    QuitProgram();
+  }
+}
 
+bool TQXWin::StartupInProgress() const { return startupBegun_ && !StartupCompleted; }
+
+void TQXWin::StartupOnce() {
   SetListHorzExtent(PrefWin->General);
   SetListHorzExtent(PrefWin->Confirms);
   SetListHorzExtent(PrefWin->Interfaces);
@@ -106,6 +115,7 @@ void TQXWin::FormActivate(TComponent*) {
   // The colour file: written with the defaults (and reported) when it is
   // missing, then read into the message window's attribute lines.
   MessageWin->LoadTextAttributes(ProgramDir + "mwattrib.rtf");
+  if (QuitProgramCalled()) return;
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   LoadSettings();

@@ -53,6 +53,17 @@ int DefaultButtonOf(int flags) {
   return kButtons[kind][def];
 }
 
+int ClosedBoxButton(int flags) {
+  switch (flags & 0xF) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDOK;
+  }
+}
+
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultValue) {
   std::string value = defaultValue;

@@ -87,6 +87,12 @@ void SetDialogService(TDialogService* service);
 // one that MB_DEFBUTTON2/3 names.
 int DefaultButtonOf(int flags);
 
+// The answer of a box closed without a click (Esc, its close button, or the
+// program ending while it is open): Cancel where the box has it, else No
+// where it has No; a lone OK gives OK and Abort/Retry/Ignore gives Abort.
+// It is never Yes.
+int ClosedBoxButton(int flags);
+
 // The framework's input box: the typed text, or defaultValue on Cancel.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultValue);

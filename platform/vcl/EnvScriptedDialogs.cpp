@@ -1,5 +1,6 @@
 #include "platform/vcl/EnvScriptedDialogs.h"
 
+#include <QEventLoop>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -127,6 +128,19 @@ void AppendToLog(const TShownBox& shown) {
   log << DialogLogLine(shown) << '\n';
 }
 
+// A held box is logged when it opens (so a test can act while it is open),
+// then once more with its answer when it closes.
+void HoldUntilClosed(const TShownBox& shown) {
+  {
+    std::ofstream log(g_logPath, std::ios::binary | std::ios::app);
+    log << "hold\t" << SystemField(shown.Caption) << '\t' << SystemField(shown.Text) << '\t'
+        << shown.Flags << "\t\n";
+  }
+  // Returns when the program ends its event loops, as a real box does.
+  QEventLoop loop;
+  loop.exec();
+}
+
 }  // namespace
 
 std::string FontSpecText(const TCharFormat& font) {
@@ -190,7 +204,8 @@ bool ParseDialogScriptLine(const std::string& line, TDialogReply& reply, std::st
     static const std::pair<const char*, int> kNames[] = {
         {"ok", IDOK},         {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
         {"ignore", IDIGNORE}, {"yes", IDYES},       {"no", IDNO}};
-    bool found = ParseInt(rest, 0, 0x7FFFFFF, r.Button);
+    r.Hold = rest == "hold";
+    bool found = r.Hold || ParseInt(rest, 0, 0x7FFFFFF, r.Button);
     for (const auto& [name, id] : kNames)
       if (rest == name) {
         r.Button = id;
@@ -319,6 +334,7 @@ bool InstallScriptedDialogsFromFile(const std::string& nativeScript, std::string
   for (const TDialogReply& reply : replies) g_scripted.Enqueue(reply);
   g_logPath = nativeScript + ".log";
   g_scripted.OnShown = AppendToLog;
+  g_scripted.HoldOpen = HoldUntilClosed;
   SetDialogService(&g_scripted);
   return true;
 }

@@ -6,7 +6,10 @@
 // The script: UTF-8, one answer a line, used in order; blank lines and lines
 // starting with '#' are skipped, a CR before the line end is dropped. A
 // keyword, then (after one blank) the rest of the line as it stands:
-//   box <button>          a number or ok, cancel, abort, retry, ignore, yes, no
+//   box <button>          a number or ok, cancel, abort, retry, ignore, yes, no;
+//                         or hold: the box stays open until the program ends
+//                         its event loops, and answers as a box closed
+//                         without a click (ClosedBoxButton)
 //   open[:<index>] <file>[|<file>...]   files chosen, filter index (default 1)
 //   save[:<index>] <file>
 //   folder <folder>
@@ -28,6 +31,8 @@
 // the dialog was cancelled). Line breaks inside a field are written as '¶',
 // a TAB as a blank.
 //   box     caption  text    flags (decimal)           the button (decimal)
+//   hold    caption  text    flags (decimal)           (empty); a held box as it
+//                                                      opens, before its box line
 //   open    title    filter  <index> <folder>|<name>   cancel, or ok <index> <file>|<file>...
 //   save    the same
 //   folder  (empty)  prompt  (empty)                   cancel, or ok <folder>

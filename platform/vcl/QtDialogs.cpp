@@ -187,19 +187,21 @@ int TQtDialogs::MessageBox(const std::string& text, const std::string& caption, 
   const std::vector<TBoxButton> buttons = ButtonsOf(flags);
   std::vector<std::pair<QAbstractButton*, int>> ids;
   const int defaultId = DefaultButtonOf(flags);
+  const int closedId = ClosedBoxButton(flags);
   for (const TBoxButton& b : buttons) {
-    // As on the platform, only a Cancel button (or a single OK) answers
-    // Esc and the close button; the other roles keep Qt from picking one.
-    const auto role = b.Id == IDCANCEL ? QMessageBox::RejectRole : QMessageBox::ActionRole;
-    QPushButton* button = box.addButton(QString::fromUtf8(b.Text), role);
+    // The roles are all the same so that Qt picks no escape button itself.
+    QPushButton* button = box.addButton(QString::fromUtf8(b.Text), QMessageBox::ActionRole);
     ids.emplace_back(button, b.Id);
     if (b.Id == defaultId) box.setDefaultButton(button);
+    // Esc and the close button answer as a box closed without a click; an
+    // Abort/Retry/Ignore box cannot be closed so, as on the platform.
+    if (b.Id == closedId && (flags & 0xF) != MB_ABORTRETRYIGNORE) box.setEscapeButton(button);
   }
-  if (buttons.size() == 1) box.setEscapeButton(ids.front().first);
   box.exec();
   for (const auto& [button, id] : ids)
     if (box.clickedButton() == button) return id;
-  return defaultId;
+  // Ended without any button (the program is ending): never a Yes.
+  return closedId;
 }
 
 bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,

@@ -65,6 +65,10 @@ TDialogReply TScriptedDialogs::Show(TShownBox& box) {
   if (!answers_.empty() && answers_.front().Kind == box.Kind) {
     reply = answers_.front();
     answers_.pop_front();
+    if (reply.Hold) {
+      if (HoldOpen) HoldOpen(box);
+      reply.Button = ClosedBoxButton(box.Flags);
+    }
   } else {
     box.Expected = false;
     reply.Button = DefaultButtonOf(box.Flags);

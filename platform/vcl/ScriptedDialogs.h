@@ -24,6 +24,9 @@ struct TDialogReply {
   std::string Text;                 // Folder, Input
   TCharFormat Font;                 // Font
   TColor Color = clBlack;           // Color
+  // MessageBox: nobody clicks; the box stays open (HoldOpen) until it is
+  // closed without a click, and answers as such a box does.
+  bool Hold = false;
 };
 
 // A box or dialog as it was shown, with what it was answered.
@@ -76,6 +79,9 @@ class TScriptedDialogs : public TDialogService {
   // Runs while the box or dialog is "open" (tests look at state that must
   // hold then).
   std::function<void()> WhileOpen;
+  // Keeps a held box open: returns when the box is closed without a click
+  // (a program ends its event loops). Unset, a held box closes at once.
+  std::function<void(const TShownBox&)> HoldOpen;
 
  private:
   // Takes the next answer when it is for this kind (else the box is

@@ -266,3 +266,20 @@ TEST_F(ShellTest, OptionsCommandSavesTheListsAfterOk) {
   EXPECT_EQ(ConfirmOptions, "1011110");
   EXPECT_NE(ReadSettings().find("Confirm=1011110\r\n"), std::string::npos);
 }
+
+// A settings file the shell has not loaded (a start-up that stopped before
+// it, or a broken file that was not rebuilt) is never written over.
+TEST_F(ShellTest, ASettingsFileThatWasNotLoadedIsNeverWritten) {
+  const std::string broken = BuiltInWith("AFTER COMPILE", "");
+  WriteSettings(broken);
+  EXPECT_FALSE(win->SaveSettings());
+  win->SaveTabAlign();
+  EXPECT_EQ(ReadSettings(), broken);
+
+  env.Dialogs.Answer(IDNO);  // no rebuild
+  win->LoadSettings();
+  EXPECT_TRUE(QuitProgramCalled());
+  win->SaveTabAlign();
+  EXPECT_FALSE(win->SaveSettings());
+  EXPECT_EQ(ReadSettings(), broken);
+}

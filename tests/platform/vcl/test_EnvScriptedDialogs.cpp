@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -199,4 +201,28 @@ TEST_F(EnvScriptedDialogs, ABadScriptNamesItsLine) {
   EXPECT_NE(error.find("box perhaps"), std::string::npos) << error;
   EXPECT_FALSE(InstallScriptedDialogsFromFile(dir.Native("missing.txt"), error));
   EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+}
+
+// A held box stays open, logged as it opens, until the program ends its
+// event loops; it then answers as a box closed without a click.
+TEST_F(EnvScriptedDialogs, AHeldBoxWaitsForTheProgramToEndItsLoops) {
+  TTempDir dir;
+  dir.Write("answers.txt", "box hold\nbox hold\n");
+  std::string error;
+  ASSERT_TRUE(InstallScriptedDialogsFromFile(dir.Native("answers.txt"), error)) << error;
+  std::string logWhileOpen;
+  QTimer::singleShot(0, [&] {
+    logWhileOpen = dir.Read("answers.txt.log");
+    QCoreApplication::exit(0);
+  });
+  EXPECT_EQ(Dialogs().MessageBox("Создать?"_cp, "KVRT", MB_YESNO | MB_ICONERROR), IDNO);
+  EXPECT_EQ(logWhileOpen, "hold\tKVRT\tСоздать?\t20\t\n");
+  // The loops stay ended for the rest of the run: the next held box closes at once.
+  EXPECT_EQ(Dialogs().MessageBox("Дальше?"_cp, "KVRT", MB_OKCANCEL), IDCANCEL);
+  EXPECT_EQ(dir.Read("answers.txt.log"),
+            "hold\tKVRT\tСоздать?\t20\t\nbox\tKVRT\tСоздать?\t20\t7\n"
+            "hold\tKVRT\tДальше?\t1\t\nbox\tKVRT\tДальше?\t1\t2\n");
+  // Only a new application loop lets later loops run again.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }

@@ -87,28 +87,49 @@ TEST(QtDialogs, MessageBoxesShowTheIconAndButtonsTheFlagsAskFor) {
   }
 }
 
-// As on the platform, Esc answers only a box with Cancel or a single button.
-TEST(QtDialogs, OnlyCancelOrASingleButtonAnswersEscape) {
+// Esc and the close button answer as a box closed without a click: Cancel,
+// else No, else a lone OK; an Abort/Retry/Ignore box cannot be closed so.
+// A box that ends without any button (the program ends its loops) gives the
+// same answer, Abort for the one Esc cannot close; never Yes.
+TEST(QtDialogs, ABoxClosedWithoutAClickNeverAnswersYes) {
+  enum TWay { Escape, CloseButton, Ended };
   struct Case {
     int flags;
-    int result;  // what Esc gives; 0: Esc does nothing
+    int result;  // 0: the box stays open
   } cases[] = {
-      {MB_OK, IDOK},           {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL},
-      {MB_RETRYCANCEL, IDCANCEL}, {MB_YESNO, 0},         {MB_ABORTRETRYIGNORE, 0},
+      {MB_OK, IDOK},
+      {MB_OKCANCEL, IDCANCEL},
+      {MB_YESNOCANCEL, IDCANCEL},
+      {MB_RETRYCANCEL, IDCANCEL},
+      {MB_YESNO, IDNO},
+      {MB_YESNO | MB_DEFBUTTON1, IDNO},
+      {MB_ABORTRETRYIGNORE, 0},
   };
-  for (const Case& c : cases) {
-    bool stayedOpen = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QApplication::sendEvent(box, &esc);
-      stayedOpen = box->isVisible();
-      if (stayedOpen) box->buttons().front()->click();
-    });
-    TQtDialogs dialogs;
-    const int result = dialogs.MessageBox("text", "caption", c.flags);
-    if (c.result == 0) EXPECT_TRUE(stayedOpen) << c.flags;
-    else EXPECT_EQ(result, c.result) << c.flags;
+  for (TWay way : {Escape, CloseButton, Ended}) {
+    for (const Case& c : cases) {
+      bool stayedOpen = false;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (way == Escape) {
+          QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(box, &esc);
+        } else if (way == CloseButton) {
+          box->close();
+        } else {
+          box->done(0);
+          return;
+        }
+        stayedOpen = box->isVisible();
+        if (stayedOpen) box->done(0);
+      });
+      TQtDialogs dialogs;
+      const int result = dialogs.MessageBox("text", "caption", c.flags);
+      EXPECT_EQ(result, ClosedBoxButton(c.flags)) << c.flags << " way " << way;
+      if (way == Ended) continue;
+      if (c.result == 0) EXPECT_TRUE(stayedOpen) << c.flags;
+      else EXPECT_EQ(result, c.result) << c.flags << " way " << way;
+    }
   }
+  EXPECT_EQ(ClosedBoxButton(MB_ABORTRETRYIGNORE), IDABORT);
 }
