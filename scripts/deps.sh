@@ -2,7 +2,7 @@
 # Installs what the project needs on a fresh Debian machine (only what is missing).
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev)
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

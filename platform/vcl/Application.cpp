@@ -1,7 +1,9 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 
 #include "platform/os/WindowMessages.h"
@@ -21,6 +23,12 @@ TApplication::~TApplication() { Finalize(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (!QApplication::instance()) ownApp_ = new QApplication(argc, argv);
+  // The interface is Russian whatever the locale: Qt's own dialogs and
+  // buttons too.
+  static QTranslator qtRussian;
+  if (qtRussian.isEmpty() &&
+      qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtRussian);
   // Windows hide into the tray; the application ends when the main form
   // closes or Terminate is called, never because no window is left.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -133,3 +133,9 @@ TEST(QtDialogs, ABoxClosedWithoutAClickNeverAnswersYes) {
   }
   EXPECT_EQ(ClosedBoxButton(MB_ABORTRETRYIGNORE), IDABORT);
 }
+
+// Qt's own dialogs and buttons speak Russian whatever the locale.
+TEST(QtDialogs, QtsOwnTextsAreRussian) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Отмена"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("Перейти к:"));
+}
