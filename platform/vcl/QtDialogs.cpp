@@ -280,11 +280,15 @@ bool TQtDialogs::FontDialog(TCharFormat& font) {
   initial.setUnderline(font.Underline);
   initial.setStrikeOut(font.StrikeOut);
   TFontColorDialog dialog(initial, font.Color & 0xFFFFFF, DialogParent());
+  // The dialog shows the family the desktop put in place of a face it lacks;
+  // a face the user left alone stays the face that was offered.
+  const QString offeredFamily = dialog.ChosenFont().family();
   for (;;) {
     if (dialog.exec() != QDialog::Accepted) return false;
     const QFont chosen = dialog.ChosenFont();
     TCharFormat f = font;
-    if (!TryFromQString(chosen.family(), f.FontName)) {
+    const bool sameFace = chosen.family() == offeredFamily;
+    if (!sameFace && !TryFromQString(chosen.family(), f.FontName)) {
       Refuse("Имя шрифта содержит символы вне кодовой страницы 1251"_cp);
       continue;
     }
@@ -294,7 +298,7 @@ bool TQtDialogs::FontDialog(TCharFormat& font) {
     f.Underline = chosen.underline();
     f.StrikeOut = chosen.strikeOut();
     f.Color = dialog.ChosenColor();
-    f.Pitch = QFontInfo(chosen).fixedPitch() ? FIXED_PITCH : VARIABLE_PITCH;
+    if (!sameFace) f.Pitch = QFontInfo(chosen).fixedPitch() ? FIXED_PITCH : VARIABLE_PITCH;
     font = f;
     return true;
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -138,4 +140,42 @@ TEST(QtDialogs, ABoxClosedWithoutAClickNeverAnswersYes) {
 TEST(QtDialogs, QtsOwnTextsAreRussian) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Отмена"));
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("Перейти к:"));
+}
+
+// OK without a change gives back the face that was offered, even where the
+// desktop shows another family in its place; a face the user picks is taken.
+TEST(QtDialogs, TheFontDialogKeepsAFaceTheUserLeftAlone) {
+  TCharFormat font;
+  font.FontName = "Arial";
+  font.Size = 10;
+  font.Pitch = VARIABLE_PITCH;
+  QString picked;
+  for (bool change : {false, true}) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (change) {
+        auto* fonts = dialog->findChild<QFontDialog*>();
+        ASSERT_NE(fonts, nullptr);
+        for (const QString& family : QFontDatabase::families())
+          if (family != fonts->currentFont().family() && !family.startsWith(QLatin1Char('.'))) {
+            picked = family;
+            break;
+          }
+        fonts->setCurrentFont(QFont(picked));
+        picked = fonts->currentFont().family();
+      }
+      dialog->accept();
+    });
+    TQtDialogs dialogs;
+    TCharFormat f = font;
+    ASSERT_TRUE(dialogs.FontDialog(f));
+    if (!change) {
+      EXPECT_EQ(f.FontName, "Arial");
+      EXPECT_EQ(f.Pitch, VARIABLE_PITCH);
+      EXPECT_EQ(f.Size, 10);
+    } else if (!picked.isEmpty()) {
+      EXPECT_EQ(f.FontName, picked.toStdString());
+    }
+  }
 }
