@@ -75,7 +75,8 @@ void TMenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
   if (!action_) return;
   action_->setSeparator(IsLine());
-  action_->setText(ToQString(caption));
+  // A separator with a text is drawn as a section title with that text.
+  action_->setText(IsLine() ? QString() : ToQString(caption));
 }
 
 void TMenuItem::SetShortCut(const std::string& text) {
