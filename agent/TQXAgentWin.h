@@ -21,6 +21,7 @@ class TSpeedButton;
 class TStringList;
 class TToolBar;
 class TTrayIcon;
+struct TSavedDir;
 
 // Window title given to every tool the run starts.
 extern const std::string CompileWindowTitle;
@@ -98,7 +99,7 @@ class TQXAgentWin : public TEndpointForm {
   // again as a post.
   void StartAfterRun(std::int64_t ShowMode) { startsAfterRun_.push_back(ShowMode); }
   // The run's ends after the start: folder restored, rest hint, controls on.
-  void EndRun(const std::string& savedDir);
+  void EndRun(const TSavedDir& savedDir);
 
   TInstanceLock instanceLock_;
   bool running_ = false;

@@ -45,8 +45,8 @@ void TQXAgentWin::RunAndWait(const std::string& CommandLine, int ShowMode) {
   ::RunAndWait(CommandLine, CompileWindowTitle, ShowMode);
 }
 
-void TQXAgentWin::EndRun(const std::string& savedDir) {
-  SetCurrentDir(savedDir);
+void TQXAgentWin::EndRun(const TSavedDir& savedDir) {
+  RestoreCurrentDir(savedDir);
   AgentTray->SetHint(kRestHint);
   EnableControls(true);
 }
@@ -75,7 +75,9 @@ void TQXAgentWin::RunPlan(int ShowMode) {
     EnableControls(true);
     return;
   }
-  const std::string savedDir = GetCurrentDir();
+  // Kept by its native name: an agent started at log-in sits in the home
+  // folder, whose name CP1251 may not hold.
+  const TSavedDir savedDir = SaveCurrentDir();
   // A folder that cannot be entered leaves the tools to the usual search.
   SetCurrentDir(ListBox->Items().Values("ExeDir"));
 
@@ -117,7 +119,7 @@ void TQXAgentWin::RunPlan(int ShowMode) {
     }
   }
 
-  SetCurrentDir(savedDir);
+  RestoreCurrentDir(savedDir);
   SendToShell(QXM_STAGEDONE, STAGE_ALL);
   AgentTray->SetHint(kRestHint);
   HideAgent();

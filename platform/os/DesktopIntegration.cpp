@@ -105,6 +105,14 @@ std::string ProgramNative(const std::string& program) {
   return AbsoluteNative(ToNativeExecutablePath(program));
 }
 
+// The folder a native file lies in, without a trailing '/' (the root keeps
+// it).
+std::string FolderOfNative(const std::string& nativeFile) {
+  const auto slash = nativeFile.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : nativeFile.substr(0, slash);
+}
+
 // The file's name without folder and ".exe": what a launcher lists.
 std::string ProgramTitle(const std::string& nativeProgram) {
   const auto slash = nativeProgram.rfind('/');
@@ -233,6 +241,8 @@ void SetDesktopAutostart(const std::string& name, const std::string& program, bo
     }
     return;
   }
+  const std::string native = ProgramNative(program);
+  // Started in its own folder, not in the home folder a session starts in.
   const std::string entry =
       "[Desktop Entry]\n"
       "Type=Application\n"
@@ -240,7 +250,10 @@ void SetDesktopAutostart(const std::string& name, const std::string& program, bo
       DesktopString(Cp1251ToUtf8(name)) +
       "\n"
       "Exec=" +
-      DesktopExecValue(ProgramNative(program), "") +
+      DesktopExecValue(native, "") +
+      "\n"
+      "Path=" +
+      DesktopString(FolderOfNative(native)) +
       "\n"
       "Terminal=false\n";
   WriteDesktopFile(folder, fileName, entry);

@@ -39,8 +39,8 @@ struct TDesktopFileType {
 void RegisterDesktopFileType(const TDesktopFileType& type);
 
 // name.desktop in XdgConfigHome()/autostart: written to start program at
-// logon, or deleted (a missing entry is no change). Raises
-// ERegistryException on failure.
+// logon in the program's own folder, or deleted (a missing entry is no
+// change). Raises ERegistryException on failure.
 void SetDesktopAutostart(const std::string& name, const std::string& program, bool remove);
 
 // The Exec form of a program and its file placeholder: the program quoted by

@@ -15,6 +15,7 @@
 
 #include "platform/text/AnsiCase.h"
 #include "platform/text/Cp1251.h"
+#include "platform/text/Exception.h"
 
 namespace {
 
@@ -226,10 +227,20 @@ void SetProgramFolderNative(const std::string& nativeFolder) {
     programFolderOverride += '/';
 }
 
+bool ProgramFolderHasSystemForm() {
+  // Under a drive link only the part below the link needs one.
+  try {
+    ProgramFolder();
+    return true;
+  } catch (const ECodePageError&) {
+    return false;
+  }
+}
+
 std::string GetCurrentDir() {
-  std::vector<char> buffer(PATH_MAX + 1);
-  if (!getcwd(buffer.data(), buffer.size())) return {};
-  std::string folder = ToWindowsPath(buffer.data());
+  const std::string native = SaveCurrentDir().Native;
+  if (native.empty()) return {};
+  std::string folder = ToWindowsPath(native);
   if (folder.empty() || folder.back() != '\\') folder += '\\';
   return folder;
 }
@@ -237,4 +248,14 @@ std::string GetCurrentDir() {
 bool SetCurrentDir(const std::string& path) {
   const std::string native = ToNativePath(path);
   return !native.empty() && chdir(native.c_str()) == 0;
+}
+
+TSavedDir SaveCurrentDir() {
+  std::vector<char> buffer(PATH_MAX + 1);
+  if (!getcwd(buffer.data(), buffer.size())) return {};
+  return {buffer.data()};
+}
+
+bool RestoreCurrentDir(const TSavedDir& saved) {
+  return !saved.Native.empty() && chdir(saved.Native.c_str()) == 0;
 }

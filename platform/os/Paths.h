@@ -33,7 +33,23 @@ std::string ProgramFolder();
 // an empty folder goes back to the executable's one.
 void SetProgramFolderNative(const std::string& nativeFolder);
 
+// True when the program folder has a system form (ProgramFolder() can be
+// given); both programs refuse to run from a folder that has none.
+bool ProgramFolderHasSystemForm();
+
 // The current folder in system form with a trailing '\' (empty when it is
 // gone), and changing it (the path is mapped; false on failure).
+// GetCurrentDir raises ECodePageError where CP1251 cannot hold the folder's
+// name; to come back to the folder later, save it with SaveCurrentDir.
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
+
+// The current folder as the operating system names it, to come back to: a
+// folder whose name has no system form (a home folder "josé") comes back as
+// well. Empty when the folder is gone.
+struct TSavedDir {
+  std::string Native;
+};
+TSavedDir SaveCurrentDir();
+// False, and the current folder unchanged, when it cannot be entered again.
+bool RestoreCurrentDir(const TSavedDir& saved);

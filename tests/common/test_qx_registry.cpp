@@ -169,6 +169,8 @@ TEST_F(RegistryTest, TheAgentsAutostartEntryComesAndGoes) {
   EXPECT_EQ(EntryValue(entry, "Type"), "Application");
   EXPECT_EQ(EntryValue(entry, "Name"), "QXAgent");
   EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")), (std::vector<std::string>{folder + "QXAgent"}));
+  // The agent starts in its program folder, not in the session's home.
+  EXPECT_EQ(EntryValue(entry, "Path"), Home + "/my qx");
 
   SetAutoRun("QXAgent", agent, false, false);
   EXPECT_EQ(ReadWholeFile(Config() / "autostart/QXAgent.desktop"), entry);

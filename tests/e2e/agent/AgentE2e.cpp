@@ -61,8 +61,9 @@ bool AgentE2eTest::WaitShellLine(const std::string& line, std::size_t count) {
   return shell_ && shell_->WaitLine(line, count);
 }
 
-std::unique_ptr<TChild> AgentE2eTest::StartAgent(const std::string& name) {
-  return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXAgent").string()}, prog, Env(),
+std::unique_ptr<TChild> AgentE2eTest::StartAgent(const std::string& name, const fs::path& cwd) {
+  return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXAgent").string()},
+                                  cwd.empty() ? prog : cwd, Env(),
                                   root / (name + ".out"));
 }
 

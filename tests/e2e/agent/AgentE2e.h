@@ -29,7 +29,8 @@ class AgentE2eTest : public testing::Test {
   std::vector<std::string> ShellLines() const;
   bool WaitShellLine(const std::string& line, std::size_t count = 1);
 
-  std::unique_ptr<TChild> StartAgent(const std::string& name = "agent");
+  // Started in cwd, by default the program folder.
+  std::unique_ptr<TChild> StartAgent(const std::string& name = "agent", const std::filesystem::path& cwd = {});
   // Until an agent window carries its title (its start-up is done).
   bool WaitAgentTitled();
   // qxmsg run to its end; false when it did not end within the bound.
