@@ -1,5 +1,6 @@
 // The tray agent: one window behind a tray icon, started once per user.
 #include "agent/TQXAgentWin.h"
+#include "common/qx_ProgramFolderCheck.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EnvScriptedDialogs.h"
 
@@ -7,6 +8,10 @@ int main(int argc, char** argv) {
   Application->Initialize(argc, argv);
   Application->SetTitle("KVRT SHELL Agent");
   InstallDialogServiceFromEnvironment();
+  if (!CheckProgramFolder("KVRT SHELL Agent")) {
+    Application->Finalize();
+    return 1;
+  }
   QXAgentWin = Application->CreateForm<TQXAgentWin>();
   Application->Run();
   Application->Finalize();

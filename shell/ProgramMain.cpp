@@ -1,6 +1,7 @@
 #include "shell/ProgramMain.h"
 
 #include "common/qx_MesWin.h"
+#include "common/qx_ProgramFolderCheck.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
 #include "platform/vcl/Application.h"
@@ -25,6 +26,10 @@ void TieMessageWindowToMainWindow() {
 int ProgramMain(int argc, char** argv) {
   Application->Initialize(argc, argv);
   InstallDialogServiceFromEnvironment();
+  if (!CheckProgramFolder("KVRT SHELL Professional")) {
+    Application->Finalize();
+    return 1;
+  }
   SetShellParams(argc, argv);
 
   // The about window (also the splash) is made here, owned by the
