@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/QtText.h"
@@ -9,11 +10,26 @@
 void TStatusPanel::SetText(const std::string& text) {
   text_ = text;
   label_->setText(ToQString(text));
+  Fit();
 }
 
 void TStatusPanel::SetWidth(int width) {
   width_ = width;
-  if (width > 0) label_->setFixedWidth(width);
+  Fit();
+}
+
+void TStatusPanel::Fit() {
+  if (width_ <= 0) return;
+  const QMargins m = label_->contentsMargins();
+  const int needed = label_->fontMetrics().horizontalAdvance(label_->text()) + m.left() + m.right() +
+                     2 * label_->frameWidth() + label_->margin() * 2 + 4;
+  const int width = std::max(width_, needed);
+  if (last_) {
+    label_->setMinimumWidth(width);
+    label_->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    label_->setFixedWidth(width);
+  }
 }
 
 TStatusBar::TStatusBar(TWinControl* parent, const std::string& name)
@@ -28,7 +44,18 @@ TStatusPanel& TStatusBar::AddPanel(int width) {
   auto* label = new QLabel;
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setTextFormat(Qt::PlainText);
-  bar_->addWidget(label, width > 0 ? 0 : 1);
+  if (!panels_.empty()) {
+    // The panel that was last keeps its own width from now on.
+    TStatusPanel& before = *panels_.back();
+    before.last_ = false;
+    if (before.width_ > 0) {
+      bar_->removeWidget(before.label_);
+      bar_->insertWidget(PanelCount() - 1, before.label_, 0);
+      before.label_->show();
+      before.Fit();
+    }
+  }
+  bar_->addWidget(label, 1);
   panels_.push_back(std::make_unique<TStatusPanel>(label));
   panels_.back()->SetWidth(width);
   return *panels_.back();

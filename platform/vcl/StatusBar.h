@@ -8,6 +8,9 @@
 class QLabel;
 class QStatusBar;
 
+// A panel keeps its width, but grows to show its whole text at the
+// desktop's font; the last panel stretches to the bar's right edge, as the
+// platform's does.
 class TStatusPanel {
  public:
   explicit TStatusPanel(QLabel* label) : label_(label) {}
@@ -17,9 +20,13 @@ class TStatusPanel {
   void SetWidth(int width);
 
  private:
+  friend class TStatusBar;
+  void Fit();
+
   QLabel* label_;
   std::string text_;
   int width_ = 0;
+  bool last_ = true;
 };
 
 class TStatusBar : public TControl {
