@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
@@ -17,6 +16,7 @@
 #include "platform/text/Exception.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EventBoundary.h"
+#include "platform/vcl/FileDrops.h"
 #include "platform/vcl/QtText.h"
 
 // The window of a form: hands the window's events to the form.
@@ -78,22 +78,17 @@ class TFormWidget : public QWidget {
   }
 
   void dragEnterEvent(QDragEnterEvent* e) override {
-    if (!form_->acceptFiles_ || !e->mimeData()->hasUrls()) return;
-    for (const QUrl& url : e->mimeData()->urls())
-      if (!url.isLocalFile()) return;
-    e->acceptProposedAction();
+    if (form_->acceptFiles_ && IsLocalFileList(e->mimeData())) e->acceptProposedAction();
   }
 
   void dropEvent(QDropEvent* e) override {
-    if (!form_->acceptFiles_ || !e->mimeData()->hasUrls()) return;
-    std::vector<std::string> names;
-    for (const QUrl& url : e->mimeData()->urls())
-      if (url.isLocalFile()) names.push_back(url.toLocalFile().toUtf8().toStdString());
+    if (!form_->acceptFiles_ || !IsLocalFileList(e->mimeData())) return;
     e->acceptProposedAction();
-    form_->FilesDropped(names);
+    form_->FilesDropped(LocalFileNames(e->mimeData()));
   }
 
  private:
+  friend class TForm;
   TForm* form_;
 };
 
@@ -104,6 +99,12 @@ TForm::TForm(TComponent* owner, const std::string& name) : TWinControl(owner, nu
   SetWidget(form_);
   TControl::SetVisible(false);
   RebuildLayout();
+  RouteFileDropsToForms();
+}
+
+TForm* TForm::FromWidget(const QWidget* widget) {
+  const auto* window = dynamic_cast<const TFormWidget*>(widget);
+  return window ? window->form_ : nullptr;
 }
 
 TForm::~TForm() {

@@ -9,6 +9,8 @@
 #include "platform/vcl/Controls.h"
 
 class QEventLoop;
+class QWidget;
+class TFileDropRoute;
 class TFormWidget;
 class TMainMenu;
 
@@ -76,6 +78,9 @@ class TForm : public TWinControl {
   bool AcceptFiles() const { return acceptFiles_; }
   void SetAcceptFiles(bool value);
 
+  // The form whose window widget is widget, if any.
+  static TForm* FromWidget(const QWidget* widget);
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
@@ -91,6 +96,7 @@ class TForm : public TWinControl {
 
  private:
   friend class TFormWidget;
+  friend class TFileDropRoute;
   friend class TMainMenu;
   friend class TApplication;
   friend struct TUserInput;

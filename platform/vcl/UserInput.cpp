@@ -1,6 +1,7 @@
 #include "platform/vcl/UserInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,29 @@ QWidget* TypingTarget(QWidget* w) {
   if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) return spin->findChild<QLineEdit*>();
   return w;
+}
+
+// What a file manager offers: the list of files and their names as text.
+void DeliverFileDrop(QWidget* target, const std::vector<std::string>& nativeNames) {
+  QMimeData mime;
+  QList<QUrl> urls;
+  QStringList names;
+  for (const std::string& name : nativeNames) {
+    names.push_back(QString::fromUtf8(name.c_str()));
+    urls.push_back(QUrl::fromLocalFile(names.back()));
+  }
+  mime.setUrls(urls);
+  mime.setText(names.join(QLatin1Char('\n')));
+  QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return;
+  // Moves start out as the entry was answered; the target may still refuse.
+  QDragMoveEvent move(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  move.accept();
+  QApplication::sendEvent(target, &move);
+  if (!move.isAccepted()) return;
+  QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
 }
 
 int QtKeyOf(int vk) {
@@ -188,18 +212,16 @@ void TUserInput::Click(TMenuItem* item) {
 void TUserInput::Close(TForm* form) { form->Widget()->close(); }
 
 void TUserInput::DropFiles(TForm* form, const std::vector<std::string>& nativeNames) {
-  auto* mime = new QMimeData;
-  QList<QUrl> urls;
-  for (const std::string& name : nativeNames) urls.push_back(QUrl::fromLocalFile(QString::fromUtf8(name.c_str())));
-  mime->setUrls(urls);
-  QWidget* w = form->Widget();
-  QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &enter);
-  if (enter.isAccepted()) {
-    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &drop);
-  }
-  delete mime;
+  DeliverFileDrop(form->Widget(), nativeNames);
+}
+
+void TUserInput::DropFiles(TControl* control, const std::vector<std::string>& nativeNames) {
+  // The window gives a drag to the innermost widget under the cursor that
+  // takes drops: the editing part of a combo or spin box, a text's viewport.
+  QWidget* w = TypingTarget(control->Widget());
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+  while (w && !w->isWindow() && !w->acceptDrops()) w = w->parentWidget();
+  if (w && w->acceptDrops()) DeliverFileDrop(w, nativeNames);
 }
 
 void TUserInput::Click(TTrayIcon* tray) {

@@ -36,7 +36,10 @@ struct TUserInput {
   static void Click(TMenuItem* item);
   // The window's close button.
   static void Close(TForm* form);
+  // Files dragged from a file manager (the names as a list and as text)
+  // and dropped on the form, or on the part of a control that takes drops.
   static void DropFiles(TForm* form, const std::vector<std::string>& nativeNames);
+  static void DropFiles(TControl* control, const std::vector<std::string>& nativeNames);
   static void Click(TTrayIcon* tray);
   static void DoubleClick(TTrayIcon* tray);
 };

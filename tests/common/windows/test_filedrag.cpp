@@ -5,6 +5,7 @@
 
 #include "common/components/filedrag.h"
 #include "platform/os/Paths.h"
+#include "platform/vcl/Edit.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/UserInput.h"
 #include "support/TestSupport.h"
@@ -97,6 +98,18 @@ TEST_F(FileDragTest, TheDropIsTakenFromTheOwnersHandlerAndGivenBackAtTheEnd) {
   Form.SetAcceptFiles(true);
   TUserInput::DropFiles(&Form, Names({"a.map"}));
   EXPECT_EQ(ownHandler, 1);
+}
+
+// A file let go over an edit field of the form is the form's drop.
+TEST_F(FileDragTest, AFileDroppedOnAnEditFieldReachesTheComponent) {
+  auto* drag = new TFileDrag(&Form, "DragFiles");
+  auto* edit = new TEdit(&Form, "MapPath", "C:\\maps\\old.map");
+  int drops = 0;
+  drag->OnDrop = [&](TComponent*) { ++drops; };
+  TUserInput::DropFiles(edit, Names({"new.map"}));
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(Dropped(*drag), std::vector<std::string>{ToWindowsPath(Temp.Native("new.map"))});
+  EXPECT_EQ(edit->Text(), "C:\\maps\\old.map");
 }
 
 TEST_F(FileDragTest, AnOwnerThatIsNoWindowLeavesItInert) {

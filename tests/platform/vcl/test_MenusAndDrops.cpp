@@ -1,8 +1,18 @@
 // Menus as trees of texts, found by name on their form; files dropped on a
-// form arrive in Windows form.
+// form or on its fields arrive at the form in Windows form.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
 #include "VclFixture.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/NumEdit.h"
+#include "platform/vcl/RichEdit.h"
+#include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/UserInput.h"
 
@@ -85,4 +95,66 @@ TEST_F(DropsTest, ANameCp1251CannotHoldRefusesTheDropWithAnErrorBox) {
   EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_OK | MB_ICONERROR);
 }
 
+// File managers offer the names as text beside the list: a field must not
+// take them as typed text; the form that takes files gets the drop.
+TEST_F(DropsTest, FilesDroppedOnAFieldReachTheFormAndNeverItsText) {
+  TTempDir dir;
+  SetProgramFolderNative(dir.Native());
+  auto* edit = new TEdit(form, "MapPath", "keep");
+  auto* memo = new TMemo(form, "Notes");
+  memo->SetText("keep\r\n");
+  auto* combo = new TComboBox(form, "Params");
+  combo->SetText("keep");
+  auto* spin = new TSpinEdit(form, "Threads");
+  spin->SetValue(3);
+  auto* num = new TPBNumEdit(form, "Scale");
+  num->SetValue(2);
+  auto* rich = new TRichEdit(form, "Log");
+  rich->SetText("keep\r\n");
+  int changes = 0;
+  edit->OnChange = memo->OnChange = combo->OnChange = spin->OnChange = num->OnChange =
+      rich->OnChange = [&](TComponent*) { ++changes; };
+  const std::vector<TControl*> fields{edit, memo, combo, spin, num, rich};
+  std::vector<std::string> texts;
+  for (TControl* field : fields) texts.push_back(field->Text());
+
+  std::vector<std::vector<std::string>> drops;
+  form->OnDropFiles = [&](TComponent*, const std::vector<std::string>& files) { drops.push_back(files); };
+  form->SetAcceptFiles(true);
+  for (TControl* field : fields) TUserInput::DropFiles(field, {"/maps/a.map", "/maps/карта.map"});
+  EXPECT_EQ(drops.size(), fields.size());
+  for (const auto& files : drops)
+    EXPECT_EQ(files, (std::vector<std::string>{"Z:\\maps\\a.map", "Z:\\maps\\карта.map"_cp}));
+
+  // A form that takes no files: the field refuses the list as well.
+  form->SetAcceptFiles(false);
+  for (TControl* field : fields) TUserInput::DropFiles(field, {"/maps/b.map"});
+  EXPECT_EQ(drops.size(), fields.size());
+
+  for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->Text(), texts[i]) << fields[i]->Name();
+  EXPECT_EQ(changes, 0);
+  SetProgramFolderNative("");
+}
+
 }  // namespace
+
+// A "-" item is drawn as a plain separator line: with a text, styles draw a
+// separator as a section title showing that text.
+TEST_F(MenusTest, LineItemsAreSeparatorsWithoutText) {
+  auto* popup = new TPopupMenu(form, "Lines");
+  new TMenuItem(popup->Items(), "A", "Открыть"_cp);
+  auto* line = new TMenuItem(popup->Items(), "N1", "-");
+  new TMenuItem(popup->Items(), "B", "Выход"_cp);
+  int separators = 0;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* menu = qobject_cast<QMenu*>(w);
+    if (!menu) continue;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) continue;
+      ++separators;
+      EXPECT_TRUE(action->text().isEmpty()) << action->text().toStdString();
+    }
+  }
+  EXPECT_EQ(separators, 1);
+  EXPECT_EQ(line->Caption(), "-");
+}
