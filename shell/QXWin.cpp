@@ -221,6 +221,8 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   DrovanInfo->SetReadOnly(true);
   DrovanInfo->SetHint("Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
 
+  BuildToolOptionsBox(sheet);
+
   auto* paths = new TGroupBox(sheet, "GroupBox2", "Пути"_cp);
   paths->SetLayout(TLayoutKind::lkGrid, 4);
   FMAPpath = LabelledEdit(paths, "FMAPpath", "Карта"_cp);
@@ -276,6 +278,7 @@ void TQXWin::BuildToolPage(int stage, TTabSheet* sheet) {
   head->SetLayout(TLayoutKind::lkHorizontal);
   UseBoxes[stage] = new TCheckBox(head, lower + "use", name);
   ToolPresetBoxes[stage] = new TComboBox(head, name + "preset", TComboBoxStyle::csDropDownList);
+  BuildToolSheetControls(stage, sheet);
 }
 
 void TQXWin::BuildLogPage(TTabSheet* sheet) {

@@ -27,6 +27,7 @@
 #include "platform/vcl/PageScroller.h"
 #include "platform/vcl/Panels.h"
 #include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StatusBar.h"
 #include "platform/vcl/ToolBar.h"
 #include "platform/vcl/TrayIcon.h"
@@ -95,6 +96,44 @@ class TQXWin : public TEndpointForm {
   void DrovanTypeSelect(TComponent* Sender);
   void DrovanTypeCloseUp(TComponent* Sender);
   void ShowToolsetInfo();
+
+  // Tool pages: the binding to the loaded description and the state rules
+  // (toolpages/). A failed binding raises EToolBindError.
+  void InstallToolOptions(int Tool, bool SetDefaults);
+  TControl* FindComponentByNumber(TWinControl* Container, int Number, bool Recursive);
+  void SetPageEnabled(TWinControl* Container, bool Enable);
+  void UpdateOptionDependents(TComponent* Sender);
+  void RADDevClick(TComponent* Sender) { UpdateOptionDependents(Sender); }
+  void CSGEstimateClick(TComponent* Sender);
+  void RADPriorityChange(TComponent* Sender);
+  void _RADfadeInvalidEntry(TComponent* Sender);
+  void csguseClick(TComponent* Sender);
+  void bspuseClick(TComponent* Sender);
+  void visuseClick(TComponent* Sender);
+  void netvisuseClick(TComponent* Sender);
+  void raduseClick(TComponent* Sender);
+  void NETVISserverClick(TComponent* Sender);
+  void NETVISclientClick(TComponent* Sender);
+  void CSGWadincludeClick(TComponent* Sender);
+  void CSGwadconfigClick(TComponent* Sender);
+  void EstimateClick(TComponent* Sender);
+  void NologClick(TComponent* Sender);
+  void ChartClick(TComponent* Sender);
+  void VerboseClick(TComponent* Sender);
+  void NoinfoClick(TComponent* Sender);
+  void ThreadsClick(TComponent* Sender);
+  void DevClick(TComponent* Sender);
+  void TexdataClick(TComponent* Sender);
+  void _ThreadsChange(TComponent* Sender);
+  void _TexdataChange(TComponent* Sender);
+  void _DevChange(TComponent* Sender);
+  void _PriorityChange(TComponent* Sender);
+  void ResetGeneralPage();
+  void SetToolState(TTabSheet* Sheet, bool Enable, bool SwitchUseBox);
+  void RestoreToolPagesEnabled();
+  void SetPairEnabled(TControl* A, TControl* B, bool Enable);
+  // The result of the last FindComponentByNumber.
+  TControl* FoundControl = nullptr;
 
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
@@ -188,6 +227,21 @@ class TQXWin : public TEndpointForm {
   // Tool pages: 1..5 by stage number.
   std::array<TCheckBox*, 6> UseBoxes;        // csguse .. raduse
   std::array<TComboBox*, 6> ToolPresetBoxes;  // CSGpreset .. RADpreset
+  // General page: the options all five tools share.
+  TGroupBox* ToolOptionsBox;
+  TCheckBox* Estimate;
+  TCheckBox* Nolog;
+  TCheckBox* Chart;
+  TCheckBox* Verbose;
+  TCheckBox* Noinfo;
+  TCheckBox* Threads;
+  TCheckBox* Dev;
+  TCheckBox* Texdata;
+  TCheckBox* Priority;
+  TSpinEdit* _Threads;
+  TSpinEdit* _Texdata;
+  TComboBox* _dev;
+  TComboBox* _Priority;
 
   // LOG page.
   TLabel* MapPathLogLabel;
@@ -223,6 +277,11 @@ class TQXWin : public TEndpointForm {
   void BuildPages();
   void BuildGeneralPage(TTabSheet* sheet);
   void BuildToolPage(int stage, TTabSheet* sheet);
+  // The sheet's group boxes and numbered controls, the use box's handler.
+  void BuildToolSheetControls(int stage, TTabSheet* sheet);
+  void BuildToolOptionsBox(TTabSheet* sheet);
+  // The tool-sheet control of that name, which the sheet tables made.
+  TControl* SheetControl(const std::string& name) const;
   void BuildLogPage(TTabSheet* sheet);
   void BuildStatusBar();
   void BuildTrayIcons();

@@ -1,12 +1,15 @@
 // Saves a picture of the shell's main window: the controls filled from the
-// built-in settings as the start-up fills them, no agent connected. Nothing
-// is written but the picture and no program is started.
+// built-in settings as the start-up fills them, the tool pages bound to the
+// built-in description of the settings' toolset, no agent connected. A page
+// name (General, CSG, BSP, VIS, NETVIS, RAD, LOG) picks the page shown.
+// Nothing is written but the picture and no program is started.
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 
 #include "common/qx_defines.h"
+#include "shell/toolsets/ToolsetDescription.h"
 #include "platform/os/Resources.h"
 #include "platform/vcl/Application.h"
 #include "shell/QXWin.h"
@@ -14,7 +17,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: shellshot OUT.png\n");
+    std::fprintf(stderr, "usage: shellshot OUT.png [PAGE]\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,6 +32,25 @@ int main(int argc, char** argv) {
   win->StatusBar->Panels(5).SetText(win->DrovanType->Text());
   win->DefaultCompilePathes();
   win->LoadTabAlign();
+  // The description straight from its built-in copy: no file is restored.
+  TStringList description;
+  description.SetText(LoadResourceBytes("EXEFILE", BuiltInDescriptionName(win->DrovanType->Text() + ".dvn")));
+  const std::array<TStringList, 6> blocks = ReadToolBlocks(description);
+  for (int tool = 1; tool <= 5; ++tool) {
+    win->ToolCfgLists[tool]->Items().SetText(blocks[tool].Text());
+    win->InstallToolOptions(tool, true);
+  }
+  if (argc > 2) {
+    const QString page = QString::fromLocal8Bit(argv[2]);
+    int index = -1;
+    for (int i = 0; i < 7; ++i)
+      if (QString::fromStdString(win->Pages[i]->Name()).compare(page, Qt::CaseInsensitive) == 0) index = i;
+    if (index < 0) {
+      std::fprintf(stderr, "shellshot: no page %s\n", argv[2]);
+      return 2;
+    }
+    win->Page->SetActivePageIndex(index);
+  }
   // The start-up of the real program does not run here.
   StartupCompleted = true;
   win->Show();

@@ -1,0 +1,15 @@
+#pragma once
+// The five tool sheets as laid out on the main window, and the items the
+// user sees in their combo boxes.
+#include <string>
+#include <vector>
+
+#include "shell/toolpages/ToolSheetLayout.h"
+
+// Tool 1..5: CSG, BSP, VIS, NETVIS, RAD.
+const TSheetTable& ToolSheetTable(int tool);
+
+const std::vector<std::string>& DevItems();
+const std::vector<std::string>& PriorityItems();
+const std::vector<std::string>& ModeItems();
+const std::vector<std::string>& FalloffItems();
