@@ -65,6 +65,11 @@ std::string CollapseRepeatedChar(std::string_view s, char ch) {
   return r;
 }
 
+std::string TrimRightChar(std::string_view s, char ch) {
+  const auto last = s.find_last_not_of(ch);
+  return std::string(last == std::string_view::npos ? std::string_view{} : s.substr(0, last + 1));
+}
+
 std::string ReplaceText(std::string_view s, std::string_view oldText, std::string_view newText,
                         bool exact) {
   std::string r(s);

@@ -26,6 +26,9 @@ std::string UnpadAround(std::string_view s, char anchor, char pad);
 // Each run of Ch becomes one Ch; a run at the very start goes entirely.
 std::string CollapseRepeatedChar(std::string_view s, char ch);
 
+// S without the run of Ch at its end.
+std::string TrimRightChar(std::string_view s, char ch);
+
 // Replaces every Old by New; Exact false compares after OemUpperCase.
 std::string ReplaceText(std::string_view s, std::string_view oldText, std::string_view newText,
                         bool exact);

@@ -11,6 +11,8 @@
 #include "shell/QXWin.h"
 #include "shell/ShellParams.h"
 #include "shell/windows/PrefWin.h"
+#include "shell/windows/SelBatLinesWin.h"
+#include "shell/windows/SelMapnameWin.h"
 
 namespace {
 
@@ -43,9 +45,11 @@ int ProgramMain(int argc, char** argv) {
   SetMessageTarget(MessageWin);
   TieMessageWindowToMainWindow();
   Application->CreateForm<TPrefWin>();
-  // Here follow, hidden and in this order, the batch-template editor, the
-  // batch-line and map-name choices, the toolset explanation, the password
-  // and unlock windows.
+  // Here follows, hidden, the batch-template editor.
+  Application->CreateForm<TSelBatLinesWin>();
+  Application->CreateForm<TSelMapnameWin>();
+  // Here follow, hidden and in this order, the toolset explanation, the
+  // password and unlock windows.
   Application->CreateForm<TQXIDWIN>();
   // And last the start-up tips window.
 

@@ -53,6 +53,8 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   VIScfg = ToolCfgLists[3];
   NETVIScfg = ToolCfgLists[4];
   RADcfg = ToolCfgLists[5];
+  TempList = new TListBox(this, "TempList");
+  TempList->SetVisible(false);
 
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };

@@ -135,6 +135,16 @@ class TQXWin : public TEndpointForm {
   // The result of the last FindComponentByNumber.
   TControl* FoundControl = nullptr;
 
+  // Batch lines (batch/): the line routines on a check list of batch
+  // lines; the expansion leaves its variables in TempList.
+  void NormalizeBatLines(TCheckListBox* List, bool DropEmpty, bool CollapseBlanks, bool FixEquals);
+  void ProtectQuotedSpaces(TCheckListBox* List, bool Protect);
+  void ExpandBatVariables(TCheckListBox* List, bool Quoted);
+  std::string TrimRightChar(const std::string& S, char Ch);
+  int GetCompilerID(const std::string& Text);
+  int Bat_GetCompilerID(const std::string& Line);
+  void MarkCompilerLines(TCheckListBox* List);
+
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
   void RunAgentButtonClick(TComponent* Sender);
@@ -259,6 +269,8 @@ class TQXWin : public TEndpointForm {
   TListBox* NETVIScfg;
   TListBox* RADcfg;
   std::array<TListBox*, 6> ToolCfgLists;  // 1..5 by stage number
+  // Scratch list of the routines that assemble or take apart lists.
+  TListBox* TempList;
 
   TStatusBar* StatusBar;
 

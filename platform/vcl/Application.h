@@ -1,6 +1,7 @@
 #pragma once
 // The application: its title (the caption of its error boxes), its forms,
 // the main loop, and minimise and restore of the whole application.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,12 @@ class TApplication : public TComponent {
   void SetTitle(const std::string& title) { title_ = title; }
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(const std::string& file) { helpFile_ = file; }
+  // Asks the help system for the topic of a keyword in HelpFile; nothing
+  // happens until a viewer is installed in OnHelp.
+  void HelpKeyword(const std::string& keyword) {
+    if (OnHelp) OnHelp(keyword);
+  }
+  std::function<void(const std::string& Keyword)> OnHelp;
 
   // Constructs a form of the application, runs its OnCreate; the first such
   // form becomes the main form. The application frees it in Finalize.

@@ -142,6 +142,18 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const { return widget_ && widget_->hasFocus(); }
 
+void TControl::SetTabStop(bool value) {
+  tabStop_ = value;
+  if (!widget_) return;
+  const int policy = widget_->focusPolicy();
+  // Only the Tab part of the policy changes; a control that takes no focus
+  // at all stays so.
+  if (!value)
+    widget_->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  else if (policy & Qt::ClickFocus)
+    widget_->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
+}
+
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->Parent())
     if (!c->Visible()) return false;

@@ -57,6 +57,9 @@ class TControl : public TComponent {
   virtual void SetVisible(bool value);
   void SetFocus();
   bool Focused() const;
+  // False: Tab passes the control by (a click still focuses it).
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Visible itself and every container above it, up to a shown form.
@@ -139,6 +142,7 @@ class TControl : public TComponent {
   QWidget* widget_ = nullptr;
   bool enabled_ = true;
   bool visible_ = true;
+  bool tabStop_ = true;
   std::string hint_;
   std::string helpKeyword_;
   TAlign align_ = TAlign::alNone;

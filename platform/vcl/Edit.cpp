@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/vcl/QtColor.h"
 #include "platform/vcl/QtEditLimit.h"
 #include "platform/vcl/QtText.h"
 
@@ -51,6 +52,13 @@ void TEdit::SetMaxLength(int value) {
 bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
 
 void TEdit::SetReadOnly(bool value) { edit_->setReadOnly(value); }
+
+void TEdit::SetColor(TColor color) {
+  color_ = color;
+  QPalette pal = edit_->palette();
+  pal.setColor(QPalette::Base, ToQColor(color));
+  edit_->setPalette(pal);
+}
 
 void TEdit::SetPasswordChar(char c) { edit_->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }
 

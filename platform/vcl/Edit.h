@@ -18,6 +18,9 @@ class TEdit : public TControl {
   void SetMaxLength(int value);
   bool ReadOnly() const;
   void SetReadOnly(bool value);
+  // The field's background (clWindow unless set).
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
   // A non-zero character hides what is typed.
   void SetPasswordChar(char c);
   void SelectAll();
@@ -32,6 +35,7 @@ class TEdit : public TControl {
   void UserEdited();
   QLineEdit* edit_;
   int maxLength_ = 0;
+  TColor color_ = clWindow;
 };
 
 // The masked edit of the framework, used here as a plain edit.

@@ -101,14 +101,16 @@ void TCheckListBox::ItemsRebuilt(const TLineChange& change) {
 }
 
 void TCheckListBox::ApplyStates() {
+  for (int i = 0; i < list_->count(); ++i) ApplyState(i);
+}
+
+void TCheckListBox::ApplyState(int index) {
   applying_ = true;
-  for (int i = 0; i < list_->count(); ++i) {
-    QListWidgetItem* item = list_->item(i);
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-    if (enabled_[static_cast<std::size_t>(i)]) flags |= Qt::ItemIsEnabled;
-    item->setFlags(flags);
-    item->setCheckState(checked_[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
-  }
+  QListWidgetItem* item = list_->item(index);
+  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+  if (enabled_[static_cast<std::size_t>(index)]) flags |= Qt::ItemIsEnabled;
+  item->setFlags(flags);
+  item->setCheckState(checked_[static_cast<std::size_t>(index)] ? Qt::Checked : Qt::Unchecked);
   applying_ = false;
 }
 
@@ -120,7 +122,7 @@ bool TCheckListBox::Checked(int index) const {
 void TCheckListBox::SetChecked(int index, bool value) {
   if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
   checked_[static_cast<std::size_t>(index)] = value;
-  ApplyStates();
+  ApplyState(index);
 }
 
 bool TCheckListBox::ItemEnabled(int index) const {
@@ -131,7 +133,7 @@ bool TCheckListBox::ItemEnabled(int index) const {
 void TCheckListBox::SetItemEnabled(int index, bool value) {
   if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
   enabled_[static_cast<std::size_t>(index)] = value;
-  ApplyStates();
+  ApplyState(index);
 }
 
 void TCheckListBox::UserToggled(int index) {

@@ -65,6 +65,9 @@ class TCheckListBox : public TListBox {
  private:
   friend struct TUserInput;
   void ApplyStates();
+  // One item only: setting the states of a long list item by item stays
+  // linear.
+  void ApplyState(int index);
   void UserToggled(int index);
   std::vector<char> checked_;
   std::vector<char> enabled_;

@@ -87,6 +87,18 @@ TEST(CollapseRepeatedChar, DropsTheLeadingRunAndKeepsOneOfTheOthers) {
   for (const auto& c : cases) EXPECT_EQ(CollapseRepeatedChar(c.s, ' '), c.expected) << c.s;
 }
 
+TEST(TrimRightChar, DropsOnlyTheTrailingRun) {
+  struct Case {
+    std::string s;
+    char ch;
+    std::string expected;
+  } cases[] = {
+      {"", ' ', ""},      {"ab  ", ' ', "ab"}, {"   ", ' ', ""},     {"a b", ' ', "a b"},
+      {"  a", ' ', "  a"}, {"x;;", ';', "x"},  {"x; ", ';', "x; "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TrimRightChar(c.s, c.ch), c.expected) << c.s;
+}
+
 struct ReplaceCase {
   std::string s, oldText, newText;
   bool exact;

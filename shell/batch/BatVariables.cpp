@@ -1,0 +1,75 @@
+#include "shell/batch/BatVariables.h"
+
+#include "common/qx_SpecStr.h"
+#include "common/qx_StrCase.h"
+
+namespace {
+
+// One table entry, ready for replacing.
+struct TVariable {
+  std::string Value;
+  std::string QuotedRef;  // "%NAME%" in double quotes (Quoted only)
+  std::string Ref;        // what a reference looks like
+  std::string FoldedRef;  // Ref folded, to skip lines that cannot hold it
+};
+
+TVariable MakeVariable(const std::string& entry, bool quoted) {
+  TVariable v;
+  v.Value = CopyAfterChar(entry, "=");
+  const std::string name = CopyBeforeChar(entry, '=');
+  if (quoted) {
+    v.Ref = "%" + name + "%";
+    v.QuotedRef = "\"" + v.Ref + "\"";
+  } else {
+    v.Ref = PercentWrap(name);
+  }
+  v.FoldedRef = OemUpperCase(v.Ref);
+  return v;
+}
+
+void Expand(std::string& text, const std::vector<TVariable>& variables) {
+  if (variables.empty() || text.find('%') == std::string::npos) return;
+  std::string folded = OemUpperCase(text);
+  for (const TVariable& v : variables) {
+    // Both forms of a reference hold Ref; a line without it stays as it is.
+    if (v.FoldedRef.empty() || folded.find(v.FoldedRef) == std::string::npos) continue;
+    if (!v.QuotedRef.empty()) text = ReplaceText(text, v.QuotedRef, v.Value, false);
+    text = ReplaceText(text, v.Ref, v.Value, false);
+    folded = OemUpperCase(text);
+  }
+}
+
+}  // namespace
+
+void ExpandBatVariables(TBatLineList& List, bool Quoted, TStringList& Table) {
+  std::vector<std::string> entries;
+  std::vector<TVariable> variables;
+  std::size_t kept = 0;
+  std::size_t i = 0;
+  for (; i < List.size(); ++i) {
+    TBatLine& line = List[i];
+    const std::string& text = line.Text;
+    if (FieldCount(text, ' ') >= 2 && SameTextOem(GetField(text, 1, ' '), "SET")) {
+      const std::string word = GetField(text, 2, ' ');
+      if (CountChar(word, '=') != 1) break;
+      const std::string name = CopyBeforeChar(word, '=');
+      if (!SameTextOem(name, "PATH") && !SameTextOem(name, "WADROOT")) {
+        entries.push_back(word);
+        variables.push_back(MakeVariable(word, Quoted));
+        if (SameTextOem(name, "MAPNAME")) continue;
+      }
+    } else if (line.Enabled) {
+      Expand(line.Text, variables);
+    }
+    if (kept != i) List[kept] = std::move(line);
+    ++kept;
+  }
+  // Lines from a malformed SET line on stay as they are.
+  for (; i < List.size(); ++i, ++kept)
+    if (kept != i) List[kept] = std::move(List[i]);
+  List.resize(kept);
+
+  TStringList table;
+  for (const std::string& entry : entries) table.Add(entry);
+  Table.Assign(table);
+}

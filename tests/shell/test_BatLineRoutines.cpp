@@ -1,0 +1,305 @@
+// The batch-line routines on plain line lists: the line normalisation, the
+// quoted blanks, the SET variables, the tool of a word and of a line, and
+// the marking of the launch lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/qx_defines.h"
+#include "shell/batch/BatLineMarks.h"
+#include "shell/batch/BatLineNormalize.h"
+#include "shell/batch/BatVariables.h"
+#include "shell/batch/qx_BatExtProc.h"
+
+namespace {
+
+TBatLineList Lines(const std::vector<std::string>& texts) {
+  TBatLineList list;
+  for (const std::string& t : texts) list.push_back({t, true, true});
+  return list;
+}
+
+std::vector<std::string> Texts(const TBatLineList& list) {
+  std::vector<std::string> texts;
+  for (const TBatLine& l : list) texts.push_back(l.Text);
+  return texts;
+}
+
+// The quoted blanks put back, to compare with readable texts.
+std::vector<std::string> Readable(TBatLineList list) {
+  ProtectQuotedSpaces(list, false);
+  return Texts(list);
+}
+
+TEST(NormalizeBatLinesForWords, GivesOneBlankBetweenWordsAndNoneAroundEquals) {
+  TBatLineList list = Lines({
+      "SET PATH = %PATH% ; c:\\tools",
+      "",
+      "   ",
+      "a  =  b",
+      "x = y = z",
+      "\"C:\\my   maps\\a b\" x",
+      "  hlcsg.exe   -estimate  C:\\maps\\x  ",
+      "SET X=\"a = b ; c\"",
+      "SET Y=\"a ; b\"",
+      "",
+  });
+  NormalizeBatLinesForWords(list);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{
+                             "SET PATH=%PATH%;c:\\tools",
+                             "",
+                             "a=b",
+                             "x = y = z",
+                             "\"C:\\my\x01\x01\x01maps\\a\x01" "b\" x",
+                             "hlcsg.exe -estimate C:\\maps\\x ",
+                             // Two "=": the blanks stay (collapsed outside quotes only).
+                             "SET X=\"a\x01=\x01" "b\x01;\x01" "c\"",
+                             // Blanks next to "=" and ";" go inside quotes too.
+                             "SET Y=\"a;b\"",
+                         }));
+  EXPECT_EQ(Readable(list)[3], "x = y = z");
+  EXPECT_EQ(Readable(list)[4], "\"C:\\my   maps\\a b\" x");
+}
+
+TEST(NormalizeBatLines, EachSwitchAlone) {
+  const std::vector<std::string> input = {"", "  a  =  b  ", "   ", "c = d = e"};
+  struct Case {
+    bool drop, collapse, fix;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {false, false, false, input},
+      {true, false, false, {"  a  =  b  ", "   ", "c = d = e"}},
+      {false, true, false, {"", "a = b ", "", "c = d = e"}},
+      {false, false, true, {"", "  a=b  ", "   ", "c = d = e"}},
+      {true, true, true, {"a=b ", "", "c = d = e"}},
+  };
+  for (const Case& c : cases) {
+    TBatLineList list = Lines(input);
+    NormalizeBatLines(list, c.drop, c.collapse, c.fix);
+    EXPECT_EQ(Texts(list), c.expected) << c.drop << c.collapse << c.fix;
+  }
+}
+
+TEST(NormalizeBatLines, DroppedLinesTakeNoStatesWithThem) {
+  TBatLineList list = {{"a", true, false}, {"", false, false}, {"b", false, true}, {"", true, true}, {"c", true, true}};
+  NormalizeBatLines(list, true, false, false);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].Text, "a");
+  EXPECT_FALSE(list[0].Checked);
+  EXPECT_EQ(list[1].Text, "b");
+  EXPECT_FALSE(list[1].Enabled);
+  EXPECT_TRUE(list[1].Checked);
+  EXPECT_EQ(list[2].Text, "c");
+  TBatLineList empty;
+  NormalizeBatLines(empty, true, true, true);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(ProtectQuotedSpaces, OnlyInsideQuotesAndBackAgain) {
+  struct Case {
+    std::string line, protectedLine;
+  } cases[] = {
+      {"a \"b c\" d \"e f\" g", "a \"b\x01" "c\" d \"e\x01" "f\" g"},
+      {"\"C:\\Program Files\\hlcsg.exe\" -estimate", "\"C:\\Program\x01" "Files\\hlcsg.exe\" -estimate"},
+      {"no quotes here", "no quotes here"},
+      {"open \"a b", "open \"a\x01" "b"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    TBatLineList list = Lines({c.line});
+    ProtectQuotedSpaces(list, true);
+    EXPECT_EQ(list[0].Text, c.protectedLine) << c.line;
+    ProtectQuotedSpaces(list, false);
+    EXPECT_EQ(list[0].Text, c.line);
+  }
+}
+
+struct ExpandResult {
+  std::vector<std::string> lines;
+  std::vector<std::string> table;
+};
+
+ExpandResult Expand(const std::vector<std::string>& input, bool quoted = true) {
+  TBatLineList list = Lines(input);
+  TStringList table{"left over"};
+  ExpandBatVariables(list, quoted, table);
+  return {Texts(list), table.Lines()};
+}
+
+TEST(ExpandBatVariables, ReplacesReferencesBelowTheirSetLines) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> input, expected, table;
+  } cases[] = {
+      {"path and wadroot are no variables",
+       {"SET PATH=%PATH%;c:\\tools", "set wadroot=C:\\Half-Life", "x %PATH% %WADROOT%"},
+       {"SET PATH=%PATH%;c:\\tools", "set wadroot=C:\\Half-Life", "x %PATH% %WADROOT%"},
+       {}},
+      {"the value ends at the first blank",
+       {"SET OPTS=-chart -estimate", "hlcsg.exe %OPTS% x"},
+       {"SET OPTS=-chart -estimate", "hlcsg.exe -chart x"},
+       {"OPTS=-chart"}},
+      {"a quoted value keeps its quotes",
+       {"SET OPTS=\"-chart\x01-estimate\"", "hlcsg.exe %OPTS% x"},
+       {"SET OPTS=\"-chart\x01-estimate\"", "hlcsg.exe \"-chart\x01-estimate\" x"},
+       {"OPTS=\"-chart\x01-estimate\""}},
+      {"references match without regard to case; the MAPNAME line goes",
+       {"@echo off", "SET MAPNAME=C:\\maps\\de_x", "hlcsg.exe %mapname%", "hlbsp.exe %MapName%"},
+       {"@echo off", "hlcsg.exe C:\\maps\\de_x", "hlbsp.exe C:\\maps\\de_x"},
+       {"MAPNAME=C:\\maps\\de_x"}},
+      {"a reference above its SET line and an unknown name stay",
+       {"hlcsg.exe %A%", "SET A=1", "hlbsp.exe %A% %B%"},
+       {"hlcsg.exe %A%", "SET A=1", "hlbsp.exe 1 %B%"},
+       {"A=1"}},
+      {"values are stored as written",
+       {"SET A=x", "SET B=%A%\\y", "run %B%"},
+       {"SET A=x", "SET B=%A%\\y", "run %A%\\y"},
+       {"A=x", "B=%A%\\y"}},
+      {"a remark is no SET line",
+       {"REM SET X=1", "echo %X%"},
+       {"REM SET X=1", "echo %X%"},
+       {}},
+      {"SET without a word behind it is an ordinary line",
+       {"SET", "SET ", "echo %X%"},
+       {"SET", "SET ", "echo %X%"},
+       {}},
+      {"a later SET of the same name: the first entry wins",
+       {"SET A=1", "SET A=2", "echo %A%"},
+       {"SET A=1", "SET A=2", "echo 1"},
+       {"A=1", "A=2"}},
+  };
+  for (const Case& c : cases) {
+    const ExpandResult r = Expand(c.input);
+    EXPECT_EQ(r.lines, c.expected) << c.what;
+    EXPECT_EQ(r.table, c.table) << c.what;
+  }
+}
+
+TEST(ExpandBatVariables, AMalformedSetLineEndsTheExpansionThere) {
+  for (const std::string bad : {"SET X", "SET A=B=C", "set /a N=1"}) {
+    const ExpandResult r =
+        Expand({"SET M=1", "a %M%", bad, "SET MAPNAME=C:\\maps\\x", "hlcsg.exe %MAPNAME% %M%"});
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"SET M=1", "a 1", bad, "SET MAPNAME=C:\\maps\\x",
+                                                 "hlcsg.exe %MAPNAME% %M%"}))
+        << bad;
+    EXPECT_EQ(r.table, (std::vector<std::string>{"M=1"})) << bad;
+  }
+}
+
+TEST(ExpandBatVariables, ValuesThatReferToNamesEnd) {
+  // One pass per reference: a value holding its own name is put in once.
+  EXPECT_EQ(Expand({"SET P=%P%;x", "echo %P%"}).lines,
+            (std::vector<std::string>{"SET P=%P%;x", "echo %P%;x"}));
+  EXPECT_EQ(Expand({"SET P=%P%;x", "echo %P%"}, false).lines,
+            (std::vector<std::string>{"SET P=%P%;x", "echo %P%;x"}));
+  EXPECT_EQ(Expand({"SET P=\"%P%\"", "echo \"%P%\" %P%"}).lines,
+            (std::vector<std::string>{"SET P=\"%P%\"", "echo \"\"%P%\"\" \"%P%\""}));
+  EXPECT_EQ(Expand({"SET A=%B%", "SET B=%A%", "echo %A% %B%"}).lines,
+            (std::vector<std::string>{"SET A=%B%", "SET B=%A%", "echo %A% %A%"}));
+  EXPECT_EQ(Expand({"SET A=%a%%A%", "echo %A%"}).lines,
+            (std::vector<std::string>{"SET A=%a%%A%", "echo %a%%A%"}));
+}
+
+TEST(ExpandBatVariables, TheQuotedPassLeavesOnePairOfQuotes) {
+  const std::vector<std::string> input = {"SET MAPNAME=\"C:\\my\x01maps\\de_x\"", "hlcsg.exe \"%mapname%\""};
+  EXPECT_EQ(Expand(input, true).lines, (std::vector<std::string>{"hlcsg.exe \"C:\\my\x01maps\\de_x\""}));
+  EXPECT_EQ(Expand(input, false).lines, (std::vector<std::string>{"hlcsg.exe \"\"C:\\my\x01maps\\de_x\"\""}));
+}
+
+TEST(ExpandBatVariables, OnlyEnabledLinesChangeButEverySetLineCounts) {
+  TBatLineList list = {{"@echo off", false, false},
+                       {"SET MAPNAME=x", false, false},
+                       {"SET T=2", false, false},
+                       {"echo %T%", false, false},
+                       {"hlcsg.exe -threads %T% %MAPNAME%", true, true},
+                       {"REM hlvis.exe %MAPNAME%", true, false}};
+  TStringList table;
+  ExpandBatVariables(list, true, table);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"@echo off", "SET T=2", "echo %T%", "hlcsg.exe -threads 2 x",
+                                                   "REM hlvis.exe x"}));
+  EXPECT_TRUE(list[4].Enabled);
+  EXPECT_FALSE(list[4].Checked);
+  EXPECT_FALSE(list[2].Enabled);
+  EXPECT_EQ(table.Lines(), (std::vector<std::string>{"MAPNAME=x", "T=2"}));
+}
+
+TEST(ExpandBatVariables, AnEmptyListEmptiesTheTable) {
+  const ExpandResult r = Expand({});
+  EXPECT_TRUE(r.lines.empty());
+  EXPECT_TRUE(r.table.empty());
+}
+
+TEST(ToolKindOfText, TellsTheToolByTheProgramFileName) {
+  struct Case {
+    std::string word;
+    int tool;
+  } cases[] = {
+      {"hlcsg.exe", 1},
+      {"hlbsp.exe", 2},
+      {"hlvis.exe", 3},
+      {"netvis.exe", 4},
+      {"hlrad.exe", 5},
+      {"hl.exe", 6},
+      {"HLCSG", 1},
+      {"qbsp2.exe", 2},
+      {"C:\\Half-Life\\hl.exe", 6},
+      // Folders that happen to hold a tool's name do not count.
+      {"C:\\RADIANT\\hl.exe", 6},
+      {"C:\\HLCSG\\tools\\hlrad.exe", 5},
+      {"\"C:\\Program\x01" "Files\\tools\\hlcsg.exe\"", 1},
+      {"C:/tools/hlvis", 3},
+      {"d:netvis.exe", 4},
+      {"C:\\VIS\\", 0},
+      {"echo", 0},
+      {"@echo", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToolKindOfText(c.word), c.tool) << c.word;
+}
+
+TEST(ToolKindOfBatLine, TakesTheFirstWordOrTheOneAfterRem) {
+  struct Case {
+    std::string line;
+    int tool;
+  } cases[] = {
+      {"hlcsg.exe -estimate C:\\maps\\x", 1},
+      {"REM hlrad.exe -extra map", 5},
+      {"rem hlvis.exe -full C:\\maps\\x", 3},
+      {"\"C:\\Program Files\\tools\\hlcsg.exe\" -estimate map", 1},
+      {"\"C:\\RADIANT\\hl.exe\" +map de_x", 6},
+      {"\"C:\\Half-Life\\hl.exe\" +map de_x -console", 6},
+      {"REM", 0},
+      {"REM SET X=1", 0},
+      {"SET X=hlcsg.exe", 0},
+      {"echo hlcsg.exe", 0},
+      {"@echo off", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToolKindOfBatLine(c.line), c.tool) << c.line;
+}
+
+TEST(MarkCompilerLines, ChecksAndCountsTheLaunchLinesOnly) {
+  BatLineCounts.fill(7);
+  TBatLineList list = {{"@echo off", true, true},        {"hlvis.exe -fast x", false, false},
+                       {"SET A=1", true, false},         {"REM hlvis.exe -full x", true, true},
+                       {"\"C:\\Half-Life\\hl.exe\" +map x", false, true}, {"hlcsg.exe x", true, true}};
+  MarkCompilerLines(list);
+  const bool launches[] = {false, true, false, true, true, true};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i].Enabled, launches[i]) << list[i].Text;
+    EXPECT_EQ(list[i].Checked, launches[i]) << list[i].Text;
+  }
+  EXPECT_EQ(BatLineCounts[1], 1);
+  EXPECT_EQ(BatLineCounts[2], 0);
+  EXPECT_EQ(BatLineCounts[3], 2);
+  EXPECT_EQ(BatLineCounts[4], 0);
+  EXPECT_EQ(BatLineCounts[5], 0);
+  EXPECT_EQ(BatLineCounts[6], 1);
+
+  TBatLineList none;
+  MarkCompilerLines(none);
+  for (int tool = 1; tool <= 6; ++tool) EXPECT_EQ(BatLineCounts[tool], 0);
+}
+
+}  // namespace
