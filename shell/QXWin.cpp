@@ -212,15 +212,19 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   Preset = new TComboBox(presets, "Preset", TComboBoxStyle::csDropDownList);
 
   auto* toolset = new TGroupBox(sheet, "GroupBox3", "Дрован"_cp);
-  toolset->SetLayout(TLayoutKind::lkGrid, 2);
+  toolset->SetLayout(TLayoutKind::lkGrid, 3);
   DrovanType = new TComboBox(toolset, "DrovanType", TComboBoxStyle::csDropDownList);
   DrovanType->SetHint("Выбор версии дрована"_cp);
   for (const char* name : {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"})
     DrovanType->Items().Add(name);
   DrovanType->Items().Add("Другая"_cp);
+  DrovanType->OnSelect = [this](TComponent* s) { DrovanTypeSelect(s); };
+  DrovanType->OnCloseUp = [this](TComponent* s) { DrovanTypeCloseUp(s); };
   DrovanPath = new TEdit(toolset, "DrovanPath");
   DrovanInfo = new TMemo(toolset, "DrovanInfo");
   DrovanInfo->SetReadOnly(true);
+  // The page has room for one line beside the choice; the rest scrolls.
+  DrovanInfo->SetHeight(26);
   DrovanInfo->SetHint("Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
 
   BuildToolOptionsBox(sheet);

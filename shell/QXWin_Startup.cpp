@@ -128,8 +128,8 @@ void TQXWin::StartupOnce() {
                            : kDefaultToolset;
   DrovanType->SetItemIndex(DrovanType->Items().IndexOf(StartupToolsetName));
 
-  // The toolset is bound here (SelectToolset with defaults, no save
-  // question), once the description files and the binding exist.
+  SelectToolset(DrovanType->Text(), true, false);
+  if (QuitProgramCalled()) return;
   DefaultCompilePathes();
   ConfigModified = false;
   // The six quick-preset lists are filled here (FillPresetCombo for

@@ -16,6 +16,8 @@ ShellE2eTest::ShellE2eTest() {
   // The sound log names the file played: any valid wave will do.
   for (const char* sound : {"qx_AgentConnect.wav", "qx_AgentDisconnect.wav", "qx_Error.wav", "qx_Warning.wav"})
     WriteWholeFile(prog / "Sounds" / sound, TinyWaveFile());
+  // The toolset descriptions an installed shell finds beside it.
+  fs::copy(QX_DROVANS_DIR, prog / "Drovans");
 }
 
 ShellE2eTest::~ShellE2eTest() {

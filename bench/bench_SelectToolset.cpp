@@ -1,0 +1,90 @@
+// Cost of one toolset selection with defaults: the description loaded and
+// all five tool pages bound. Beside it, as a bare baseline measured in the
+// same run, an empty form created, shown and freed.
+//
+//   bench_SelectToolset [ROUNDS]      (default 50)
+//
+// Runs offscreen in a program folder of its own and prints the median and
+// the fastest run in milliseconds.
+#include <stdlib.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/qx_defines.h"
+#include "platform/os/Paths.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "shell/QXWin.h"
+#include "shell/toolsets/ToolsetDescription.h"
+#include "shell/windows/PrefWin.h"
+
+namespace {
+
+template <class F>
+std::vector<double> Milliseconds(int rounds, F&& run) {
+  std::vector<double> times;
+  for (int i = 0; i < rounds; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times;
+}
+
+void Report(const char* what, const std::vector<double>& times) {
+  std::printf("%-40s median %8.3f ms   fastest %8.3f ms   (%zu runs)\n", what, times[times.size() / 2],
+              times.front(), times.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  char folder[] = "/tmp/qx-bench-XXXXXX";
+  if (!mkdtemp(folder)) return 1;
+  setenv("QX_IPC_DIR", folder, 1);
+  QApplication app(argc, argv);
+  Application->Initialize(argc, argv);
+
+  // Any box would mean the selection did not run as measured.
+  TScriptedDialogs dialogs;
+  bool boxShown = false;
+  dialogs.OnUnexpected = [&](const TShownBox&) { boxShown = true; };
+  SetDialogService(&dialogs);
+
+  ProgramDir = ToWindowsPath(std::string(folder) + "/");
+  const char* toolset = "KVRT 2.5.3-1.7";
+  RestoreBuiltInDescription(ToolsetDescriptionPath(std::string(toolset) + ".dvn"));
+  auto* prefWin = new TPrefWin;
+  auto* win = new TQXWin;
+  win->DrovanType->SetText(toolset);
+
+  const auto bare = Milliseconds(rounds, [] {
+    auto* form = new TForm(nullptr, "Bare");
+    form->Show();
+    delete form;
+  });
+  const auto select = Milliseconds(rounds, [&] { win->SelectToolset(toolset, true, false); });
+  Report("empty form created, shown and freed", bare);
+  Report("SelectToolset with defaults", select);
+
+  delete win;
+  delete prefWin;
+  SetDialogService(nullptr);
+  std::filesystem::remove_all(folder);
+  if (boxShown) {
+    std::fprintf(stderr, "a box was shown during the selection\n");
+    return 1;
+  }
+  return 0;
+}
