@@ -68,6 +68,34 @@ fs::path MakeTestRoot(const std::string& prefix) {
   return fs::canonical(base);
 }
 
+std::vector<pid_t> ProgramsUnder(const fs::path& folder) {
+  const std::string prefix = folder.string() + "/";
+  std::vector<pid_t> pids;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    // A program that has ended (a zombie) has no executable any more.
+    std::error_code linkError;
+    const std::string exe = fs::read_symlink(entry.path() / "exe", linkError).string();
+    if (!linkError && exe.rfind(prefix, 0) == 0) pids.push_back(static_cast<pid_t>(std::stol(name)));
+  }
+  return pids;
+}
+
+bool EndProgramsUnder(const fs::path& folder, int timeoutMs) {
+  return WaitUntil(
+      [&] {
+        const std::vector<pid_t> left = ProgramsUnder(folder);
+        // A killed program counts as gone once it is a zombie; its parent
+        // reaps it (a TChild, or init for one started in its own session).
+        for (const pid_t pid : left) kill(pid, SIGKILL);
+        return left.empty();
+      },
+      timeoutMs);
+}
+
 TEnvironment ChildEnvironment(const fs::path& ipcDir, const fs::path& trace, const fs::path& dialogScript) {
   return {{"QX_IPC_DIR", ipcDir.string()},
           {"QX_IPC_TRACE", trace.string()},

@@ -32,6 +32,14 @@ void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& 
 // as its canonical path.
 std::filesystem::path MakeTestRoot(const std::string& prefix);
 
+// The running programs whose executable lies in folder or below it (a
+// program a test started from its folder, or one that program started on
+// its own, as the shell starts the agent in a session of its own).
+std::vector<pid_t> ProgramsUnder(const std::filesystem::path& folder);
+// Kills them, and whatever they start meanwhile, until none is left;
+// false when some is still there after the bound.
+bool EndProgramsUnder(const std::filesystem::path& folder, int timeoutMs = kWaitMs);
+
 using TEnvironment = std::vector<std::pair<std::string, std::string>>;
 // What every child of a whole-program test gets: the private message folder,
 // the IPC trace, its dialog script, no display.

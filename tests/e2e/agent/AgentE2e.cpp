@@ -20,6 +20,10 @@ AgentE2eTest::AgentE2eTest() {
   WriteLines(script_, {});
 }
 
+void AgentE2eTest::TearDown() {
+  EXPECT_TRUE(EndProgramsUnder(root)) << "a program of the test's folder is still running";
+}
+
 AgentE2eTest::~AgentE2eTest() {
   shell_.reset();
   if (HasFailure()) std::cerr << Diagnostics();

@@ -17,6 +17,10 @@ class AgentE2eTest : public testing::Test {
  protected:
   AgentE2eTest();
   ~AgentE2eTest() override;
+  // Ends whatever still runs from the test's folder (the agent the shell
+  // started lives in a session of its own, out of reach of the group kill)
+  // and fails the test when some program is left.
+  void TearDown() override;
 
   // Windows form of a native path ("Z:\..." under the root).
   static std::string Win(const std::filesystem::path& native);

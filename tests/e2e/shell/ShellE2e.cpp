@@ -20,6 +20,10 @@ ShellE2eTest::ShellE2eTest() {
   fs::copy(QX_DROVANS_DIR, prog / "Drovans");
 }
 
+void ShellE2eTest::TearDown() {
+  EXPECT_TRUE(EndProgramsUnder(root)) << "a program of the test's folder is still running";
+}
+
 ShellE2eTest::~ShellE2eTest() {
   if (HasFailure()) std::cerr << Diagnostics();
   std::error_code ec;

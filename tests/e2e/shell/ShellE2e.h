@@ -15,6 +15,10 @@ class ShellE2eTest : public testing::Test {
  protected:
   ShellE2eTest();
   ~ShellE2eTest() override;
+  // Ends whatever still runs from the test's folder (the agent the shell
+  // started lives in a session of its own, out of reach of the group kill)
+  // and fails the test when some program is left.
+  void TearDown() override;
 
   std::unique_ptr<TChild> StartShell(const std::string& name, const std::vector<std::string>& answers);
   std::unique_ptr<TChild> StartAgent();

@@ -28,6 +28,9 @@ class UnusableProgramFolderTest : public testing::TestWithParam<TProgram> {
     for (const fs::path& dir : {prog, root / "ipc", root / "home"}) fs::create_directories(dir);
     fs::permissions(root / "ipc", fs::perms::owner_all);
   }
+  void TearDown() override {
+    EXPECT_TRUE(EndProgramsUnder(root)) << "a program of the test's folder is still running";
+  }
   ~UnusableProgramFolderTest() override {
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -71,6 +71,22 @@ TEST_F(ShellE2eTest, FreshFolderStartsTheAgentWhichGreetsTheShell) {
   EXPECT_TRUE(AgentWindowExists());
 }
 
+// The agent the shell starts outlives the shell's whole group; the
+// fixture's sweep of the program folder ends it.
+TEST_F(ShellE2eTest, TheAgentTheShellStartedEndsWithTheTest) {
+  auto shell = StartShell("shell", kFreshFolder);
+  ASSERT_TRUE(WaitTrace("QXAgent in send 101")) << "handshake 1 never finished";
+  shell.reset();
+  const std::vector<pid_t> left = ProgramsUnder(root);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(left[0]) + "/exe"), prog / "QXAgent");
+  EXPECT_TRUE(AgentWindowExists());
+
+  EXPECT_TRUE(EndProgramsUnder(root));
+  EXPECT_TRUE(ProgramsUnder(root).empty());
+  EXPECT_FALSE(AgentWindowExists());
+}
+
 TEST_F(ShellE2eTest, ShellStartedBesideARunningAgentGreetsIt) {
   WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
   auto agent = StartAgent();
