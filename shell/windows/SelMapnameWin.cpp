@@ -22,7 +22,9 @@ TSelMapnameWin::TSelMapnameWin(TComponent* owner) : TForm(owner, "SelMapnameWin"
   SetCaption("Выбор пути к файлу карты"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
   SetPosition(TPosition::poScreenCenter);
-  SetBounds(0, 0, 327, 294);
+  // Taller than the designed 294: the warning wraps to more lines in the
+  // fonts here, and none of it may be cut off.
+  SetBounds(0, 0, 327, 350);
 
   GroupBox1 = new TGroupBox(this, "GroupBox1", "Внимание!"_cp);
   Label2 = new TLabel(GroupBox1, "Label2",
