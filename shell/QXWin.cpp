@@ -207,6 +207,8 @@ void TQXWin::BuildPages() {
 }
 
 void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
+  // More groups than the page has room for: they keep their size and scroll.
+  sheet->SetScrollable();
   auto* presets = new TGroupBox(sheet, "GroupBox1", "Настройка компиляции"_cp);
   presets->SetLayout(TLayoutKind::lkHorizontal);
   Preset = new TComboBox(presets, "Preset", TComboBoxStyle::csDropDownList);
@@ -277,6 +279,8 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
 }
 
 void TQXWin::BuildToolPage(int stage, TTabSheet* sheet) {
+  // The groups of a sheet need more room than the page has.
+  sheet->SetScrollable();
   const std::string name = CompilerNames[stage];
   std::string lower;
   for (char c : name) lower += static_cast<char>(c - 'A' + 'a');

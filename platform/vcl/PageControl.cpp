@@ -1,7 +1,9 @@
 #include "platform/vcl/PageControl.h"
 
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "platform/vcl/QtText.h"
 
@@ -72,6 +74,22 @@ void TTabSheet::SetTabVisible(bool value) {
 void TTabSheet::SetEnabled(bool value) {
   TWinControl::SetEnabled(value);
   pageControl_->tabs_->setTabEnabled(PageIndex(), value);
+}
+
+void TTabSheet::SetScrollable() {
+  if (content_ || ControlCount() > 0) return;
+  auto* area = new QScrollArea;
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  content_ = new QWidget;
+  // Never squeezed below the height its controls ask for: it scrolls instead.
+  content_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  area->setWidget(content_);
+  delete page_->layout();
+  auto* box = new QVBoxLayout(page_);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(area);
+  RebuildLayout();
 }
 
 bool TTabSheet::Showing() const {

@@ -46,14 +46,19 @@ class TTabSheet : public TWinControl {
   void SetEnabled(bool value) override;
   // The sheet's page is the one shown.
   bool Showing() const override;
+  // Content larger than the page scrolls. Only before the sheet has
+  // children; later calls do nothing.
+  void SetScrollable();
 
  protected:
   void ApplyText() override;
   void ApplyVisible() override {}
+  QWidget* ClientWidget() const override { return content_ ? content_ : page_; }
 
  private:
   friend class TPageControl;
   TPageControl* pageControl_;
   QWidget* page_;
+  QWidget* content_ = nullptr;  // inside the scroll area of a scrollable sheet
   bool tabVisible_ = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A container that scrolls its content when there is not room for it.
+// A container that scrolls its content when there is not room for it; it
+// asks its own container for the room its content needs.
 #include "platform/vcl/Controls.h"
 
 class QScrollArea;

@@ -32,7 +32,7 @@ void TQXWin::BuildToolSheetControls(int stage, TTabSheet* sheet) {
 
 void TQXWin::BuildToolOptionsBox(TTabSheet* sheet) {
   ToolOptionsBox = new TGroupBox(sheet, "ToolOptionsBox", "Общие опции компиляторов"_cp);
-  ToolOptionsBox->SetLayout(TLayoutKind::lkGrid, 6);
+  ToolOptionsBox->SetLayout(TLayoutKind::lkGrid, 4);
   auto box = [this](const std::string& name, const std::string& caption, int tag, void (TQXWin::*click)(TComponent*)) {
     auto* check = new TCheckBox(ToolOptionsBox, name, caption);
     check->SetTag(tag);
@@ -46,12 +46,12 @@ void TQXWin::BuildToolOptionsBox(TTabSheet* sheet) {
   Verbose = box("Verbose", "-verbose", 1, &TQXWin::VerboseClick);
   Noinfo = box("Noinfo", "-noinfo", 1, &TQXWin::NoinfoClick);
   gap();
+  gap();
+  gap();
   Threads = box("Threads", "-threads", -1, &TQXWin::ThreadsClick);
   _Threads = new TSpinEdit(ToolOptionsBox, "_Threads");
   Texdata = box("Texdata", "-texdata", -1, &TQXWin::TexdataClick);
   _Texdata = new TSpinEdit(ToolOptionsBox, "_Texdata");
-  gap();
-  gap();
   Dev = box("Dev", "-dev", -1, &TQXWin::DevClick);
   _dev = new TComboBox(ToolOptionsBox, "_dev", TComboBoxStyle::csDropDownList);
   for (const std::string& item : DevItems()) _dev->Items().Add(item);

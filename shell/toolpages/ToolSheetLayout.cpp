@@ -114,6 +114,11 @@ TSheetItem SpeedBtn(const std::string& name, int number, const std::string& capt
 }
 TSheetItem Label(const std::string& caption) { return Item(TSheetKind::Label, {}, 0, caption); }
 TSheetItem Gap() { return Item(TSheetKind::Label, {}, 0); }
+TSheetItem Browse(TSheetKind kind, const std::string& name) {
+  TSheetItem item = Item(kind, name, 254, "...");
+  item.Width = 32;
+  return item;
+}
 
 void BuildToolSheet(TTabSheet* sheet, const TSheetTable& table, const TSheetHandlers& handlers) {
   std::vector<TWinControl*> open{sheet};
@@ -138,6 +143,7 @@ void BuildToolSheet(TTabSheet* sheet, const TSheetTable& table, const TSheetHand
       default: {
         TControl* control = MakeControl(parent, item, handlers);
         control->SetTag(item.Number);
+        if (item.Width > 0) control->SetWidth(item.Width);
         // Value controls wait for their option box or the binding.
         if (item.Number != 0 && item.Kind != TSheetKind::Check) control->SetEnabled(false);
         continue;

@@ -48,6 +48,7 @@ struct TSheetItem {
   TSheetHandler Handler = TSheetHandler::None;
   std::vector<std::string> Items;  // combo boxes
   int Columns = 0;                 // containers: grid columns, 0 for a column
+  int Width = 0;                   // fixed width in pixels, 0: the layout's
 };
 
 using TSheetTable = std::vector<TSheetItem>;
@@ -71,6 +72,8 @@ TSheetItem SpeedBtn(const std::string& name, int number, const std::string& capt
 TSheetItem Label(const std::string& caption);
 // An empty grid cell, so that a check box and its value stay on one row.
 TSheetItem Gap();
+// A browse button "..." of a field, no wider than its text.
+TSheetItem Browse(TSheetKind kind, const std::string& name);
 
 struct TSheetHandlers {
   TNotifyEvent Dependents;

@@ -1,10 +1,13 @@
 // Saves a picture of the shell's main window: the controls filled from the
 // built-in settings as the start-up fills them, the tool pages bound to the
 // built-in description of the settings' toolset, no agent connected. A page
-// name (General, CSG, BSP, VIS, NETVIS, RAD, LOG) picks the page shown.
+// name (General, CSG, BSP, VIS, NETVIS, RAD, LOG) picks the page shown;
+// the whole of a page that scrolls also goes to OUT-whole.png.
 // Nothing is written but the picture and no program is started.
 #include <QApplication>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
 
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
     win->ToolCfgLists[tool]->Items().SetText(blocks[tool].Text());
     win->InstallToolOptions(tool, true);
   }
+  win->CONFIG->Items().Assign(description);
+  win->ShowToolsetInfo();
   if (argc > 2) {
     const QString page = QString::fromLocal8Bit(argv[2]);
     int index = -1;
@@ -58,7 +63,20 @@ int main(int argc, char** argv) {
   QWidget* shot = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == "KVRT SHELL Professional") shot = w;
-  const bool saved = shot && shot->grab().save(QString::fromLocal8Bit(argv[1]));
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  const bool saved = shot && shot->grab().save(out);
+  if (saved && argc > 2) {
+    for (QTabWidget* tabs : shot->findChildren<QTabWidget*>()) {
+      if (!tabs->isVisible() || !tabs->currentWidget()) continue;
+      auto* area = tabs->currentWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+      if (area && area->widget()) {
+        QString whole = out;
+        whole.insert(whole.endsWith(".png") ? whole.size() - 4 : whole.size(), "-whole");
+        area->widget()->grab().save(whole);
+        break;
+      }
+    }
+  }
   delete win;
   (void)prefWin;
   Application->Finalize();
