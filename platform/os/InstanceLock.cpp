@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/os/MessageFolder.h"
+#include "platform/os/RegularFile.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ bool TInstanceLock::TryAcquire(const std::string& className, const std::string& 
   if (name.size() > 255) return false;  // longer than a file name may be
   // The file stays when released: removing it would let a third process lock
   // a new file while a second still holds the old one.
-  const int fd =
-      open((folder + "/" + name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int fd = OpenRegularFile(folder + "/" + name, O_RDWR | O_CREAT, 0600);
   if (fd < 0) return false;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);

@@ -15,7 +15,8 @@ class TInstanceLock {
   TInstanceLock& operator=(const TInstanceLock&) = delete;
 
   // True when this process now holds the lock (also when it already did);
-  // false when another process holds it or the folder cannot be used.
+  // false when another process holds it, the folder cannot be used or the
+  // lock file is not a regular file.
   bool TryAcquire(const std::string& className, const std::string& title);
   bool Held() const { return fd_ >= 0; }
   void Release();

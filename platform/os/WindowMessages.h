@@ -25,6 +25,13 @@
 //    of another user does nothing and returns at once.
 // Every call belongs to the thread that runs the Qt event loop.
 //
+// Limits: whatever peers of the same user do, a process stays reachable and
+// bounded. It keeps at most kMaxPeerConnections connections from other
+// processes; one more, or one it has no descriptor for, is closed at once.
+// At most kMaxQueuedPosts messages posted by other processes wait in its
+// queue at a time; the connection whose post would go past that is closed
+// (the posts it made before stay queued).
+//
 // QX_IPC_TRACE=<file>: every message this process sends or handles is
 // appended to <file> as one line of space-separated fields:
 //   <program> <pid> <direction> <kind> <code> <argument> <depth> <handle> <msg>
@@ -41,6 +48,7 @@
 //   msg        the message number (1024 = WM_USER)
 // "in" lines are written when the handler is called, so posts appear in the
 // order they are handled.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -49,6 +57,9 @@
 
 using HWND = std::uint64_t;
 inline constexpr unsigned WM_USER = 0x400;
+
+inline constexpr std::size_t kMaxPeerConnections = 64;
+inline constexpr std::size_t kMaxQueuedPosts = 10000;
 
 using TWindowMessageHandler =
     std::function<std::int64_t(unsigned msg, std::int64_t wParam, std::int64_t lParam)>;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "platform/os/RegularFile.h"
+
 namespace {
 
 std::string EntryPath(const std::string& folder, std::uint64_t handle, const char* ext) {
@@ -48,7 +50,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 }
 
 bool ReadSmallFile(const std::string& path, std::string& out) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return false;
   out.clear();
   char buffer[4096];
@@ -110,10 +112,11 @@ std::vector<std::uint64_t> EndpointHandles(const std::string& folder) {
   return handles;
 }
 
-// True while the owner holds the lock. An endpoint found dead is removed.
+// True while the owner holds the lock. An endpoint found dead is removed; a
+// lock file that is not a regular file names no endpoint and is left alone.
 bool EndpointAlive(const std::string& folder, std::uint64_t handle) {
   const std::string lockPath = EntryPath(folder, handle, ".lock");
-  const int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = OpenRegularFile(lockPath, O_RDONLY);
   if (fd < 0) return false;
   const bool alive = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   if (!alive) {
@@ -134,7 +137,7 @@ std::string EndpointSocketPath(const std::string& folder, std::uint64_t handle) 
 std::uint64_t AllocateWindowHandle(const std::string& folder) {
   if (folder.empty()) return 0;
   const std::string path = folder + "/handles";
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int fd = OpenRegularFile(path, O_RDWR | O_CREAT, 0600);
   if (fd < 0) return 0;
   std::uint64_t handle = 0;
   int locked;

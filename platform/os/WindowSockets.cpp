@@ -1,5 +1,6 @@
 #include "platform/os/WindowSockets.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,9 +22,29 @@ bool MakeAddress(const std::string& path, sockaddr_un& address) {
 
 int NewSocket() { return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
+// The descriptor lent to TurnAwayPeer when none is left.
+int g_reserveFd = -1;
+
+void KeepReserveDescriptor() {
+  if (g_reserveFd < 0) g_reserveFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+int AcceptOne(int listenFd) {
+  int fd;
+  do {
+    fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  } while (fd < 0 && (errno == EINTR || errno == ECONNABORTED));
+  return fd;
+}
+
+bool OutOfDescriptors(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
 }  // namespace
 
 int ListenOnSocket(const std::string& path) {
+  KeepReserveDescriptor();
   sockaddr_un address;
   if (!MakeAddress(path, address)) return -1;
   const int fd = NewSocket();
@@ -59,16 +80,29 @@ TConnectResult ConnectToSocket(const std::string& path, int& fd) {
   return TConnectResult::Connected;
 }
 
-int AcceptPeer(int listenFd) {
+TAcceptResult AcceptPeer(int listenFd, int& fd) {
   for (;;) {
-    const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      return -1;
-    }
-    if (PeerIsSameUser(fd)) return fd;
+    fd = AcceptOne(listenFd);
+    if (fd < 0)
+      return OutOfDescriptors(errno) ? TAcceptResult::OutOfDescriptors : TAcceptResult::NoneWaiting;
+    if (PeerIsSameUser(fd)) return TAcceptResult::Accepted;
     close(fd);
   }
+}
+
+bool TurnAwayPeer(int listenFd) {
+  int fd = AcceptOne(listenFd);
+  if (fd < 0 && OutOfDescriptors(errno) && g_reserveFd >= 0) {
+    close(g_reserveFd);
+    g_reserveFd = -1;
+    fd = AcceptOne(listenFd);
+    if (fd >= 0) close(fd);
+    KeepReserveDescriptor();
+    return fd >= 0;
+  }
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
 TReadOutcome ReadFrames(int fd, std::string& buffer, std::vector<TFrame>& frames) {

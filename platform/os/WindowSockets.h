@@ -14,9 +14,16 @@ enum class TConnectResult { Connected, Busy, Gone };
 // Busy: its backlog is full, try again; Gone: nobody listens there.
 TConnectResult ConnectToSocket(const std::string& path, int& fd);
 
-// Takes one waiting connection of our user; -1 when none is left. Peers of
-// another user are closed on the way.
-int AcceptPeer(int listenFd);
+enum class TAcceptResult { Accepted, NoneWaiting, OutOfDescriptors };
+// Takes one waiting connection of our user into `fd`. Peers of another user
+// are closed on the way.
+TAcceptResult AcceptPeer(int listenFd, int& fd);
+// Takes the oldest waiting connection and closes it at once, also when this
+// process has no descriptor left: one is kept in reserve for this, so a
+// connection that cannot be served is ended rather than left waiting (the
+// socket would stay readable and wake its poll for ever). False when none
+// was taken.
+bool TurnAwayPeer(int listenFd);
 
 struct TReadOutcome {
   bool Closed = false;   // the peer hung up or the stream broke

@@ -16,6 +16,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,10 @@ struct TEndpoint {
   int ListenFd = -1;
   int LockFd = -1;
   QSocketNotifier* Notifier = nullptr;
+  // Accepting rests until then after a connection could be neither taken
+  // nor turned away, so that a listening socket left readable cannot wake
+  // every poll at once.
+  std::chrono::steady_clock::time_point AcceptResumes{};
 };
 
 // A connection another process opened to one of our windows.
@@ -50,7 +56,6 @@ struct TServerConn {
   HWND Endpoint = 0;
   std::string In;
   int Busy = 0;          // sends from it being handled right now
-  std::size_t Queued = 0;  // its frames waiting in the queue
   bool Closing = false;  // its window has gone: close once Busy is 0
   QSocketNotifier* Notifier = nullptr;
 };
@@ -64,14 +69,16 @@ struct TClientConn {
   std::set<std::uint64_t> Waiting;  // sends on it still waiting for their reply
 };
 
-// A peer with this many frames waiting (posts pile up while we wait in a
-// send or for a tool) is broken or hostile: its connection is closed rather
-// than let it fill our memory.
-constexpr std::size_t kMaxQueuedPerConnection = 10000;
+// Connections taken at one wake-up; more waiting wake the next poll, so a
+// peer that keeps connecting cannot hold the event loop.
+constexpr int kMaxAcceptsAtOnce = 64;
+constexpr auto kAcceptRest = std::chrono::milliseconds(100);
 
 struct TQueued {
   std::shared_ptr<TServerConn> Conn;  // empty: posted by this process to itself
   TFrame Frame;
+  // Posts of other processes count against kMaxQueuedPosts.
+  bool CountsAsPeerPost() const { return Conn && Frame.Kind == TFrameKind::Post; }
 };
 
 void DropNotifier(QSocketNotifier*& notifier) {
@@ -158,9 +165,9 @@ class TTransport {
       else
         CloseServer(conn);
     }
-    std::erase_if(queue_, [handle](const TQueued& q) {
+    std::erase_if(queue_, [this, handle](const TQueued& q) {
       if (q.Frame.Target != handle) return false;
-      if (q.Conn) --q.Conn->Queued;
+      if (q.CountsAsPeerPost()) --queuedPosts_;
       return true;
     });
   }
@@ -310,7 +317,7 @@ class TTransport {
     while (!queue_.empty()) {
       TQueued item = std::move(queue_.front());
       queue_.pop_front();
-      if (item.Conn) --item.Conn->Queued;
+      if (item.CountsAsPeerPost()) --queuedPosts_;
       Dispatch(item);
     }
   }
@@ -368,7 +375,6 @@ class TTransport {
       if (it->Frame.Kind != TFrameKind::Send) continue;
       TQueued item = std::move(*it);
       queue_.erase(it);
-      --item.Conn->Queued;
       if (item.Conn->Fd < 0) return DispatchQueuedSend();
       Dispatch(item);
       return true;
@@ -392,7 +398,22 @@ class TTransport {
   // --- connections -----------------------------------------------------------
 
   void AcceptAll(TEndpoint& endpoint) {
-    for (int fd; (fd = AcceptPeer(endpoint.ListenFd)) >= 0;) {
+    if (AcceptResting(endpoint)) return;
+    for (int n = 0; n < kMaxAcceptsAtOnce; ++n) {
+      int fd = -1;
+      const TAcceptResult result = AcceptPeer(endpoint.ListenFd, fd);
+      if (result == TAcceptResult::NoneWaiting) return;
+      if (result == TAcceptResult::OutOfDescriptors) {
+        if (!TurnAwayPeer(endpoint.ListenFd)) {
+          RestAccepting(endpoint);
+          return;
+        }
+        continue;
+      }
+      if (serverConns_.size() >= kMaxPeerConnections) {
+        close(fd);
+        continue;
+      }
       auto conn = std::make_shared<TServerConn>();
       conn->Fd = fd;
       conn->Endpoint = endpoint.Handle;
@@ -401,20 +422,48 @@ class TTransport {
     }
   }
 
+  void RestAccepting(TEndpoint& endpoint) {
+    endpoint.AcceptResumes = std::chrono::steady_clock::now() + kAcceptRest;
+    if (!context_ || !endpoint.Notifier) return;
+    endpoint.Notifier->setEnabled(false);
+    const HWND handle = endpoint.Handle;
+    QTimer::singleShot(kAcceptRest, context_, [this, handle] {
+      const auto it = endpoints_.find(handle);
+      if (it == endpoints_.end()) return;
+      TEndpoint& rested = *it->second;
+      rested.AcceptResumes = {};
+      if (rested.Notifier) rested.Notifier->setEnabled(true);
+      AcceptAll(rested);
+    });
+  }
+
+  // True while accepting rests; once the rest is over, its notifier wakes again.
+  bool AcceptResting(TEndpoint& endpoint) {
+    if (endpoint.AcceptResumes == std::chrono::steady_clock::time_point{}) return false;
+    if (std::chrono::steady_clock::now() < endpoint.AcceptResumes) return true;
+    endpoint.AcceptResumes = {};
+    if (endpoint.Notifier) endpoint.Notifier->setEnabled(true);
+    return false;
+  }
+
   // Moves the frames that arrived into the queue; handles nothing.
   void ReadServer(const std::shared_ptr<TServerConn>& conn) {
     std::vector<TFrame> frames;
     TReadOutcome outcome = ReadFrames(conn->Fd, conn->In, frames);
     bool posted = false;
     for (const TFrame& frame : frames) {
+      const bool post = frame.Kind == TFrameKind::Post;
+      // Posts pile up while we wait in a send or for a tool; past the cap
+      // the peer that adds one more is cut off rather than let all of them
+      // together fill our memory.
       if (frame.Kind == TFrameKind::Reply || frame.Target != conn->Endpoint ||
-          conn->Queued >= kMaxQueuedPerConnection) {
+          (post && queuedPosts_ >= kMaxQueuedPosts)) {
         outcome.Invalid = true;
         break;
       }
-      ++conn->Queued;
+      if (post) ++queuedPosts_;
       queue_.push_back({conn, frame});
-      posted |= frame.Kind == TFrameKind::Post;
+      posted |= post;
     }
     if (outcome.Closed || outcome.Invalid) CloseServer(conn);
     if (posted) ScheduleDrain();
@@ -536,6 +585,15 @@ class TTransport {
       tags.push_back({});
     }
     for (const auto& [handle, endpoint] : endpoints_) {
+      if (AcceptResting(*endpoint)) {
+        // Wake when the rest is over, to accept again.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                              endpoint->AcceptResumes - std::chrono::steady_clock::now())
+                              .count();
+        if (timeoutMs < 0 || left < timeoutMs)
+          timeoutMs = static_cast<int>(std::max<long long>(left, 0));
+        continue;
+      }
       fds.push_back({endpoint->ListenFd, POLLIN, 0});
       tags.push_back({endpoint, nullptr});
     }
@@ -570,6 +628,7 @@ class TTransport {
   std::vector<std::shared_ptr<TServerConn>> serverConns_;
   std::map<HWND, std::shared_ptr<TClientConn>> clientConns_;
   std::deque<TQueued> queue_;
+  std::size_t queuedPosts_ = 0;  // posts of other processes in queue_
   std::uint64_t nextSeq_ = 1;
   int depth_ = 0;
   pid_t ownerPid_ = 0;

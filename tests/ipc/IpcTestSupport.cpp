@@ -1,7 +1,12 @@
 #include "IpcTestSupport.h"
 
+#include <linux/sockios.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,6 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include "platform/os/WindowFrames.h"
+#include "platform/os/WindowRegistry.h"
+#include "platform/os/WindowSockets.h"
 
 namespace {
 
@@ -94,7 +103,8 @@ TWatchdog::~TWatchdog() {
   thread_.join();
 }
 
-TPartner::TPartner(const QStringList& args, const QStringList& extraEnv) {
+TPartner::TPartner(const QStringList& args, const QStringList& extraEnv,
+                   const std::function<void()>& inChild) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString& entry : extraEnv) {
     const auto eq = entry.indexOf('=');
@@ -102,6 +112,7 @@ TPartner::TPartner(const QStringList& args, const QStringList& extraEnv) {
   }
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  if (inChild) process_.setChildProcessModifier(inChild);
   process_.start(QStringLiteral(QXMSG_PATH), args);
   if (!process_.waitForStarted(kWaitMs)) ADD_FAILURE() << "qxmsg did not start";
 }
@@ -152,6 +163,63 @@ void TPartner::CloseInput() { process_.closeWriteChannel(); }
 void TPartner::Kill() {
   process_.kill();
   process_.waitForFinished(kWaitMs);
+}
+
+int ConnectRaw(HWND window) {
+  const std::string path = EndpointSocketPath(TestMessageFolder(), window);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  for (;;) {
+    int fd = -1;
+    switch (ConnectToSocket(path, fd)) {
+      case TConnectResult::Connected:
+        return fd;
+      case TConnectResult::Gone:
+        return -1;
+      case TConnectResult::Busy:
+        if (std::chrono::steady_clock::now() >= deadline) return -1;
+        usleep(1000);
+        break;
+    }
+  }
+}
+
+bool ClosedByPeer(int fd) {
+  pollfd p{fd, POLLIN | POLLRDHUP, 0};
+  if (poll(&p, 1, 0) <= 0) return false;
+  if (p.revents & (POLLHUP | POLLRDHUP | POLLERR)) return true;
+  char byte;
+  return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+bool WriteAllRaw(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (!WriteSome(fd, bytes.data(), bytes.size(), done)) return false;
+    if (done == bytes.size()) break;
+    pollfd p{fd, POLLOUT, 0};
+    poll(&p, 1, kWaitMs);
+  }
+  return true;
+}
+
+bool WaitConsumed(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  for (;;) {
+    int unread = 0;
+    if (ClosedByPeer(fd) || (ioctl(fd, SIOCOUTQ, &unread) == 0 && unread == 0)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    usleep(1000);
+  }
+}
+
+std::string PostFrames(HWND target, std::int64_t code, std::int64_t first, int count) {
+  std::string bytes;
+  char frame[kFrameSize];
+  for (int i = 0; i < count; ++i) {
+    EncodeFrame(TFrame{TFrameKind::Post, target, 0, WM_USER, code, first + i}, frame);
+    bytes.append(frame, kFrameSize);
+  }
+  return bytes;
 }
 
 std::ostream& operator<<(std::ostream& out, const TReceived& r) {

@@ -46,10 +46,12 @@ class TWatchdog {
   std::thread thread_;
 };
 
-// qxmsg running as a child with the test's folder and trace.
+// qxmsg running as a child with the test's folder and trace; inChild runs
+// in the child just before qxmsg starts (to lower a limit, say).
 class TPartner {
  public:
-  explicit TPartner(const QStringList& args, const QStringList& extraEnv = {});
+  explicit TPartner(const QStringList& args, const QStringList& extraEnv = {},
+                    const std::function<void()>& inChild = {});
   ~TPartner();
   TPartner(const TPartner&) = delete;
   TPartner& operator=(const TPartner&) = delete;
@@ -74,6 +76,21 @@ class TPartner {
   QProcess process_;
   std::vector<std::string> lines_;
 };
+
+// A peer played by hand over a raw connection to a window of another
+// process, bypassing this process's transport.
+// -1 when no connection could be made within the bound.
+int ConnectRaw(HWND window);
+// True once the other end has closed the connection.
+bool ClosedByPeer(int fd);
+// Blocks until all is written; false when the connection broke.
+bool WriteAllRaw(int fd, const std::string& bytes);
+// Until the receiver has read everything written, or closed the connection;
+// false when neither happened within the bound.
+bool WaitConsumed(int fd);
+// `count` posts of WM_USER `code` to `target`, with the values first,
+// first + 1, ...
+std::string PostFrames(HWND target, std::int64_t code, std::int64_t first, int count);
 
 // A window of the test process that records what it handles.
 struct TReceived {

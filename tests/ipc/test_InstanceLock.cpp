@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "IpcTestSupport.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/MessageFolder.h"
 
 TEST(InstanceLock, FileNameEscapesEverythingButPlainCharacters) {
   struct Case {
@@ -76,4 +79,16 @@ TEST(InstanceLock, OfCopiesReleasedAtOnceExactlyOneWins) {
   last.Write("go\n");
   ASSERT_TRUE(last.WaitLines(1));
   EXPECT_EQ(last.Lines()[0], "won");
+}
+
+TEST(InstanceLock, ALockFileThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  TWatchdog watchdog;
+  ASSERT_EQ(MessageFolder(), TestMessageFolder());  // checked before the pipe is there
+  const std::string path = TestMessageFolder() + "/" + InstanceLockFileName("TFifoLock", "x");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  TInstanceLock lock;
+  EXPECT_FALSE(lock.TryAcquire("TFifoLock", "x"));
+  EXPECT_FALSE(lock.Held());
+  unlink(path.c_str());  // partners started later would refuse the folder
+  EXPECT_TRUE(lock.TryAcquire("TFifoLock", "x"));
 }

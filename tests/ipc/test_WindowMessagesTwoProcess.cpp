@@ -2,11 +2,14 @@
 // playing the partner.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -274,7 +277,12 @@ TEST(WindowMessagesTwoProcess, ARefusedMessageFolderPublishesAndFindsNothing) {
   mkdir(target.c_str(), 0700);
   const std::string link = base + "/link";
   symlink(target.c_str(), link.c_str());
-  for (const std::string& folder : {open, link}) {
+  // A pipe in the place of a lock file would hang the first lookup.
+  const std::string piped = base + "/piped";
+  mkdir(piped.c_str(), 0700);
+  chmod(piped.c_str(), 0700);
+  mkfifo((piped + "/5.lock").c_str(), 0600);
+  for (const std::string& folder : {open, link, piped}) {
     const QStringList env{QString::fromStdString("QX_IPC_DIR=" + folder)};
     TPartner listener({"listen", "TRefused"}, env);
     ASSERT_TRUE(listener.WaitFinished()) << folder;
@@ -286,4 +294,159 @@ TEST(WindowMessagesTwoProcess, ARefusedMessageFolderPublishesAndFindsNothing) {
   // Nothing was written into the refused folders.
   EXPECT_TRUE(std::filesystem::is_empty(open));
   EXPECT_TRUE(std::filesystem::is_empty(target));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(piped), {}), 1);
+}
+
+// A pipe that turns up as a lock file while the programs run: lookups pass
+// it by and still find the live windows.
+TEST(WindowMessagesTwoProcess, APipeThatAppearsAsALockFileHangsNoLookup) {
+  TWatchdog watchdog;
+  TPartner partner({"listen", "TPipePartner", "--on", "1", "send", "TPipeOwn", "2", "0"});
+  const HWND window = partner.WaitReady();
+  ASSERT_NE(window, 0u);
+  TRecordingWindow own("TPipeOwn");
+  const std::string pipe = TestMessageFolder() + "/" + std::to_string(window + 1000) + ".lock";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(FindWindow("TPipePartner"), window);
+  // The partner looks our window up inside its handler.
+  EXPECT_EQ(SendMessage(window, WM_USER, 1, 0), 0);
+  EXPECT_EQ(own.Received, std::vector<TReceived>{Sent(2, 0)});
+  unlink(pipe.c_str());
+}
+
+namespace {
+
+// Runs `qxmsg send CLASS CODE VALUE` until it prints `answer` (a peer turned
+// away prints 0); false when it never did within the bound.
+bool SendsUntilAnswered(const std::string& className, std::int64_t code, std::int64_t answer) {
+  return RunEventLoopUntil([&] {
+    TPartner sender({"send", QString::fromStdString(className), QString::number(code), "0"});
+    return sender.WaitFinished() &&
+           sender.Lines() == std::vector<std::string>{std::to_string(answer)};
+  });
+}
+
+std::size_t CountClosed(const std::vector<int>& fds) {
+  return static_cast<std::size_t>(std::count_if(fds.begin(), fds.end(), ClosedByPeer));
+}
+
+}  // namespace
+
+// Connections beyond the cap are closed at once; the ones a receiver keeps,
+// ours among them, go on working, and once the crowd has gone new peers get
+// in again.
+TEST(WindowMessagesTwoProcess, ConnectionsBeyondTheCapAreClosedAtOnce) {
+  TWatchdog watchdog;
+  TPartner partner({"listen", "TCapPartner", "--on", "1", "reply", "11"});
+  const HWND window = partner.WaitReady();
+  ASSERT_NE(window, 0u);
+  ASSERT_EQ(SendMessage(window, WM_USER, 1, 0), 11);  // our own connection, kept
+
+  const std::size_t flood = 2 * kMaxPeerConnections;
+  std::vector<int> fds;
+  for (std::size_t i = 0; i < flood; ++i) {
+    fds.push_back(ConnectRaw(window));
+    ASSERT_GE(fds.back(), 0) << i;
+  }
+  const std::size_t beyond = flood - (kMaxPeerConnections - 1);
+  ASSERT_TRUE(RunEventLoopUntil([&] { return CountClosed(fds) >= beyond; })) << CountClosed(fds);
+  EXPECT_EQ(SendMessage(window, WM_USER, 1, 0), 11);
+  EXPECT_EQ(CountClosed(fds), beyond);
+  // A newcomer while the receiver is full: turned away, its send unanswered.
+  TPartner newcomer({"send", "TCapPartner", "1", "0"});
+  ASSERT_TRUE(newcomer.WaitFinished());
+  EXPECT_EQ(newcomer.Lines(), std::vector<std::string>{"0"});
+
+  for (int fd : fds) close(fd);
+  EXPECT_TRUE(SendsUntilAnswered("TCapPartner", 1, 11));
+}
+
+// A receiver without a descriptor left ends the connections it cannot take
+// instead of leaving them waiting (a listening socket left readable would
+// wake its event loop without pause), and stays reachable.
+TEST(WindowMessagesTwoProcess, AReceiverOutOfDescriptorsTurnsNewConnectionsAway) {
+  TWatchdog watchdog;
+  constexpr rlim_t kDescriptors = 32;
+  TPartner partner({"listen", "TFdPartner", "--on", "1", "reply", "11"}, {}, [] {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = kDescriptors;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  });
+  const HWND window = partner.WaitReady();
+  ASSERT_NE(window, 0u);
+  ASSERT_EQ(SendMessage(window, WM_USER, 1, 0), 11);
+
+  const std::size_t flood = 3 * kDescriptors;
+  std::vector<int> fds;
+  for (std::size_t i = 0; i < flood; ++i) {
+    fds.push_back(ConnectRaw(window));
+    ASSERT_GE(fds.back(), 0) << i;
+  }
+  ASSERT_TRUE(RunEventLoopUntil([&] { return CountClosed(fds) >= flood - kDescriptors; }))
+      << CountClosed(fds);
+  EXPECT_EQ(SendMessage(window, WM_USER, 1, 0), 11);
+
+  for (int fd : fds) close(fd);
+  EXPECT_TRUE(SendsUntilAnswered("TFdPartner", 1, 11));
+}
+
+// Posts of many connections that pile up while the receiver waits in a send
+// share one cap: the connection whose post goes past it is cut off, the
+// posts taken before stay, each connection's in its order.
+TEST(WindowMessagesTwoProcess, PostsOfAllConnectionsShareOneCapWhileTheReceiverWaits) {
+  TWatchdog watchdog(180);
+  TRecordingWindow own("TQueueOwn");
+  TPartner partner({"listen", "TQueuePartner", "--on", "1", "send", "TQueueOwn", "2", "0"});
+  const HWND window = partner.WaitReady();
+  ASSERT_NE(window, 0u);
+
+  constexpr int kFlooders = 40;
+  constexpr int kPostsEach = 1000;  // 40000 in all, each connection far below the cap
+  static_assert(kFlooders * kPostsEach > 2 * static_cast<int>(kMaxQueuedPosts));
+  std::vector<int> fds;
+  int cutOff = 0;
+  own.OnCode[2] = [&](std::int64_t) -> std::int64_t {
+    // The partner waits in its send to us until every post is in its hands.
+    for (int i = 0; i < kFlooders; ++i) fds.push_back(ConnectRaw(window));
+    std::vector<std::thread> writers;
+    std::atomic<int> broken{0};
+    for (int i = 0; i < kFlooders; ++i)
+      writers.emplace_back([&, i] {
+        if (fds[i] < 0 || !WriteAllRaw(fds[i], PostFrames(window, 7, i * 100000, kPostsEach)) ||
+            !WaitConsumed(fds[i]) || ClosedByPeer(fds[i]))
+          ++broken;
+      });
+    for (auto& writer : writers) writer.join();
+    cutOff = broken;
+    return 0;
+  };
+  ASSERT_TRUE(PostMessage(window, WM_USER, 1, 0));
+  ASSERT_TRUE(RunEventLoopUntil([&] {
+    const auto& lines = partner.Lines();
+    return std::find(lines.begin(), lines.end(), "answer 2 0") != lines.end();
+  }));
+  // Its send is over, so it reads nothing more before its queue is empty: a
+  // post of ours now comes behind everything taken.
+  ASSERT_TRUE(PostMessage(window, WM_USER, 9, 0));
+  ASSERT_TRUE(RunEventLoopUntil([&] {
+    const auto& lines = partner.Lines();
+    return !lines.empty() && lines.back() == "post 9 0";
+  }));
+  for (int fd : fds) close(fd);
+
+  std::vector<std::vector<std::int64_t>> perConnection(kFlooders);
+  std::size_t posts = 0;
+  for (const std::string& line : partner.Messages()) {
+    if (line.rfind("post 7 ", 0) != 0) continue;
+    const std::int64_t value = std::stoll(line.substr(7));
+    perConnection[value / 100000].push_back(value % 100000);
+    ++posts;
+  }
+  EXPECT_LE(posts, kMaxQueuedPosts);
+  EXPECT_GT(posts, 0u);
+  EXPECT_GT(cutOff, 0);
+  for (const auto& values : perConnection)
+    for (std::size_t k = 0; k < values.size(); ++k)
+      ASSERT_EQ(values[k], static_cast<std::int64_t>(k));
 }

@@ -3,10 +3,12 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "IpcTestSupport.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/os/WindowRegistry.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -34,7 +37,8 @@ TEST(WindowRegistry, AHandleIsGivenOutThoughASignalInterruptsItsWait) {
   TWatchdog watchdog;
   const std::string folder = MessageFolder();  // made on first use
   ASSERT_EQ(folder, TestMessageFolder());
-  struct sigaction action {}, previous{};
+  struct sigaction action {
+  }, previous{};
   action.sa_handler = CountSignal;
   sigemptyset(&action.sa_mask);
   ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
@@ -64,6 +68,33 @@ TEST(WindowRegistry, AHandleIsGivenOutThoughASignalInterruptsItsWait) {
   sigaction(SIGUSR1, &previous, nullptr);
   EXPECT_GT(g_signals.load(), 0);
   EXPECT_NE(handle.load(), 0u);
+}
+
+// Files that appear in the folder after its check: whatever stands in the
+// place of a lock, the counter or a window file, nobody waits on it.
+TEST(WindowRegistry, APipeInThePlaceOfItsFilesHangsNoOne) {
+  TWatchdog watchdog;
+  TTempDir temp;
+  const std::string folder = temp.Native("ipc");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  auto pipe = [&](const std::string& name) {
+    ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), 0600), 0) << name;
+  };
+
+  // A live endpoint whose window file is a pipe, and a pipe for a lock.
+  const int held = open((folder + "/9.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  pipe("9.win");
+  pipe("5.lock");
+  EXPECT_TRUE(ListLiveWindows(folder).empty());
+  // Neither was taken for a dead endpoint and removed.
+  EXPECT_TRUE(std::filesystem::exists(folder + "/5.lock"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/9.win"));
+
+  pipe("handles");
+  EXPECT_EQ(AllocateWindowHandle(folder), 0u);
+  close(held);
 }
 
 }  // namespace

@@ -183,8 +183,8 @@ TEST(WindowSockets, RepliesToSendsNobodyMadeDropTheConnection) {
   std::thread peer([&] {
     pollfd p{listenFd, POLLIN, 0};
     if (poll(&p, 1, kWaitMs) != 1) return;
-    const int fd = AcceptPeer(listenFd);
-    if (fd < 0) return;
+    int fd = -1;
+    if (AcceptPeer(listenFd, fd) != TAcceptResult::Accepted) return;
     std::string buffer;
     std::vector<TFrame> frames;
     while (frames.empty()) {
