@@ -225,8 +225,8 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   DrovanPath = new TEdit(toolset, "DrovanPath");
   DrovanInfo = new TMemo(toolset, "DrovanInfo");
   DrovanInfo->SetReadOnly(true);
-  // The page has room for one line beside the choice; the rest scrolls.
-  DrovanInfo->SetHeight(26);
+  // Three lines in view; the rest scrolls.
+  DrovanInfo->SetHeight(52);
   DrovanInfo->SetHint("Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
 
   BuildToolOptionsBox(sheet);
