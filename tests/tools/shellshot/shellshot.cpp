@@ -45,8 +45,6 @@ int main(int argc, char** argv) {
   }
   win->CONFIG->Items().Assign(description);
   win->ShowToolsetInfo();
-  win->CONFIG->Items().Assign(description);
-  win->ShowToolsetInfo();
   if (argc > 2) {
     const QString page = QString::fromLocal8Bit(argv[2]);
     int index = -1;
