@@ -26,7 +26,8 @@ namespace {
 std::vector<std::string> MakeBatchFile() {
   std::vector<std::string> lines = {"@echo off", "SET MAPNAME = \"C:\\my maps\\de_bench\"",
                                     "SET WADROOT=C:\\Half-Life", "SET PATH = %PATH% ; C:\\tools"};
-  for (int v = 0; v < 40; ++v) lines.push_back("SET OPT" + std::to_string(v) + "=-value" + std::to_string(v));
+  for (int v = 0; v < 40; ++v)
+    lines.push_back("SET OPT" + std::to_string(v) + "=-value" + std::to_string(v));
   const char* block[] = {
       "echo   Compiling %MAPNAME% ...",
       "\"C:\\Program Files\\zhlt\\hlcsg.exe\"   -estimate -threads 2  %OPT1%  \"%mapname%\"",
@@ -51,7 +52,8 @@ double MedianMs(int runs, F&& once) {
   for (int r = 0; r < runs; ++r) {
     const auto t0 = std::chrono::steady_clock::now();
     once();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   std::sort(ms.begin(), ms.end());
   return ms[ms.size() / 2];
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
   std::printf("batch file: %zu lines, %zu after normalisation and expansion; median of %d runs\n",
               file.size(), left, runs);
   std::printf("line list:  %.2f ms\n", plain);
-  std::printf("check list: %.2f ms (the same work, each routine taking the lines out and back)\n", onCheckList);
+  std::printf("check list: %.2f ms (the same work, each routine taking the lines out and back)\n",
+              onCheckList);
   Application->Finalize();
   return 0;
 }

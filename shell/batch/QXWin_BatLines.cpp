@@ -24,13 +24,17 @@ void OnBatLines(TCheckListBox* List, F&& work) {
 }
 
 void ReportInternalError(const char* routine) {
-  ErrorBox("Ошибка в "_cp + routine + ". Срочно сообщите разработчику на "_cp + QX_DEVELOPER_CONTACT);
+  ErrorBox("Ошибка в "_cp + routine + ". Срочно сообщите разработчику на "_cp +
+           QX_DEVELOPER_CONTACT);
 }
 
 }  // namespace
 
-void TQXWin::NormalizeBatLines(TCheckListBox* List, bool DropEmpty, bool CollapseBlanks, bool FixEquals) {
-  OnBatLines(List, [&](TBatLineList& lines) { ::NormalizeBatLines(lines, DropEmpty, CollapseBlanks, FixEquals); });
+void TQXWin::NormalizeBatLines(TCheckListBox* List, bool DropEmpty, bool CollapseBlanks,
+                               bool FixEquals) {
+  OnBatLines(List, [&](TBatLineList& lines) {
+    ::NormalizeBatLines(lines, DropEmpty, CollapseBlanks, FixEquals);
+  });
 }
 
 void TQXWin::ProtectQuotedSpaces(TCheckListBox* List, bool Protect) {

@@ -15,18 +15,20 @@ TSelBatLinesWin::TSelBatLinesWin(TComponent* owner) : TForm(owner, "SelBatLinesW
 
   Bevel1 = new TPanel(this, "Bevel1");
   Bevel1->SetBevelOuter(TBevelCut::bvLowered);
-  Label1 = new TLabel(Bevel1, "Label1",
-                      "В данном Bat-файле обнаружены строки, повторно описывающие запуск одного и того же "
-                      "компилятора или Half-life. Выберите из списка не более чем по одной строке для запуска "
-                      "игры и каждой разновидности компиляторов. При верной выборке, кнопка \"ОК\" станет "
-                      "активной, и чтение Bat-файла можно будет продолжить."_cp);
+  Label1 = new TLabel(
+      Bevel1, "Label1",
+      "В данном Bat-файле обнаружены строки, повторно описывающие запуск одного и того же "
+      "компилятора или Half-life. Выберите из списка не более чем по одной строке для запуска "
+      "игры и каждой разновидности компиляторов. При верной выборке, кнопка \"ОК\" станет "
+      "активной, и чтение Bat-файла можно будет продолжить."_cp);
   Label1->SetWordWrap(true);
 
   BatLines = new TCheckListBox(this, "BatLines");
   BatLines->SetAlign(TAlign::alClient);
   BatLines->OnClickCheck = [this](TComponent* s) { BatLinesClickCheck(s); };
 
-  AutoREM = new TCheckBox(this, "AutoREM", "Автоматически закоментировать исключенные строки запуска компиляторов"_cp);
+  AutoREM = new TCheckBox(
+      this, "AutoREM", "Автоматически закоментировать исключенные строки запуска компиляторов"_cp);
   AutoREM->SetChecked(true);
 
   auto* buttons = new TPanel(this, "ButtonsPanel");
@@ -74,9 +76,12 @@ void TSelBatLinesWin::BatLinesClickCheck(TComponent*) {
 void TSelBatLinesWin::ButtonOKClick(TComponent*) {
   if (AutoREM->Checked()) {
     for (int i = 0; i < BatLines->Count(); ++i)
-      if (BatLines->ItemEnabled(i) && !BatLines->Checked(i)) BatLines->Items().Put(i, "REM " + BatLines->Items()[i]);
+      if (BatLines->ItemEnabled(i) && !BatLines->Checked(i))
+        BatLines->Items().Put(i, "REM " + BatLines->Items()[i]);
   }
   SetModalResult(mrOk);
 }
 
-void TSelBatLinesWin::ButtonHelpClick(TComponent*) { Application->HelpKeyword("IDH_DIALOG_SELBATLINES"); }
+void TSelBatLinesWin::ButtonHelpClick(TComponent*) {
+  Application->HelpKeyword("IDH_DIALOG_SELBATLINES");
+}

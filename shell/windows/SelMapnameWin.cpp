@@ -27,12 +27,13 @@ TSelMapnameWin::TSelMapnameWin(TComponent* owner) : TForm(owner, "SelMapnameWin"
   SetBounds(0, 0, 327, 350);
 
   GroupBox1 = new TGroupBox(this, "GroupBox1", "Внимание!"_cp);
-  Label2 = new TLabel(GroupBox1, "Label2",
-                      "В строке запуска компилятора найдено две строки, одна из которых должна описывать путь к "
-                      "файлу карты(.map). Выберите одну из строк или пропустите распознавание пути к карте для "
-                      "данного компилятора. При пропуске процедуры выбора предложенные строки будут признаны "
-                      "ошибочными, а карта указана по умолчанию, либо взята из командной строки запуска "
-                      "следующего компилятора!"_cp);
+  Label2 = new TLabel(
+      GroupBox1, "Label2",
+      "В строке запуска компилятора найдено две строки, одна из которых должна описывать путь к "
+      "файлу карты(.map). Выберите одну из строк или пропустите распознавание пути к карте для "
+      "данного компилятора. При пропуске процедуры выбора предложенные строки будут признаны "
+      "ошибочными, а карта указана по умолчанию, либо взята из командной строки запуска "
+      "следующего компилятора!"_cp);
   Label2->SetWordWrap(true);
 
   GroupBox2 = new TGroupBox(this, "GroupBox2", "Варианты выбора пути к файлу карты"_cp);
@@ -61,4 +62,6 @@ TSelMapnameWin::~TSelMapnameWin() {
   if (SelMapnameWin == this) SelMapnameWin = nullptr;
 }
 
-void TSelMapnameWin::BitBtn1Click(TComponent*) { Application->HelpKeyword("IDH_DIALOG_SELMAPNAME"); }
+void TSelMapnameWin::BitBtn1Click(TComponent*) {
+  Application->HelpKeyword("IDH_DIALOG_SELMAPNAME");
+}

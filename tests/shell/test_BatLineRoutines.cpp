@@ -14,6 +14,13 @@
 
 namespace {
 
+// Protected blanks written as '#', to keep the expected texts readable.
+std::string B(std::string s) {
+  for (char& c : s)
+    if (c == '#') c = ProtectedBlank;
+  return s;
+}
+
 TBatLineList Lines(const std::vector<std::string>& texts) {
   TBatLineList list;
   for (const std::string& t : texts) list.push_back({t, true, true});
@@ -51,10 +58,10 @@ TEST(NormalizeBatLinesForWords, GivesOneBlankBetweenWordsAndNoneAroundEquals) {
                              "",
                              "a=b",
                              "x = y = z",
-                             "\"C:\\my\x01\x01\x01maps\\a\x01" "b\" x",
+                             B("\"C:\\my###maps\\a#b\" x"),
                              "hlcsg.exe -estimate C:\\maps\\x ",
                              // Two "=": the blanks stay (collapsed outside quotes only).
-                             "SET X=\"a\x01=\x01" "b\x01;\x01" "c\"",
+                             B("SET X=\"a#=#b#;#c\""),
                              // Blanks next to "=" and ";" go inside quotes too.
                              "SET Y=\"a;b\"",
                          }));
@@ -82,7 +89,11 @@ TEST(NormalizeBatLines, EachSwitchAlone) {
 }
 
 TEST(NormalizeBatLines, DroppedLinesTakeNoStatesWithThem) {
-  TBatLineList list = {{"a", true, false}, {"", false, false}, {"b", false, true}, {"", true, true}, {"c", true, true}};
+  TBatLineList list = {{"a", true, false},
+                       {"", false, false},
+                       {"b", false, true},
+                       {"", true, true},
+                       {"c", true, true}};
   NormalizeBatLines(list, true, false, false);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Text, "a");
@@ -100,10 +111,11 @@ TEST(ProtectQuotedSpaces, OnlyInsideQuotesAndBackAgain) {
   struct Case {
     std::string line, protectedLine;
   } cases[] = {
-      {"a \"b c\" d \"e f\" g", "a \"b\x01" "c\" d \"e\x01" "f\" g"},
-      {"\"C:\\Program Files\\hlcsg.exe\" -estimate", "\"C:\\Program\x01" "Files\\hlcsg.exe\" -estimate"},
+      {"a \"b c\" d \"e f\" g", B("a \"b#c\" d \"e#f\" g")},
+      {"\"C:\\Program Files\\hlcsg.exe\" -estimate",
+       B("\"C:\\Program#Files\\hlcsg.exe\" -estimate")},
       {"no quotes here", "no quotes here"},
-      {"open \"a b", "open \"a\x01" "b"},
+      {"open \"a b", B("open \"a#b")},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -141,9 +153,9 @@ TEST(ExpandBatVariables, ReplacesReferencesBelowTheirSetLines) {
        {"SET OPTS=-chart -estimate", "hlcsg.exe -chart x"},
        {"OPTS=-chart"}},
       {"a quoted value keeps its quotes",
-       {"SET OPTS=\"-chart\x01-estimate\"", "hlcsg.exe %OPTS% x"},
-       {"SET OPTS=\"-chart\x01-estimate\"", "hlcsg.exe \"-chart\x01-estimate\" x"},
-       {"OPTS=\"-chart\x01-estimate\""}},
+       {B("SET OPTS=\"-chart#-estimate\""), "hlcsg.exe %OPTS% x"},
+       {B("SET OPTS=\"-chart#-estimate\""), B("hlcsg.exe \"-chart#-estimate\" x")},
+       {B("OPTS=\"-chart#-estimate\"")}},
       {"references match without regard to case; the MAPNAME line goes",
        {"@echo off", "SET MAPNAME=C:\\maps\\de_x", "hlcsg.exe %mapname%", "hlbsp.exe %MapName%"},
        {"@echo off", "hlcsg.exe C:\\maps\\de_x", "hlbsp.exe C:\\maps\\de_x"},
@@ -156,10 +168,7 @@ TEST(ExpandBatVariables, ReplacesReferencesBelowTheirSetLines) {
        {"SET A=x", "SET B=%A%\\y", "run %B%"},
        {"SET A=x", "SET B=%A%\\y", "run %A%\\y"},
        {"A=x", "B=%A%\\y"}},
-      {"a remark is no SET line",
-       {"REM SET X=1", "echo %X%"},
-       {"REM SET X=1", "echo %X%"},
-       {}},
+      {"a remark is no SET line", {"REM SET X=1", "echo %X%"}, {"REM SET X=1", "echo %X%"}, {}},
       {"SET without a word behind it is an ordinary line",
        {"SET", "SET ", "echo %X%"},
        {"SET", "SET ", "echo %X%"},
@@ -202,9 +211,12 @@ TEST(ExpandBatVariables, ValuesThatReferToNamesEnd) {
 }
 
 TEST(ExpandBatVariables, TheQuotedPassLeavesOnePairOfQuotes) {
-  const std::vector<std::string> input = {"SET MAPNAME=\"C:\\my\x01maps\\de_x\"", "hlcsg.exe \"%mapname%\""};
-  EXPECT_EQ(Expand(input, true).lines, (std::vector<std::string>{"hlcsg.exe \"C:\\my\x01maps\\de_x\""}));
-  EXPECT_EQ(Expand(input, false).lines, (std::vector<std::string>{"hlcsg.exe \"\"C:\\my\x01maps\\de_x\"\""}));
+  const std::vector<std::string> input = {B("SET MAPNAME=\"C:\\my#maps\\de_x\""),
+                                          "hlcsg.exe \"%mapname%\""};
+  EXPECT_EQ(Expand(input, true).lines,
+            (std::vector<std::string>{B("hlcsg.exe \"C:\\my#maps\\de_x\"")}));
+  EXPECT_EQ(Expand(input, false).lines,
+            (std::vector<std::string>{B("hlcsg.exe \"\"C:\\my#maps\\de_x\"\"")}));
 }
 
 TEST(ExpandBatVariables, OnlyEnabledLinesChangeButEverySetLineCounts) {
@@ -216,8 +228,8 @@ TEST(ExpandBatVariables, OnlyEnabledLinesChangeButEverySetLineCounts) {
                        {"REM hlvis.exe %MAPNAME%", true, false}};
   TStringList table;
   ExpandBatVariables(list, true, table);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"@echo off", "SET T=2", "echo %T%", "hlcsg.exe -threads 2 x",
-                                                   "REM hlvis.exe x"}));
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"@echo off", "SET T=2", "echo %T%",
+                                                   "hlcsg.exe -threads 2 x", "REM hlvis.exe x"}));
   EXPECT_TRUE(list[4].Enabled);
   EXPECT_FALSE(list[4].Checked);
   EXPECT_FALSE(list[2].Enabled);
@@ -247,7 +259,7 @@ TEST(ToolKindOfText, TellsTheToolByTheProgramFileName) {
       // Folders that happen to hold a tool's name do not count.
       {"C:\\RADIANT\\hl.exe", 6},
       {"C:\\HLCSG\\tools\\hlrad.exe", 5},
-      {"\"C:\\Program\x01" "Files\\tools\\hlcsg.exe\"", 1},
+      {B("\"C:\\Program#Files\\tools\\hlcsg.exe\""), 1},
       {"C:/tools/hlvis", 3},
       {"d:netvis.exe", 4},
       {"C:\\VIS\\", 0},
@@ -281,9 +293,12 @@ TEST(ToolKindOfBatLine, TakesTheFirstWordOrTheOneAfterRem) {
 
 TEST(MarkCompilerLines, ChecksAndCountsTheLaunchLinesOnly) {
   BatLineCounts.fill(7);
-  TBatLineList list = {{"@echo off", true, true},        {"hlvis.exe -fast x", false, false},
-                       {"SET A=1", true, false},         {"REM hlvis.exe -full x", true, true},
-                       {"\"C:\\Half-Life\\hl.exe\" +map x", false, true}, {"hlcsg.exe x", true, true}};
+  TBatLineList list = {{"@echo off", true, true},
+                       {"hlvis.exe -fast x", false, false},
+                       {"SET A=1", true, false},
+                       {"REM hlvis.exe -full x", true, true},
+                       {"\"C:\\Half-Life\\hl.exe\" +map x", false, true},
+                       {"hlcsg.exe x", true, true}};
   MarkCompilerLines(list);
   const bool launches[] = {false, true, false, true, true, true};
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -15,9 +15,10 @@ class QXWinBatLinesTest : public ShellTest {
 };
 
 TEST_F(QXWinBatLinesTest, ImportOrderOnACheckList) {
-  for (const char* line : {"@echo off", "", "SET MAPNAME = \"C:\\my maps\\de_x\"", "SET  T=2", "",
-                           "  \"C:\\Program Files\\tools\\hlcsg.exe\"   -threads %T%  \"%mapname%\"",
-                           "REM hlvis.exe   -full %MAPNAME%", "echo %T%"})
+  for (const char* line :
+       {"@echo off", "", "SET MAPNAME = \"C:\\my maps\\de_x\"", "SET  T=2", "",
+        "  \"C:\\Program Files\\tools\\hlcsg.exe\"   -threads %T%  \"%mapname%\"",
+        "REM hlvis.exe   -full %MAPNAME%", "echo %T%"})
     list->Items().Add(line);
   win->NormalizeBatLines(list, true, false, true);
   win->ProtectQuotedSpaces(list, true);

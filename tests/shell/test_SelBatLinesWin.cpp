@@ -70,14 +70,14 @@ class SelBatLinesWinTest : public testing::Test {
 };
 
 const std::vector<std::string> kTwoVisTwoHl = {
-    "@echo off",                          // 0
-    "SET MAPNAME=C:\\maps\\x",            // 1
-    "hlcsg.exe C:\\maps\\x",              // 2
-    "hlvis.exe -fast C:\\maps\\x",        // 3
-    "REM hlvis.exe -full C:\\maps\\x",    // 4
-    "\"C:\\Half-Life\\hl.exe\" +map x",   // 5
-    "C:\\RADIANT\\hl.exe -console",       // 6
-    "REM plain remark",                   // 7
+    "@echo off",                         // 0
+    "SET MAPNAME=C:\\maps\\x",           // 1
+    "hlcsg.exe C:\\maps\\x",             // 2
+    "hlvis.exe -fast C:\\maps\\x",       // 3
+    "REM hlvis.exe -full C:\\maps\\x",   // 4
+    "\"C:\\Half-Life\\hl.exe\" +map x",  // 5
+    "C:\\RADIANT\\hl.exe -console",      // 6
+    "REM plain remark",                  // 7
 };
 
 TEST_F(SelBatLinesWinTest, OkIsReadyOnceEachStageKeepsOneLineAndSomeLineIsKept) {
@@ -150,8 +150,8 @@ TEST_F(SelBatLinesWinTest, WithoutAutoRemTheExcludedLinesStayAsTheyAre) {
     TUserInput::Click(win->ButtonOK);
   });
   EXPECT_EQ(result, mrOk);
-  EXPECT_EQ(Items(win->BatLines),
-            (std::vector<std::string>{"hlvis.exe -fast C:\\maps\\x", "hlvis.exe -full C:\\maps\\x"}));
+  EXPECT_EQ(Items(win->BatLines), (std::vector<std::string>{"hlvis.exe -fast C:\\maps\\x",
+                                                            "hlvis.exe -full C:\\maps\\x"}));
   EXPECT_FALSE(win->BatLines->Checked(0));
 }
 

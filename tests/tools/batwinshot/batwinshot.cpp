@@ -38,13 +38,14 @@ int main(int argc, char** argv) {
 
   auto* lines = Application->CreateForm<TSelBatLinesWin>();
   TBatLineList list;
-  for (const char* l : {"@echo off", "SET MAPNAME=C:\\maps\\de_x", "SET WADROOT=C:\\Half-Life",
-                        "hlcsg.exe -estimate -threads 2 -wadinclude C:\\wads\\a.wad %MAPNAME%",
-                        "hlbsp.exe -estimate %MAPNAME%", "hlvis.exe -fast %MAPNAME%",
-                        "REM hlvis.exe -full -estimate %MAPNAME%",
-                        "hlrad.exe -extra -bounce 8 -ambient 0.5 0.5 0.5 -smooth 50 -chop 64 %MAPNAME%",
-                        "\"C:\\Program Files\\Half-Life\\hl.exe\" -game valve -console +map de_x",
-                        "C:\\Half-Life\\hl.exe +map de_x", "exit"})
+  for (const char* l :
+       {"@echo off", "SET MAPNAME=C:\\maps\\de_x", "SET WADROOT=C:\\Half-Life",
+        "hlcsg.exe -estimate -threads 2 -wadinclude C:\\wads\\a.wad %MAPNAME%",
+        "hlbsp.exe -estimate %MAPNAME%", "hlvis.exe -fast %MAPNAME%",
+        "REM hlvis.exe -full -estimate %MAPNAME%",
+        "hlrad.exe -extra -bounce 8 -ambient 0.5 0.5 0.5 -smooth 50 -chop 64 %MAPNAME%",
+        "\"C:\\Program Files\\Half-Life\\hl.exe\" -game valve -console +map de_x",
+        "C:\\Half-Life\\hl.exe +map de_x", "exit"})
     list.push_back({l, true, true});
   MarkCompilerLines(list);
   WriteBatLines(*lines->BatLines, list);
