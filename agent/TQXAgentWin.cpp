@@ -1,8 +1,10 @@
 #include "agent/TQXAgentWin.h"
 
+#include "agent/RefusedMessageFolder.h"
 #include "agent/qx_agentlink.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_msgcodes.h"
+#include "platform/os/MessageFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
 #include "platform/text/CpLiteral.h"
@@ -117,6 +119,12 @@ void TQXAgentWin::FormCreate(TComponent*) {
   Application->SetTitle(kAgentTitle);
   ProgramTitle = kAgentTitle;
   AgentDir = ProgramFolder();
+  if (const auto& refusal = MessageFolderRefusal()) {
+    // No shell can reach an agent without messages: it ends after its box.
+    ReportRefusedMessageFolder(*refusal);
+    Application->Terminate();
+    return;
+  }
 
   SetCaption(kTestCaption);
   // The lock settles a start of two agents at the same moment, before

@@ -1,6 +1,7 @@
 // The tray agent: one window behind a tray icon, started once per user.
 #include "agent/TQXAgentWin.h"
 #include "common/qx_ProgramFolderCheck.h"
+#include "platform/os/MessageFolder.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EnvScriptedDialogs.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   QXAgentWin = Application->CreateForm<TQXAgentWin>();
   Application->Run();
   Application->Finalize();
-  return 0;
+  // An agent that ended on a refused message folder did not do its work.
+  return MessageFolderRefusal() ? 1 : 0;
 }

@@ -21,6 +21,7 @@
 #include "shell/AgentLink.h"
 #include "shell/QXIDWIN.h"
 #include "shell/QXWin.h"
+#include "shell/RefusedMessageFolder.h"
 #include "shell/ShellParams.h"
 #include "shell/windows/PrefWin.h"
 
@@ -96,8 +97,10 @@ void TQXWin::StartupOnce() {
   // and of two copies started at the same moment the kernel grants it to
   // one; a test of the marker window as well could make both give up. The
   // marker stays what other programs see. Without a usable message folder
-  // nothing can be found or locked, and the shell runs alone.
+  // nothing can be found or locked: the user is told, and the shell runs
+  // alone.
   QXIDWIN->SetCaption("!^&%@#(");
+  if (const auto& refusal = MessageFolderRefusal()) ReportRefusedMessageFolder(*refusal);
   const bool otherCopy = !MessageFolder().empty() && !instanceLock_.TryAcquire("TQXIDWIN", "QXIDWIN");
   if (otherCopy) {
     // AgentWnd is still 0: the running copy's agent hears nothing.
@@ -143,8 +146,9 @@ void TQXWin::StartupOnce() {
     SendPresetListToAgent();
     SendToAgent(QXM_AGENTHIDE, 0);
     PostToAgent(QXM_SHELLRESTORE, 0);
-  } else {
-    // No existence test: without an agent the shell simply runs alone.
+  } else if (!MessageFolder().empty()) {
+    // No existence test: without an agent the shell simply runs alone. An
+    // agent could not reach it through a refused folder.
     StartAgent();
   }
   // The splash is shown here once (ShowSplashOnce) with the about window.
