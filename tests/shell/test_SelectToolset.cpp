@@ -162,6 +162,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDescription,
                                          BrokenCase{"EmptyLine", WithEmptyLine, false}),
                          [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
+TEST_F(SelectToolsetTest, BuiltInCopyThatFailsTooEndsTheProgramWithoutAskingAgain) {
+  // No group box of the CSG sheet carries page 5 any more: no file can bind.
+  Control("CSGbrushes")->SetTag(0);
+  env.Dialogs.Answer(IDYES);
+  env.Dialogs.Answer(IDOK);
+  Select("KVRT 2.5.3-1.7");
+  const auto& shown = env.Dialogs.Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Text, BrokenQuestion("KVRT 2.5.3-1.7.dvn"));
+  EXPECT_EQ(shown[1].Text, "Ошибка формата файла конфигурирования дрована \"KVRT 2.5.3-1.7.dvn\". "
+                           "Дальнейшая работа с программой будет невозможна!"_cp);
+  EXPECT_EQ(shown[1].Flags & MB_ICONERROR, MB_ICONERROR);
+  EXPECT_TRUE(QuitProgramCalled());
+}
+
 TEST_F(SelectToolsetTest, MissingDescriptionIsRestoredAndBoundAfterYes) {
   std::filesystem::remove_all(prog.Path() / "Drovans");
   env.Dialogs.Answer(IDYES);
