@@ -126,6 +126,12 @@ void TApplication::ResetForTests() {
   title_.clear();
   helpFile_.clear();
   showMainForm_ = true;
+  if (terminated_ && QCoreApplication::instance()) {
+    // Terminate leaves every later event loop ending at once; only a new
+    // run of the application's loop clears that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
   terminated_ = false;
   minimized_ = false;
   OnMinimize = nullptr;
