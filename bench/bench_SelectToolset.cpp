@@ -1,5 +1,6 @@
 // Cost of one toolset selection with defaults: the description loaded and
-// all five tool pages bound. Beside it, as a bare baseline measured in the
+// all five tool pages bound, the window on screen, each run changing between
+// "KVRT 2.5.3-1.7" and "QTOOLS". Beside it, as a bare baseline measured in the
 // same run, an empty form created, shown and freed.
 //
 //   bench_SelectToolset [ROUNDS]      (default 50)
@@ -63,20 +64,32 @@ int main(int argc, char** argv) {
   SetDialogService(&dialogs);
 
   ProgramDir = ToWindowsPath(std::string(folder) + "/");
-  const char* toolset = "KVRT 2.5.3-1.7";
-  RestoreBuiltInDescription(ToolsetDescriptionPath(std::string(toolset) + ".dvn"));
+  // Each run changes the toolset, so that the defaults change what is shown.
+  const char* toolsets[] = {"KVRT 2.5.3-1.7", "QTOOLS"};
+  for (const char* name : toolsets) RestoreBuiltInDescription(ToolsetDescriptionPath(std::string(name) + ".dvn"));
+  const char* toolset = toolsets[0];
   auto* prefWin = new TPrefWin;
   auto* win = new TQXWin;
   win->DrovanType->SetText(toolset);
+  // On screen, as at start-up: the pages' layouts follow every change.
+  StartupCompleted = true;
+  win->Show();
+  QApplication::processEvents();
 
   const auto bare = Milliseconds(rounds, [] {
     auto* form = new TForm(nullptr, "Bare");
     form->Show();
     delete form;
   });
-  const auto select = Milliseconds(rounds, [&] { win->SelectToolset(toolset, true, false); });
+  int next = 1;
+  const auto select = Milliseconds(rounds, [&] {
+    win->DrovanType->SetText(toolsets[next]);
+    win->SelectToolset(toolsets[next], true, false);
+    QApplication::processEvents();
+    next = 1 - next;
+  });
   Report("empty form created, shown and freed", bare);
-  Report("SelectToolset with defaults", select);
+  Report("SelectToolset with defaults (shown)", select);
 
   delete win;
   delete prefWin;
