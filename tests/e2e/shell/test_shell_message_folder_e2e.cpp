@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <set>
 
 #include "ShellE2e.h"
 #include "support/RefusedMessageFolder.h"
@@ -14,6 +15,17 @@ namespace {
 
 class ShellRefusedFolderTest : public ShellE2eTest,
                                public testing::WithParamInterface<TRefusedFolderCase> {};
+
+// File names of the programs running from folder.
+std::multiset<std::string> ProgramNamesUnder(const fs::path& folder) {
+  std::multiset<std::string> names;
+  for (const pid_t pid : ProgramsUnder(folder)) {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+    if (!ec) names.insert(exe.filename().string());
+  }
+  return names;
+}
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -44,15 +56,17 @@ TEST_P(ShellRefusedFolderTest, SaysWhyAndRunsOnWithoutAnAgent) {
   EXPECT_TRUE(Contains(box, "Связь с KVRT SHELL Agent невозможна")) << box;
   EXPECT_TRUE(box.ends_with("\t16\t1")) << box;  // an error box, answered OK
 
-  // It runs on: it closes as usual when asked. No agent was started: none
-  // runs, and none showed its own box in the shell's dialog log.
+  // It runs on: it closes as usual when asked, so its start-up is over.
   EXPECT_FALSE(shell->Ended());
-  const std::vector<pid_t> running = ProgramsUnder(prog);
-  EXPECT_EQ(running, std::vector<pid_t>{shell->Pid()});
   shell->Signal(SIGTERM);
   ASSERT_TRUE(shell->WaitEnded());
   EXPECT_EQ(shell->ExitCode(), 0);
   EXPECT_TRUE(fs::exists(prog / "qx_messages.log"));
+  // No agent was started. Once no child of the shell is left between its
+  // fork and its exec, an agent would be running or would have shown its
+  // own box in the shell's dialog log.
+  ASSERT_TRUE(WaitUntil([&] { return ProgramNamesUnder(prog).count("QXpro") == 0; }));
+  EXPECT_EQ(ProgramNamesUnder(prog).count("QXAgent"), 0u);
   for (const std::string& line : Boxes("shell"))
     EXPECT_FALSE(Contains(line, "\tKVRT SHELL Agent\t")) << line;
   EXPECT_TRUE(Trace().empty());
