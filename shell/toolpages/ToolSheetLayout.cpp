@@ -114,11 +114,11 @@ TSheetItem SpeedBtn(const std::string& name, int number, const std::string& capt
 }
 TSheetItem Label(const std::string& caption) { return Item(TSheetKind::Label, {}, 0, caption); }
 TSheetItem Gap() { return Item(TSheetKind::Label, {}, 0); }
-TSheetItem Browse(TSheetKind kind, const std::string& name) {
-  TSheetItem item = Item(kind, name, 254, "...");
-  item.Width = 32;
+TSheetItem Sized(TSheetItem item, int width) {
+  item.Width = width;
   return item;
 }
+TSheetItem Browse(TSheetKind kind, const std::string& name) { return Sized(Item(kind, name, 254, "..."), 32); }
 
 void BuildToolSheet(TTabSheet* sheet, const TSheetTable& table, const TSheetHandlers& handlers) {
   std::vector<TWinControl*> open{sheet};

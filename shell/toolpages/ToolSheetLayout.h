@@ -72,6 +72,9 @@ TSheetItem SpeedBtn(const std::string& name, int number, const std::string& capt
 TSheetItem Label(const std::string& caption);
 // An empty grid cell, so that a check box and its value stay on one row.
 TSheetItem Gap();
+// The item with a fixed width: a field whose grid column would be too
+// narrow for its text.
+TSheetItem Sized(TSheetItem item, int width);
 // A browse button "..." of a field, no wider than its text.
 TSheetItem Browse(TSheetKind kind, const std::string& name);
 

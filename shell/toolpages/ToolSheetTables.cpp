@@ -93,7 +93,7 @@ TSheetTable CsgSheet() {
           End(),
           Sheet("WADSheetcfg", "wad.cfg", 4),
             Check("CSGwadcfgfile", 2, "-wadcfgfile", D),
-            Edit("_CSGwadcfgfile", 3),
+            Sized(Edit("_CSGwadcfgfile", 3), 260),
             Browse(TSheetKind::BitBtn, "CSGwadcfgfileBRS"),
             Gap(),
             Check("CSGwadconfig", 6, "-wadconfig", TSheetHandler::WadConfig),
