@@ -145,6 +145,12 @@ class TQXWin : public TEndpointForm {
   int Bat_GetCompilerID(const std::string& Line);
   void MarkCompilerLines(TCheckListBox* List);
 
+  // Command lines (cmdline/): a stage's tool line, 1..5 from its sheet, 6
+  // the game; the plan form ends in the quoted map path, the batch form in
+  // "%mapname%".
+  std::string BuildToolCommandLine(int Tool, bool ForPlan);
+  std::string GetMapNameNoExt();
+
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
   void RunAgentButtonClick(TComponent* Sender);

@@ -1,0 +1,38 @@
+// The main window's command lines: the inputs of each stage gathered from
+// its controls for the builder.
+#include "common/qx_SpecStr.h"
+#include "platform/vcl/CheckBox.h"
+#include "shell/QXWin.h"
+#include "shell/cmdline/MapName.h"
+#include "shell/cmdline/ToolCommandLine.h"
+
+namespace {
+
+constexpr int kLaunchMapItem = 1;
+
+}  // namespace
+
+std::string TQXWin::GetMapNameNoExt() { return MapPathNoExt(FMAPpath->Text()); }
+
+std::string TQXWin::BuildToolCommandLine(int Tool, bool ForPlan) {
+  if (Tool == 6)
+    return BuildGameLine(HLEXEpath->Text(), HLparams->Text(), FMAPpath->Text(),
+                         AfterCompile->ItemIndex() == kLaunchMapItem);
+  if (Tool < 1 || Tool > 5) return {};
+  const std::array<TEdit*, 6> executables = {nullptr, CSGpath,    BSPpath,
+                                             VISpath, NETVISpath, RADpath};
+  TToolLineSource source;
+  source.Stage = Tool;
+  source.Block = &ToolCfgLists[Tool]->Items();
+  source.Sheet = Pages[Tool];
+  source.Use = UseBoxes[Tool]->Checked();
+  source.Executable = executables[Tool]->Text();
+  if (Tool == 1) {
+    auto* wadInclude = dynamic_cast<TCheckBox*>(FindComponent("CSGWadinclude"));
+    auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"));
+    source.WadInclude = wadInclude && wadInclude->Checked();
+    source.WadItems = wads ? &wads->Items() : nullptr;
+  }
+  source.MapArgument = ForPlan ? QuoteString(GetMapNameNoExt()) : "%mapname%";
+  return BuildToolLine(source);
+}

@@ -1,0 +1,247 @@
+// The tool command lines built from the bound sheets of every built-in
+// toolset, in their plan and batch forms, and the game's line.
+#include <functional>
+
+#include "ToolPagesFixture.h"
+#include "platform/text/CpLiteral.h"
+#include "shell/cmdline/MapName.h"
+
+namespace {
+
+struct TToolsetFiles {
+  const char* Toolset;
+  std::array<const char*, 6> Exe;  // 1..5
+};
+
+const TToolsetFiles kToolsets[] = {
+    {"QTOOLS", {"", "qcsg.exe", "qbsp2.exe", "vis.exe", "netvis.exe", "qrad.exe"}},
+    {"KVRT 2.5.3-1.6", {"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe", "hlrad.exe"}},
+    {"KVRT 2.5.3-1.6.1", {"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe", "hlrad.exe"}},
+    {"KVRT 2.5.3-1.7", {"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe", "hlrad.exe"}},
+};
+
+class ToolCommandLineTest : public ToolPagesTest {
+ protected:
+  void Bind(const TToolsetFiles& files) {
+    BindBuiltIn(files.Toolset);
+    const std::array<TEdit*, 6> fields = {nullptr,      win->CSGpath,    win->BSPpath,
+                                          win->VISpath, win->NETVISpath, win->RADpath};
+    for (int tool = 1; tool <= 5; ++tool) fields[tool]->SetText(files.Exe[tool]);
+    win->FMAPpath->SetText("C:\\maps\\de_x.map");
+  }
+  std::string Batch(int tool) { return win->BuildToolCommandLine(tool, false); }
+  std::string Plan(int tool) { return win->BuildToolCommandLine(tool, true); }
+  TListBox* Wads() { return dynamic_cast<TListBox*>(C("_CSGWadincludeList")); }
+};
+
+TEST_F(ToolCommandLineTest, DefaultsOfEveryBuiltInToolset) {
+  for (const TToolsetFiles& files : kToolsets) {
+    SCOPED_TRACE(files.Toolset);
+    Bind(files);
+    for (int tool = 1; tool <= 5; ++tool) {
+      SCOPED_TRACE(tool);
+      // NETVIS is off by default, so its line is a remark.
+      const std::string head = std::string(tool == 4 ? "REM " : "") + files.Exe[tool];
+      EXPECT_EQ(Batch(tool), head + " %mapname%");
+      EXPECT_EQ(Plan(tool), head + " \"C:\\maps\\de_x\"");
+    }
+  }
+  EXPECT_TRUE(env.Messages.Lines.empty());
+}
+
+struct TSwitchCase {
+  const char* What;
+  int Tool;
+  std::function<void()> Set;
+  const char* Line;  // batch form
+};
+
+TEST_F(ToolCommandLineTest, SwitchesOfTheKvrtSheets) {
+  const TSwitchCase cases[] = {
+      {"estimate, threads, blank priority", 1,
+       [this]() {
+         Box("CSGEstimate")->SetChecked(true);
+         Box("CSGThreads")->SetChecked(true);
+         Spin("_CSGThreads")->SetValue(2);
+       },
+       "hlcsg.exe -estimate -Threads 2 %mapname%"},
+      {"dev level is a parameter without a dash", 5,
+       [this]() {
+         Box("RADDev")->SetChecked(true);
+         Combo("_RADDev")->SetItemIndex(3);
+       },
+       "hlrad.exe -Dev 3 %mapname%"},
+      {"priority choice is a switch", 2, [this]() { Combo("BSPPriority")->SetItemIndex(2); },
+       "hlbsp.exe -High %mapname%"},
+      {"a parameter alone adds nothing while its option is off", 2,
+       [this]() { Spin("_BSPsubdivide")->SetValue(128); }, "hlbsp.exe %mapname%"},
+      {"an option turned off again takes its parameter with it", 1,
+       [this]() {
+         Box("CSGBrushunion")->SetChecked(true);
+         Box("CSGBrushunion")->SetChecked(false);
+       },
+       "hlcsg.exe %mapname%"},
+      {"numeric and spin parameters", 1,
+       [this]() {
+         Box("CSGTiny")->SetChecked(true);
+         Num("_CSGTiny")->SetValue(32);
+         Box("CSGBrushunion")->SetChecked(true);
+         Spin("_CSGBrushunion")->SetValue(5);
+       },
+       "hlcsg.exe -Tiny 32 -Brushunion 5 %mapname%"},
+      {"description order, not click order", 3,
+       [this]() {
+         Combo("VISmode")->SetItemIndex(2);
+         Box("VISmaxdistance")->SetChecked(true);
+         Spin("_VISmaxdistance")->SetValue(4000);
+         Box("VISNolog")->SetChecked(true);
+       },
+       "hlvis.exe -nolog -maxdistance 4000 -Full %mapname%"},
+      {"edit parameters as typed", 4,
+       [this]() {
+         win->UseBoxes[4]->SetChecked(true);
+         Box("NETVISclient")->SetChecked(true);
+         EditOf("_NETVISclient")->SetText("10.0.0.2");
+         Box("NETVISPort")->SetChecked(true);
+       },
+       "netvis.exe -Connect 10.0.0.2 -Port 21212 %mapname%"},
+      {"blank switch name adds only the free text", 1,
+       [this]() {
+         Box("CSGadditional")->SetChecked(true);
+         EditOf("_CSGadditional")->SetText("-cliptype precise");
+       },
+       "hlcsg.exe -cliptype precise %mapname%"},
+      {"unused stage is a remark with its switches as set", 5,
+       [this]() {
+         Box("RADextra")->SetChecked(true);
+         win->UseBoxes[5]->SetChecked(false);
+       },
+       "REM hlrad.exe -extra %mapname%"},
+      {"the group combo gives its text", 1,
+       [this]() {
+         Box("CSGwadconfig")->SetChecked(true);
+         Combo("CSGwadconfigpreset")->Items().SetText("noname\r\nhalflife\r\n");
+         Combo("CSGwadconfigpreset")->SetItemIndex(1);
+       },
+       "hlcsg.exe -wadconfig halflife %mapname%"},
+  };
+  for (const TSwitchCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Bind(kToolsets[3]);
+    c.Set();
+    EXPECT_EQ(Batch(c.Tool), c.Line);
+    EXPECT_TRUE(env.Messages.Lines.empty());
+  }
+}
+
+TEST_F(ToolCommandLineTest, QtoolsBlankModeItemAddsNothing) {
+  Bind(kToolsets[0]);
+  Combo("VISmode")->SetItemIndex(2);
+  EXPECT_EQ(Batch(3), "vis.exe %mapname%");
+  Combo("VISmode")->SetItemIndex(1);
+  EXPECT_EQ(Batch(3), "vis.exe -Fast %mapname%");
+}
+
+TEST_F(ToolCommandLineTest, WadIncludeItemsComeLastAndOnlyForCsg) {
+  Bind(kToolsets[3]);
+  Wads()->Items().Add("\"C:\\wads\\a b.wad\"");
+  Wads()->Items().Add("\"C:\\wads\\c.wad\"");
+  Box("CSGnowadtextures")->SetChecked(true);
+  EXPECT_EQ(Batch(1), "hlcsg.exe -nowadtextures %mapname%");
+  Box("CSGWadinclude")->SetChecked(true);
+  EXPECT_EQ(Batch(1),
+            "hlcsg.exe -nowadtextures -wadinclude \"C:\\wads\\a b.wad\" -wadinclude "
+            "\"C:\\wads\\c.wad\" %mapname%");
+  EXPECT_EQ(
+      Plan(1),
+      "hlcsg.exe -nowadtextures -wadinclude \"C:\\wads\\a b.wad\" -wadinclude \"C:\\wads\\c.wad\" "
+      "\"C:\\maps\\de_x\"");
+  // Its active bit is not asked: the box alone decides.
+  SetTagBit(Box("CSGWadinclude"), TagActive, false);
+  EXPECT_NE(Batch(1).find("-wadinclude"), std::string::npos);
+  EXPECT_EQ(Batch(2), "hlbsp.exe %mapname%");
+}
+
+TEST_F(ToolCommandLineTest, EmptyParameterIsReportedAndTheRestStillBuilt) {
+  Bind(kToolsets[3]);
+  Box("CSGEstimate")->SetChecked(true);
+  Box("CSGHullfile")->SetChecked(true);
+  EditOf("_CSGHullfile")->SetText("");
+  Box("CSGnonulltex")->SetChecked(true);
+  EXPECT_EQ(Batch(1), "hlcsg.exe -estimate -Hullfile -nonulltex %mapname%");
+  const std::string head =
+      "(Создание строки bat-файла для компилятора CSG: hlcsg.exe -estimate -Hullfile <?>) "_cp;
+  const std::vector<TRecordedMessage> expected = {
+      {head + "Не задан параметр опции!"_cp, MSG_ERROR, true},
+      {head + "Формирование строки для данного компилятора не завершено!"_cp, MSG_ERROR, false},
+  };
+  EXPECT_EQ(env.Messages.Lines, expected);
+
+  // Every call reports again; an edit whose long hint is "0" only leaves its
+  // blank.
+  env.Messages.Lines.clear();
+  EditOf("_CSGHullfile")->SetHint("Файл|0"_cp);
+  EXPECT_EQ(Batch(1), "hlcsg.exe -estimate -Hullfile  -nonulltex %mapname%");
+  EXPECT_TRUE(env.Messages.Lines.empty());
+}
+
+TEST_F(ToolCommandLineTest, EmptyMapPathLeavesATrailingBlankInThePlan) {
+  Bind(kToolsets[2]);
+  win->FMAPpath->SetText("");
+  EXPECT_EQ(Plan(1), "hlcsg.exe ");
+  EXPECT_EQ(Batch(1), "hlcsg.exe %mapname%");
+  win->FMAPpath->SetText("C:\\my.maps\\x");
+  EXPECT_EQ(Plan(2), "hlbsp.exe \"C:\\my.maps\\x\"");
+  EXPECT_EQ(win->GetMapNameNoExt(), "C:\\my.maps\\x");
+}
+
+TEST_F(ToolCommandLineTest, GameLine) {
+  struct {
+    const char* Exe;
+    const char* Params;
+    const char* Map;
+    int After;
+    const char* Line;
+  } const cases[] = {
+      {"C:\\Games\\hl.exe", "+map %MAPFILE% -console", "C:\\maps\\de_x.map", 1,
+       "\"C:\\Games\\hl.exe\" +map de_x -console"},
+      {"C:\\Games\\hl.exe", "+map %mapfile% -console", "C:\\maps\\de_x.map", 0,
+       "REM \"C:\\Games\\hl.exe\" +map de_x -console"},
+      {"\"C:\\Half Life\\hl.exe\"", "%MapFile% %mapfile%", "C:\\my.maps\\de_x.v2.map", 1,
+       "\"C:\\Half Life\\hl.exe\" de_x.v2 de_x.v2"},
+      {"", "+map %mapfile%", "de_x", 3, "REM  +map de_x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    win->HLEXEpath->SetText(c.Exe);
+    win->HLparams->SetText(c.Params);
+    win->FMAPpath->SetText(c.Map);
+    win->AfterCompile->SetItemIndex(c.After);
+    EXPECT_EQ(win->BuildToolCommandLine(6, false), c.Line);
+    EXPECT_EQ(win->BuildToolCommandLine(6, true), c.Line);
+  }
+}
+
+TEST(MapName, PathAndBaseWithoutTheLastExtension) {
+  struct {
+    const char* Path;
+    const char* NoExt;
+    const char* Base;
+  } const cases[] = {
+      {"C:\\maps\\de_x.map", "C:\\maps\\de_x", "de_x"},
+      {"C:\\my.maps\\x", "C:\\my.maps\\x", "x"},
+      {"C:\\maps\\de_x.v2.map", "C:\\maps\\de_x.v2", "de_x.v2"},
+      {"de_x.map", "de_x", "de_x"},
+      {"de_x", "de_x", "de_x"},
+      {".map", ".map", ".map"},
+      {"C:\\maps\\de_x.", "C:\\maps\\de_x", "de_x"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    EXPECT_EQ(MapPathNoExt(c.Path), c.NoExt);
+    EXPECT_EQ(MapBaseName(c.Path), c.Base);
+  }
+}
+
+}  // namespace
