@@ -196,7 +196,16 @@ void TMessageWin::ClearMessages() {
 
 void TMessageWin::RecolourAll() {
   const int n = std::min(MessageList->Lines().Count(), MessageTypeList.Count());
-  for (int i = 0; i < n; ++i) MessageList->SetParagraphFormat(i, AttributeFormat(std::stoi(MessageTypeList[i])));
+  // The four formats once, then every line in one change of the window.
+  TCharFormat kinds[4];
+  for (int k = 0; k < 4; ++k) kinds[k] = AttributeFormat(k);
+  std::vector<TCharFormat> formats;
+  formats.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int kind = std::stoi(MessageTypeList[i]);
+    formats.push_back(kind >= 0 && kind < 4 ? kinds[kind] : AttributeFormat(kind));
+  }
+  MessageList->SetParagraphFormats(formats);
   MessageList->SetSelStart(0);
 }
 

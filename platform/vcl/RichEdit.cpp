@@ -314,6 +314,28 @@ void TRichEdit::SetParagraphFormat(int line, const TCharFormat& format) {
   Changed();
 }
 
+void TRichEdit::SetParagraphFormats(const std::vector<TCharFormat>& formats) {
+  QTextDocument* doc = edit_->document();
+  const int n = std::min(LineCount(), static_cast<int>(formats.size()));
+  if (n == 0) return;
+  ++changing_;
+  edit_->setUpdatesEnabled(false);
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  QTextBlock block = doc->begin();
+  for (int i = 0; i < n && block.isValid(); ++i, block = block.next()) {
+    const QTextCharFormat q = ToQt(formats[static_cast<std::size_t>(i)]);
+    c.setPosition(block.position());
+    c.setBlockCharFormat(q);
+    c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    if (c.hasSelection()) c.setCharFormat(q);
+  }
+  c.endEditBlock();
+  edit_->setUpdatesEnabled(true);
+  --changing_;
+  Changed();
+}
+
 int TRichEdit::AddLine(const std::string& text, const TCharFormat& format) {
   const int index = LineCount();
   InsertLines(index, text, &format);

@@ -13,6 +13,7 @@
 // hold is taken out again and refused with an error box.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text/StringList.h"
 #include "platform/vcl/CharFormat.h"
@@ -102,6 +103,9 @@ class TRichEdit : public TControl {
   TCharFormat ParagraphFormat(int line) const;
   // Gives the whole line the format.
   void SetParagraphFormat(int line, const TCharFormat& format);
+  // Line i (from 0) gets formats[i], as many lines as both have, in one
+  // change: the text is laid out once, not once a line.
+  void SetParagraphFormats(const std::vector<TCharFormat>& formats);
   // Appends a line in that format; returns its index.
   int AddLine(const std::string& text, const TCharFormat& format);
 

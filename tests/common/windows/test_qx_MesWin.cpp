@@ -356,3 +356,35 @@ TEST_F(MesWinTest, TakesOverTheShortcutsAndTheLinesReportedBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new font for one kind reaches every line of that kind, and only those.
+TEST_F(MesWinTest, AKindsNewFontReachesEveryLineOfThatKind) {
+  Win->CreateDefaultAttributes(File("mwattrib.rtf"));
+  for (int i = 0; i < 30; ++i) {
+    AddTextMessage("text", false);
+    AddErrorMessage("bad\r\nsecond line", false);
+    AddWarningMessage("odd", false);
+  }
+  TCharFormat font = Win->MessageList->ParagraphFormat(1);
+  font.FontName = "Courier New";
+  font.Size = 12;
+  font.Bold = true;
+  font.Color = RgbColor(0, 128, 0);
+  Env.Dialogs.AnswerFont(font);
+  TUserInput::Click(Win->SetErrorFont);
+  const TCharFormat text = Win->MessageList->ParagraphFormat(0);
+  for (int i = 0; i < Win->MessageList->Lines().Count(); ++i) {
+    const TCharFormat shown = Win->MessageList->ParagraphFormat(i);
+    if (i % 4 == 1 || i % 4 == 2) {
+      EXPECT_EQ(shown, font) << i;
+    } else {
+      EXPECT_NE(shown, font) << i;
+      if (i % 4 == 0) EXPECT_EQ(shown, text) << i;
+    }
+  }
+  EXPECT_EQ(Win->MessageList->Lines().Count(), 120);
+}
+
+}  // namespace
