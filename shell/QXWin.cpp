@@ -55,6 +55,9 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   RADcfg = ToolCfgLists[5];
   TempList = new TListBox(this, "TempList");
   TempList->SetVisible(false);
+  BatList = new TListBox(this, "BatList");
+  BatList->SetVisible(false);
+  CheckBatTemplateOrder(BatList, true);
 
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };

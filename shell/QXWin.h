@@ -151,6 +151,16 @@ class TQXWin : public TEndpointForm {
   std::string BuildToolCommandLine(int Tool, bool ForPlan);
   std::string GetMapNameNoExt();
 
+  // Batch files and template checks (batfiles/). The writers report a file
+  // they cannot write in a box and go on.
+  void SaveCompileBat(const std::string& Folder, const std::string& FileName);
+  void SaveMidCompileBat(const std::string& Folder, const std::string& FileName, int Stage);
+  // Reset: the default template. Otherwise List is the import's check list;
+  // true when its launch lines were out of stage order.
+  bool CheckBatTemplateOrder(TListBox* List, bool Reset);
+  void RemoveReservedBatLines(TListBox* List, const std::string& Context);
+  void CheckBatTemplatePlaceholders(TListBox* List, const std::string& Context);
+
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
   void RunAgentButtonClick(TComponent* Sender);
@@ -277,6 +287,9 @@ class TQXWin : public TEndpointForm {
   std::array<TListBox*, 6> ToolCfgLists;  // 1..5 by stage number
   // Scratch list of the routines that assemble or take apart lists.
   TListBox* TempList;
+  // The batch template (BatTemplateList) until the template editor window
+  // holds it; the six markers at start.
+  TListBox* BatList;
 
   TStatusBar* StatusBar;
 

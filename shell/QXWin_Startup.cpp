@@ -52,7 +52,7 @@ void TQXWin::InitControlTables() {
   SettingsList = &Ini->Items();
   LogMemo = LOGfile;
   ErrorMemo = ERRORfile;
-  // BatTemplateList: the template editor's BatList, once that window exists.
+  BatTemplateList = &BatList->Items();
 }
 
 void TQXWin::InitStartupGlobals() {

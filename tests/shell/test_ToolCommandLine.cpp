@@ -2,40 +2,19 @@
 // toolset, in their plan and batch forms, and the game's line.
 #include <functional>
 
-#include "ToolPagesFixture.h"
+#include "CommandLineFixture.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/cmdline/MapName.h"
 
 namespace {
 
-struct TToolsetFiles {
-  const char* Toolset;
-  std::array<const char*, 6> Exe;  // 1..5
-};
-
-const TToolsetFiles kToolsets[] = {
-    {"QTOOLS", {"", "qcsg.exe", "qbsp2.exe", "vis.exe", "netvis.exe", "qrad.exe"}},
-    {"KVRT 2.5.3-1.6", {"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe", "hlrad.exe"}},
-    {"KVRT 2.5.3-1.6.1", {"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe", "hlrad.exe"}},
-    {"KVRT 2.5.3-1.7", {"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe", "hlrad.exe"}},
-};
-
-class ToolCommandLineTest : public ToolPagesTest {
+class ToolCommandLineTest : public CommandLineTest {
  protected:
-  void Bind(const TToolsetFiles& files) {
-    BindBuiltIn(files.Toolset);
-    const std::array<TEdit*, 6> fields = {nullptr,      win->CSGpath,    win->BSPpath,
-                                          win->VISpath, win->NETVISpath, win->RADpath};
-    for (int tool = 1; tool <= 5; ++tool) fields[tool]->SetText(files.Exe[tool]);
-    win->FMAPpath->SetText("C:\\maps\\de_x.map");
-  }
-  std::string Batch(int tool) { return win->BuildToolCommandLine(tool, false); }
-  std::string Plan(int tool) { return win->BuildToolCommandLine(tool, true); }
   TListBox* Wads() { return dynamic_cast<TListBox*>(C("_CSGWadincludeList")); }
 };
 
 TEST_F(ToolCommandLineTest, DefaultsOfEveryBuiltInToolset) {
-  for (const TToolsetFiles& files : kToolsets) {
+  for (const TToolsetFiles& files : kBuiltInToolsets) {
     SCOPED_TRACE(files.Toolset);
     Bind(files);
     for (int tool = 1; tool <= 5; ++tool) {
@@ -127,7 +106,7 @@ TEST_F(ToolCommandLineTest, SwitchesOfTheKvrtSheets) {
   };
   for (const TSwitchCase& c : cases) {
     SCOPED_TRACE(c.What);
-    Bind(kToolsets[3]);
+    Bind(kBuiltInToolsets[3]);
     c.Set();
     EXPECT_EQ(Batch(c.Tool), c.Line);
     EXPECT_TRUE(env.Messages.Lines.empty());
@@ -135,7 +114,7 @@ TEST_F(ToolCommandLineTest, SwitchesOfTheKvrtSheets) {
 }
 
 TEST_F(ToolCommandLineTest, QtoolsBlankModeItemAddsNothing) {
-  Bind(kToolsets[0]);
+  Bind(kBuiltInToolsets[0]);
   Combo("VISmode")->SetItemIndex(2);
   EXPECT_EQ(Batch(3), "vis.exe %mapname%");
   Combo("VISmode")->SetItemIndex(1);
@@ -143,7 +122,7 @@ TEST_F(ToolCommandLineTest, QtoolsBlankModeItemAddsNothing) {
 }
 
 TEST_F(ToolCommandLineTest, WadIncludeItemsComeLastAndOnlyForCsg) {
-  Bind(kToolsets[3]);
+  Bind(kBuiltInToolsets[3]);
   Wads()->Items().Add("\"C:\\wads\\a b.wad\"");
   Wads()->Items().Add("\"C:\\wads\\c.wad\"");
   Box("CSGnowadtextures")->SetChecked(true);
@@ -163,7 +142,7 @@ TEST_F(ToolCommandLineTest, WadIncludeItemsComeLastAndOnlyForCsg) {
 }
 
 TEST_F(ToolCommandLineTest, EmptyParameterIsReportedAndTheRestStillBuilt) {
-  Bind(kToolsets[3]);
+  Bind(kBuiltInToolsets[3]);
   Box("CSGEstimate")->SetChecked(true);
   Box("CSGHullfile")->SetChecked(true);
   EditOf("_CSGHullfile")->SetText("");
@@ -186,7 +165,7 @@ TEST_F(ToolCommandLineTest, EmptyParameterIsReportedAndTheRestStillBuilt) {
 }
 
 TEST_F(ToolCommandLineTest, EmptyMapPathLeavesATrailingBlankInThePlan) {
-  Bind(kToolsets[2]);
+  Bind(kBuiltInToolsets[2]);
   win->FMAPpath->SetText("");
   EXPECT_EQ(Plan(1), "hlcsg.exe ");
   EXPECT_EQ(Batch(1), "hlcsg.exe %mapname%");
