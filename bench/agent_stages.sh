@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The agent's cost per compile stage: a five-stage plan of a tool that does
-# nothing, run through QXAgent (with qxmsg playing the shell) and the same
-# five starts made directly, one after another; prints the difference per
-# stage. Run by hand:  bench/agent_stages.sh [BUILD_DIR] (RUNS=n to change
-# the number of rounds).
+# The agent's cost per compile stage: a five-stage plan of a tool that runs
+# for a given time, run through QXAgent (with qxmsg playing the shell) and
+# the same five starts made directly, one after another; prints the median
+# difference per stage, for tools of several lengths. Run by hand:
+#   bench/agent_stages.sh [BUILD_DIR]
+# RUNS=n rounds per length (default 7, after one warm-up round),
+# LENGTHS="0 20 1000" the tools' run times in milliseconds.
 set -euo pipefail
 
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
 bin=$build/bin
-runs=${RUNS:-20}
+runs=${RUNS:-7}
+lengths=${LENGTHS:-0 20 1000}
 for f in QXAgent qxmsg faketool; do
   [[ -x $bin/$f ]] || { echo "missing $bin/$f (build first)" >&2; exit 1; }
 done
@@ -35,15 +38,18 @@ unset QX_IPC_TRACE QX_SCRIPTED_DIALOGS FAKETOOL_RECORD
 
 win() { local p=$1; echo "Z:${p//\//\\}"; }
 map=$(win "$work/maps/de_x")
-{
-  printf 'ExeDir=%s\r\nTargetDir=%s\r\nMapName=de_x.map\r\nHL=hl.exe\r\n' "$(win "$work/tools")" "$(win "$work/maps")"
-  names=(CSG BSP VIS NETVIS RAD)
-  for i in 0 1 2 3 4; do
-    printf '%s=%s.exe "%s"\r\n[%sMIDLINES]\r\n[END_%sMIDLINES]\r\n' \
-      "${names[$i]}" "${stages[$i]}" "$map" "${names[$i]}" "${names[$i]}"
-  done
-  printf '[HLMIDLINES]\r\n[END_HLMIDLINES]\r\n'
-} > "$work/prog/qx_compile.tmp"
+write_plan() {
+  local sleep=$1
+  {
+    printf 'ExeDir=%s\r\nTargetDir=%s\r\nMapName=de_x.map\r\nHL=hl.exe\r\n' "$(win "$work/tools")" "$(win "$work/maps")"
+    local names=(CSG BSP VIS NETVIS RAD)
+    for i in 0 1 2 3 4; do
+      printf '%s=%s.exe --sleep %s "%s"\r\n[%sMIDLINES]\r\n[END_%sMIDLINES]\r\n' \
+        "${names[$i]}" "${stages[$i]}" "$sleep" "$map" "${names[$i]}" "${names[$i]}"
+    done
+    printf '[HLMIDLINES]\r\n[END_HLMIDLINES]\r\n'
+  } > "$work/prog/qx_compile.tmp"
+}
 
 # The shell's messages arrive on a pipe, so waiting for one costs no polling.
 mkfifo "$work/shell.fifo"
@@ -76,30 +82,31 @@ stage_gaps() {
   echo "the run did not end" >&2; exit 1
 }
 
-agent_us=0 direct_us=0 gap_us=0 gaps=0
-for _ in $(seq "$runs"); do
-  t0=${EPOCHREALTIME/[.,]/}
-  "$bin/qxmsg" post TQXAgentWin 2 0
-  stage_gaps
-  t1=${EPOCHREALTIME/[.,]/}
-  read_until "send 102 0"
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-  t2=${EPOCHREALTIME/[.,]/}
-  # The same launcher cost as the agent's side, then the five starts.
-  "$bin/qxmsg" find TQXWin > /dev/null
-  (cd "$work/tools" && for t in "${stages[@]}"; do "./$t" "$work/maps/de_x"; done)
-  t3=${EPOCHREALTIME/[.,]/}
-  agent_us=$((agent_us + t1 - t0))
-  direct_us=$((direct_us + t3 - t2))
+for length in $lengths; do
+  write_plan "$length"
+  costs=() gapsPerStage=()
+  for round in $(seq 0 "$runs"); do
+    gap_us=0 gaps=0
+    t0=${EPOCHREALTIME/[.,]/}
+    "$bin/qxmsg" post TQXAgentWin 2 0
+    stage_gaps
+    t1=${EPOCHREALTIME/[.,]/}
+    read_until "send 102 0"
+
+    t2=${EPOCHREALTIME/[.,]/}
+    # The same launcher cost as the agent's side, then the five starts.
+    "$bin/qxmsg" find TQXWin > /dev/null
+    (cd "$work/tools" && for t in "${stages[@]}"; do "./$t" --sleep "$length" "$work/maps/de_x"; done)
+    t3=${EPOCHREALTIME/[.,]/}
+    ((round == 0)) && continue  # warm-up
+    costs+=($(((t1 - t0 - (t3 - t2)) / 5)))
+    ((gaps > 0)) && gapsPerStage+=($((gap_us / gaps)))
+  done
+  cost=$(printf '%s\n' "${costs[@]}" | median)
+  gap=$(printf '%s\n' "${gapsPerStage[@]:-0}" | median)
+  awk -v l="$length" -v c="$cost" -v g="$gap" -v r="$runs" 'BEGIN {
+    printf "tool of %5d ms: agent cost per stage %7.3f ms (median of %d rounds; between stages %.3f ms)\n", l, c / 1e3, r, g / 1e3
+  }'
 done
-
-awk -v a="$agent_us" -v d="$direct_us" -v r="$runs" -v g="$gap_us" -v n="$gaps" 'BEGIN {
-  printf "rounds %d, five stages each\n", r
-  printf "through the agent: %.3f ms a round\n", a / r / 1e3
-  printf "directly:          %.3f ms a round\n", d / r / 1e3
-  printf "agent cost per stage: %.3f ms\n", (a - d) / r / 5 / 1e3
-  if (n > 0) {
-    printf "  between stages (plan re-read, lookups, reports): %.3f ms\n", g / n / 1e3
-    printf "  inside a stage (the tool start and the wait for its end): %.3f ms\n", (a - d) / r / 5 / 1e3 - g / n / 1e3
-  }
-}'

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ namespace {
 // growing to a slice that keeps a long tool's wait idle.
 constexpr int kFirstPumpSliceMs = 1;
 constexpr int kPumpSliceMs = 50;
+// With a process descriptor the wait wakes at the end itself; this only
+// bounds a sleep that a lost wake-up could make endless.
+constexpr int kPidFdWakeMs = 1000;
 
 struct TExecPlan {
   std::string Executable;
@@ -127,14 +131,22 @@ void ReapBlocking(pid_t pid) {
 }
 
 void WaitHandlingSentMessages(pid_t pid) {
+  // A process descriptor turns readable the moment the process ends, so the
+  // wait sleeps on it beside the message sockets; kernels without one get
+  // growing slices of polling.
+  const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   int slice = kFirstPumpSliceMs;
   for (;;) {
     const pid_t r = waitpid(pid, nullptr, WNOHANG);
-    if (r == pid) return;
-    if (r < 0 && errno != EINTR) return;  // no longer ours to wait for
-    PumpSentMessages(slice);
-    slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
+    if (r == pid || (r < 0 && errno != EINTR)) break;  // ended, or no longer ours
+    if (pidFd >= 0) {
+      PumpSentMessages(kPidFdWakeMs, pidFd);
+    } else {
+      PumpSentMessages(slice);
+      slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
+    }
   }
+  if (pidFd >= 0) close(pidFd);
 }
 
 // Starts the plan; for a waited start, waits too. False when it never ran.

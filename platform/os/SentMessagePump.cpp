@@ -2,4 +2,4 @@
 
 #include "platform/os/WindowTransport.h"
 
-void PumpSentMessages(int timeoutMs) { WaitForSentMessages(timeoutMs); }
+void PumpSentMessages(int timeoutMs, int wakeFd) { WaitForSentMessages(timeoutMs, wakeFd); }

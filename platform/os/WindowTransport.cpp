@@ -240,10 +240,15 @@ class TTransport {
     return true;
   }
 
-  void WaitForSent(int timeoutMs) {
+  void WaitForSent(int timeoutMs, int wakeFd) {
     AttachToEventLoop();
     if (endpoints_.empty() && serverConns_.empty() && !HasQueuedSend()) {
-      SleepMilliseconds(timeoutMs);
+      if (wakeFd < 0) {
+        SleepMilliseconds(timeoutMs);
+      } else {
+        pollfd p{wakeFd, POLLIN, 0};
+        poll(&p, 1, timeoutMs);
+      }
       return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -252,7 +257,7 @@ class TTransport {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                             deadline - std::chrono::steady_clock::now())
                             .count();
-      PollOnce(left > 0 ? static_cast<int>(left) : 0, nullptr, false);
+      if (PollOnce(left > 0 ? static_cast<int>(left) : 0, nullptr, false, wakeFd)) return;
       if (DispatchQueuedSend() || left <= 0) return;
     }
   }
@@ -571,11 +576,14 @@ class TTransport {
   }
 
   // Waits for activity and moves what arrived into the queue (or the
-  // replies of `waitConn`); handles nothing itself.
-  void PollOnce(int timeoutMs, const std::shared_ptr<TClientConn>& waitConn, bool wantWrite) {
+  // replies of `waitConn`); handles nothing itself. True when wakeFd (when
+  // given) became readable.
+  bool PollOnce(int timeoutMs, const std::shared_ptr<TClientConn>& waitConn, bool wantWrite,
+                int wakeFd = -1) {
     struct TTag {
       std::shared_ptr<TEndpoint> Endpoint;
       std::shared_ptr<TServerConn> Server;
+      bool Wake = false;
     };
     std::vector<pollfd> fds;
     std::vector<TTag> tags;
@@ -601,15 +609,22 @@ class TTransport {
       fds.push_back({conn->Fd, POLLIN, 0});
       tags.push_back({nullptr, conn});
     }
+    if (wakeFd >= 0) {
+      fds.push_back({wakeFd, POLLIN, 0});
+      tags.push_back({nullptr, nullptr, true});
+    }
     if (fds.empty()) {
       if (timeoutMs > 0) SleepMilliseconds(timeoutMs);
-      return;
+      return false;
     }
-    if (poll(fds.data(), fds.size(), timeoutMs) <= 0) return;
+    if (poll(fds.data(), fds.size(), timeoutMs) <= 0) return false;
+    bool woke = false;
     for (std::size_t i = 0; i < fds.size(); ++i) {
       if (fds[i].revents == 0) continue;
       const TTag& tag = tags[i];
-      if (tag.Server) {
+      if (tag.Wake) {
+        woke = true;
+      } else if (tag.Server) {
         if (tag.Server->Fd >= 0) ReadServer(tag.Server);
       } else if (tag.Endpoint) {
         if (endpoints_.count(tag.Endpoint->Handle)) AcceptAll(*tag.Endpoint);
@@ -617,6 +632,7 @@ class TTransport {
         ReadReplies(client);
       }
     }
+    return woke;
   }
 
   void RemoveFilesAtExit() {
@@ -670,4 +686,4 @@ void SetWindowMessageExceptionHook(std::function<void(std::exception_ptr)> hook)
 
 bool InSendMessage() { return TTransport::Instance().InSend(); }
 
-void WaitForSentMessages(int timeoutMs) { TTransport::Instance().WaitForSent(timeoutMs); }
+void WaitForSentMessages(int timeoutMs, int wakeFd) { TTransport::Instance().WaitForSent(timeoutMs, wakeFd); }
