@@ -68,6 +68,12 @@ TEST_F(ToolCommandLineTest, SwitchesOfTheKvrtSheets) {
          Spin("_CSGBrushunion")->SetValue(5);
        },
        "hlcsg.exe -Tiny 32 -Brushunion 5 %mapname%"},
+      {"numeric edits as shown, with the decimal comma", 5,
+       [this]() {
+         Box("RADcoring")->SetChecked(true);
+         Num("_RADcoring")->SetValue(0.5);
+       },
+       "hlrad.exe -coring 0,5 %mapname%"},
       {"description order, not click order", 3,
        [this]() {
          Combo("VISmode")->SetItemIndex(2);
