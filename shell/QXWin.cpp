@@ -236,20 +236,20 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
 
   auto* paths = new TGroupBox(sheet, "GroupBox2", "Пути"_cp);
   paths->SetLayout(TLayoutKind::lkGrid, 4);
-  FMAPpath = LabelledEdit(paths, "FMAPpath", "Карта"_cp);
-  FBSPpath = LabelledEdit(paths, "FBSPpath", "BSP");
-  CSGpath = LabelledEdit(paths, "CSGpath", "CSG");
-  BSPpath = LabelledEdit(paths, "BSPpath", "BSP");
-  VISpath = LabelledEdit(paths, "VISpath", "VIS");
+  FMAPpath = LabelledEdit(paths, "FMAPpath", "Путь к MAP"_cp);
+  FBSPpath = LabelledEdit(paths, "FBSPpath", "Путь к BSP"_cp);
+  CSGpath = LabelledEdit(paths, "CSGpath", "Имя CSG"_cp);
+  BSPpath = LabelledEdit(paths, "BSPpath", "Имя BSP"_cp);
+  VISpath = LabelledEdit(paths, "VISpath", "Имя VIS"_cp);
   NETVISpath = LabelledEdit(paths, "NETVISpath", "NETVIS");
-  RADpath = LabelledEdit(paths, "RADpath", "RAD");
+  RADpath = LabelledEdit(paths, "RADpath", "Имя RAD"_cp);
   RIPENTpath = LabelledEdit(paths, "RIPENTpath", "RIPENT");
 
   auto* game = new TGroupBox(sheet, "GroupBox4", "Half-life");
   game->SetLayout(TLayoutKind::lkGrid, 4);
-  HLpath = LabelledEdit(game, "HLpath", "Half-life");
-  HLEXEpath = LabelledEdit(game, "HLEXEpath", "hl.exe");
-  HLparams = LabelledEdit(game, "HLparams", "+map");
+  HLpath = LabelledEdit(game, "HLpath", "Текстуры"_cp);
+  HLEXEpath = LabelledEdit(game, "HLEXEpath", "Путь к hl.exe"_cp);
+  HLparams = LabelledEdit(game, "HLparams", "Параметры"_cp);
   new TLabel(game, "AfterCompileLabel", "");
   AfterCompile = new TComboBox(game, "AfterCompile", TComboBoxStyle::csDropDownList);
   AfterCompile->Items().Add("Бездействие"_cp);
@@ -258,17 +258,17 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   AfterCompile->Items().Add("Выключить компьютер"_cp);
 
   auto* schedule = new TGroupBox(sheet, "GroupBox5", "Автоматический запуск компиляции"_cp);
-  schedule->SetLayout(TLayoutKind::lkGrid, 4);
+  // Two columns: the long Russian captions need the room of half the page.
+  schedule->SetLayout(TLayoutKind::lkGrid, 2);
   RBstartCompileIn = new TRadioButton(schedule, "RBstartCompileIn", "Запустить компиляцию в"_cp);
   RBstartCompileIn->SetChecked(true);
   RBstartCompileThrough = new TRadioButton(schedule, "RBstartCompileThrough",
                                            "Запустить компиляцию через"_cp);
   StartCompileLabelTime = new TLabel(schedule, "StartCompileLabelTime", "Время запуска"_cp);
   TimeOfStartCompile = new TMaskEdit(schedule, "TimeOfStartCompile", "0:00:00");
-  SetStartTimeCompile = new TCheckBox(schedule, "SetStartTimeCompile", "Включить часовой механизм"_cp);
-  new TLabel(schedule, "ScheduleGap", "");
   StartCompileLabelMode = new TLabel(schedule, "StartCompileLabelMode", "Текущее время"_cp);
   StartCompileRemain = new TLabel(schedule, "StartCompileRemain", "00:00:00");
+  SetStartTimeCompile = new TCheckBox(schedule, "SetStartTimeCompile", "Включить часовой механизм"_cp);
   // Off until an agent announces itself, like the compile controls: a
   // schedule armed before that would fire a start nobody answers and leave
   // the shell locked.

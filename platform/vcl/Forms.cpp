@@ -311,6 +311,9 @@ void TForm::WindowDeactivated() {
 void TForm::WindowShown() {
   const bool first = !shownOnce_;
   shownOnce_ = true;
+  // A single border is not sizeable: the window keeps the size it first
+  // showed with, as its fixed layout was made for.
+  if (first && borderStyle_ == TBorderStyle::bsSingle) form_->setFixedSize(form_->size());
   Fire(OnShow);
   if (first) {
     // Without a window manager the window is never activated; the first

@@ -1,6 +1,8 @@
 // Form life: creation, activation without a window manager, closing with
 // its questions, modal results, and the end of the application.
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include "VclFixture.h"
 #include "platform/text/Exception.h"
@@ -190,6 +192,26 @@ TEST_F(FormsTest, GeometryTheSystemFixesIsKept) {
   EXPECT_EQ(form->Height(), 64);
   form->SetCaption("KVRT SHELL Agent");
   EXPECT_EQ(form->Caption(), "KVRT SHELL Agent");
+}
+
+// A single border keeps the window at the size it first showed with; the
+// default sizeable border lets it be resized.
+TEST_F(FormsTest, ASingleBorderIsNotSizeable) {
+  for (TBorderStyle style : {TBorderStyle::bsSingle, TBorderStyle::bsSizeable}) {
+    auto* f = new TForm(nullptr, "Fixed");
+    f->SetBorderStyle(style);
+    f->SetBounds(0, 0, 420, 300);
+    f->SetCaption("fixed-border-test");
+    f->Show();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == QStringLiteral("fixed-border-test")) window = w;
+    ASSERT_NE(window, nullptr);
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    EXPECT_EQ(fixed, style == TBorderStyle::bsSingle);
+    if (fixed) EXPECT_EQ(window->maximumSize(), QSize(420, 300));
+    delete f;
+  }
 }
 
 }  // namespace
