@@ -161,6 +161,28 @@ class TQXWin : public TEndpointForm {
   void RemoveReservedBatLines(TListBox* List, const std::string& Context);
   void CheckBatTemplatePlaceholders(TListBox* List, const std::string& Context);
 
+  // Presets (presets/). The writers return false when the file could not be
+  // saved (the box has been shown); such a preset is not registered. The
+  // loader reports every failure itself and returns whether the file is on
+  // screen now; a tool block it cannot apply raises its format error.
+  bool SaveFullPreset(const std::string& Name, const std::string& Folder, const std::string& FileName,
+                      bool Register);
+  bool SaveToolPreset(int Tool, const std::string& Name, const std::string& Folder, const std::string& FileName,
+                      bool Register);
+  void WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string& Name, bool Append);
+  void WriteGeneralBlock(TStringList& Dest);
+  void CopyListItems(TStringList& Dest, TStringList& Src, bool ClearDestFirst, bool ClearSrcAfter);
+  bool LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
+                      const std::string& FileName);
+  void ApplyToolPresetBlock(TStringList& Block);
+  // The quick-preset register in Ini: the file of Name (a plain file name,
+  // else empty), the combo of a kind, registration and deletion.
+  std::string GetPresetFileName(const std::string& Kind, const std::string& Name);
+  TComboBox* PresetComboOf(const std::string& Kind);
+  void FillPresetCombo(const std::string& Kind);
+  void RegisterPreset(const std::string& Kind, const std::string& Name, const std::string& FileName);
+  void DeletePreset(const std::string& Kind, const std::string& Name);
+
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
   void RunAgentButtonClick(TComponent* Sender);
