@@ -36,6 +36,7 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   BuildPages();
   BuildStatusBar();
   BuildTrayIcons();
+  BuildCompileTimers();
 
   // Hidden lists: the whole settings file, the loaded toolset description.
   Ini = new TListBox(this, "Ini");
@@ -94,6 +95,7 @@ void TQXWin::BuildMenus() {
   MMenuCompile = new TMenuItem(root, "MMenuCompile", "Компиляция"_cp);
   RunCompile = new TMenuItem(MMenuCompile, "RunCompile", "Запустить компиляцию"_cp, "F9");
   RunCompile->SetEnabled(false);
+  RunCompile->OnClick = [this](TComponent* s) { CompileButtonClick(s); };
   new TMenuItem(MMenuCompile, "N3", "-");
   MMenuStartAgent = new TMenuItem(MMenuCompile, "MMenuStartAgent",
                                   "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
@@ -128,6 +130,7 @@ void TQXWin::BuildToolBar() {
   CompileButton->SetHint("Запустить компиляцию"_cp);
   CompileButton->SetGlyph(":/GLYPH/COMPILE");
   CompileButton->SetEnabled(false);
+  CompileButton->OnClick = [this](TComponent* s) { CompileButtonClick(s); };
 
   ShowAgentButton = new TSpeedButton(ToolBar1, "ShowAgentButton");
   ShowAgentButton->SetHint("Показать/скрыть Агент"_cp);

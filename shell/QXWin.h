@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/components/VQTCount.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/Bevel.h"
@@ -204,6 +205,26 @@ class TQXWin : public TEndpointForm {
 
   // The agent's codes (wParam the code, lParam its argument).
   void WMUser(TMessage& Message) override;
+  // Codes 1 and 0 as they last came: whether an agent says it is there.
+  bool AgentPresent = false;
+
+  // Compile start and the plan (compile/).
+  void CompileButtonClick(TComponent* Sender);
+  void StartCompile(bool Ask);
+  // The plan "qx_compile.tmp" (or FileName) in Folder; false when it could
+  // not be saved (the box has been shown).
+  bool WriteCompileTmp(const std::string& Folder, const std::string& FileName);
+  void EnableControls(bool Value);
+  // Code 10: the run ends as aborted and the controls come back.
+  void CompileAborted();
+  // Compile timers.
+  void StartCompileTimer();
+  void StopCompileTimer();
+  void ResetCompileTimer();
+  void CompileTimerTimer(TComponent* Sender);
+  void CompilerTimerTimer(TComponent* Sender);
+  TVQTimeCounter* CompileTimer;
+  TVQTimeCounter* CompilerTimer;
 
   // Menus.
   TMainMenu* MainMenu1;
@@ -338,6 +359,7 @@ class TQXWin : public TEndpointForm {
   void BuildLogPage(TTabSheet* sheet);
   void BuildStatusBar();
   void BuildTrayIcons();
+  void BuildCompileTimers();
   bool ApplySettings();
   bool LoadSettingsOnce(bool& rebuilt);
   // The binding of a loaded description; false when any step fails.

@@ -112,5 +112,5 @@ void TQXWin::TrayMenuExitClick(TComponent*) { Close(); }
 
 void TQXWin::TrayCompileClick(TComponent*) {
   if (MsgBoxShown) return;
-  // The compile command (CompileButtonClick) comes with the compile start.
+  CompileButtonClick(CompileButton);
 }

@@ -11,10 +11,18 @@ void TQXWin::WMUser(TMessage& Message) {
   switch (Message.WParam) {
     case QXM_AGENTGONE:
       // AgentWnd stays: messages to a window that has gone are lost.
+      AgentPresent = false;
       SetAgentConnected(false);
       break;
     case QXM_AGENTREADY:
+      AgentPresent = true;
       SetAgentConnected(true);
+      break;
+    case QXM_STARTCOMPILE:
+      CompileButtonClick(CompileButton);
+      break;
+    case QXM_ABORTCOMPILE:
+      CompileAborted();
       break;
     case QXM_AGENTSTARTED:
       AgentWnd = FindAgentWindow();

@@ -1,0 +1,92 @@
+// The Compile command: its checks, the plan for the agent, the lock of the
+// controls and the start message.
+#include "common/qx_Dialogs.h"
+#include "common/qx_GCR.h"
+#include "common/qx_ListProc.h"
+#include "common/qx_MesWin.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "platform/os/Files.h"
+#include "platform/text/CpLiteral.h"
+#include "shell/QXWin.h"
+#include "shell/cmdline/MapName.h"
+#include "shell/compile/CompilePlan.h"
+#include "shell/compile/RequiredFiles.h"
+
+namespace {
+
+constexpr int kAskBeforeCompile = 1;
+constexpr int kShowMesWinAtStart = 4;
+constexpr int kShowToolWindows = 6;
+
+// The file name part of a Windows path.
+std::string FileNamePart(const std::string& path) {
+  const std::size_t at = path.find_last_of("\\:");
+  return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+}  // namespace
+
+void TQXWin::CompileButtonClick(TComponent*) { StartCompile(true); }
+
+void TQXWin::StartCompile(bool Ask) {
+  SetStartTimeCompile->SetChecked(false);
+  const int showMode = OptionOn(ConfirmOptions, kShowToolWindows) ? 6 : 0;
+  if (OptionOn(ConfirmOptions, kAskBeforeCompile) && Ask &&
+      AskBox("Начать компиляцию?"_cp, "KVRT SHELL Professional", MB_YESNO | MB_ICONQUESTION) !=
+          IDYES)
+    return;
+
+  TRequiredFiles files;
+  files.MapFile = FMAPpath->Text();
+  files.ToolsetDir = DrovanPath->Text();
+  const std::array<TEdit*, 6> executables = {nullptr, CSGpath, BSPpath, VISpath, NETVISpath, RADpath};
+  for (int stage = 1; stage <= 5; ++stage) {
+    files.Executables[stage] = executables[stage]->Text();
+    files.Used[stage] = UseBoxes[stage]->Checked();
+  }
+  const std::vector<std::string> missing =
+      MissingCompileFiles(files, [](const std::string& name) { return FileExists(name); });
+  if (!missing.empty()) {
+    for (const std::string& name : missing) AddErrorMessage(MissingFileLine(name), false);
+    ErrorBox(MissingFilesBoxText(missing));
+    return;
+  }
+
+  ResetCompileTimer();
+  if (!WriteCompileTmp("", "")) {
+    SendToSelf(QXM_ABORTCOMPILE, 0);
+    return;
+  }
+  EnableControls(false);
+  // A start no agent takes would leave the shell locked for good.
+  if (!PostMessage(AgentWnd, WM_USER, QXM_STARTCOMPILE, showMode)) {
+    SendToSelf(QXM_ABORTCOMPILE, 0);
+    return;
+  }
+  if (OptionOn(ConfirmOptions, kShowMesWinAtStart) && MessageWin) {
+    MmenuMesWin->SetChecked(true);
+    MmenuMesWinClick(nullptr);
+  }
+  AddTextMessage(std::string(512, '*'), false);
+  AddTextMessage("Запуск компиляции карты \""_cp + FMAPpath->Text() + "\"", false);
+  StartCompileTimer();
+}
+
+bool TQXWin::WriteCompileTmp(const std::string& Folder, const std::string& FileName) {
+  const TStringList prepared = PrepareCompileTemplate(
+      BatTemplateList ? *BatTemplateList : BatList->Items(), GetMapNameNoExt());
+  TCompilePlanHeader header;
+  header.ExeDir = DrovanPath->Text();
+  header.TargetDir = FBSPpath->Text();
+  header.MapName = FileNamePart(FMAPpath->Text());
+  header.GameExe = HLEXEpath->Text();
+  std::array<std::string, 6> stageLines;
+  for (int stage = 1; stage <= 5; ++stage)
+    if (UseBoxes[stage]->Checked()) stageLines[stage] = BuildToolCommandLine(stage, true);
+  TempList->Items().Assign(CompilePlanLines(header, stageLines, prepared));
+  return SaveListBoxToFile(TempList->Items(),
+                           Folder + (FileName.empty() ? "qx_compile.tmp" : FileName), false);
+}

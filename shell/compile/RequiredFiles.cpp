@@ -1,0 +1,27 @@
+#include "shell/compile/RequiredFiles.h"
+
+#include "platform/text/CpLiteral.h"
+
+std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files,
+                                             const std::function<bool(const std::string&)>& Exists) {
+  std::vector<std::string> missing;
+  if (!Exists(Files.MapFile)) missing.push_back(Files.MapFile);
+  std::string dir = Files.ToolsetDir;
+  if (dir.empty() || dir.back() != '\\') dir += '\\';
+  for (int stage = 1; stage <= 5; ++stage) {
+    if (!Files.Used[stage]) continue;
+    const std::string path = dir + Files.Executables[stage];
+    if (!Exists(path)) missing.push_back(path);
+  }
+  return missing;
+}
+
+std::string MissingFileLine(const std::string& Name) {
+  return "(Запуск компиляции) Файл \""_cp + Name + "\" не найден!"_cp;
+}
+
+std::string MissingFilesBoxText(const std::vector<std::string>& Names) {
+  std::string text = "Компиляция невозможна - не найдены необходимые файлы:"_cp + "\r\r";
+  for (const std::string& name : Names) text += name + "\r";
+  return text;
+}

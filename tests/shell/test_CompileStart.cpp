@@ -1,0 +1,297 @@
+// The Compile command: the plan the agent reads, byte for byte, the checks
+// of the required files, the start message and the lock of the controls.
+#include <filesystem>
+#include <vector>
+
+#include "CommandLineFixture.h"
+#include "common/qx_Dialogs.h"
+#include "common/qx_MesWin.h"
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "platform/os/Paths.h"
+#include "platform/text/CpLiteral.h"
+
+namespace {
+
+class CompileStartTest : public CommandLineTest {
+ protected:
+  CompileStartTest() {
+    Bind(kBuiltInToolsets[3]);
+    win->DrovanPath->SetText("C:\\tools\\");
+    win->FBSPpath->SetText("C:\\out\\");
+    folder = ToWindowsPath(dir.Native());
+    if (folder.back() != '\\') folder += '\\';
+  }
+  void SetTemplate(std::initializer_list<std::string> lines) {
+    win->BatList->Items().Clear();
+    for (const std::string& line : lines) win->BatList->Items().Add(line);
+  }
+  std::string Plan() {
+    EXPECT_TRUE(win->WriteCompileTmp(folder, "plan.tmp"));
+    return dir.Read("plan.tmp");
+  }
+
+  TTempDir dir;
+  std::string folder;
+};
+
+const char* const kHeader =
+    "ExeDir=C:\\tools\\\r\n"
+    "TargetDir=C:\\out\\\r\n"
+    "MapName=de_x.map\r\n"
+    "HL=C:\\Games\\Half-Life\\hl.exe\r\n";
+
+const char* const kEmptyBlocks =
+    "[CSGMIDLINES]\r\n[END_CSGMIDLINES]\r\n"
+    "[BSPMIDLINES]\r\n[END_BSPMIDLINES]\r\n"
+    "[VISMIDLINES]\r\n[END_VISMIDLINES]\r\n"
+    "[NETVISMIDLINES]\r\n[END_NETVISMIDLINES]\r\n"
+    "[RADMIDLINES]\r\n[END_RADMIDLINES]\r\n"
+    "[HLMIDLINES]\r\n[END_HLMIDLINES]\r\n";
+
+struct TPlanCase {
+  const char* What;
+  std::vector<std::string> Template;
+  const char* Stages;  // the plan after the four header lines
+};
+
+TEST_F(CompileStartTest, PlanOfTheDefaultToolsetByteForByte) {
+  const TPlanCase cases[] = {
+      {"default template",
+       {"%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"},
+       "CSG=hlcsg.exe \"C:\\maps\\de_x\"\r\n[CSGMIDLINES]\r\n[END_CSGMIDLINES]\r\n"
+       "BSP=hlbsp.exe \"C:\\maps\\de_x\"\r\n[BSPMIDLINES]\r\n[END_BSPMIDLINES]\r\n"
+       "VIS=hlvis.exe \"C:\\maps\\de_x\"\r\n[VISMIDLINES]\r\n[END_VISMIDLINES]\r\n"
+       "[NETVISMIDLINES]\r\n[END_NETVISMIDLINES]\r\n"
+       "RAD=hlrad.exe \"C:\\maps\\de_x\"\r\n[RADMIDLINES]\r\n[END_RADMIDLINES]\r\n"
+       "[HLMIDLINES]\r\n[END_HLMIDLINES]\r\n"},
+      {"a utility between the CSG and BSP markers belongs to BSP",
+       {"%CSG%", "copy a b", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"},
+       "CSG=hlcsg.exe \"C:\\maps\\de_x\"\r\n[CSGMIDLINES]\r\n[END_CSGMIDLINES]\r\n"
+       "BSP=hlbsp.exe \"C:\\maps\\de_x\"\r\n[BSPMIDLINES]\r\ncopy a b\r\n[END_BSPMIDLINES]\r\n"
+       "BEFOREBSP\r\n"
+       "VIS=hlvis.exe \"C:\\maps\\de_x\"\r\n[VISMIDLINES]\r\n[END_VISMIDLINES]\r\n"
+       "[NETVISMIDLINES]\r\n[END_NETVISMIDLINES]\r\n"
+       "RAD=hlrad.exe \"C:\\maps\\de_x\"\r\n[RADMIDLINES]\r\n[END_RADMIDLINES]\r\n"
+       "[HLMIDLINES]\r\n[END_HLMIDLINES]\r\n"},
+      {"the map name and SET variables expanded, empty lines dropped, markers in any case, "
+       "nothing after the game's marker",
+       {"SET T=C:\\util", "", "\"%T%\\wad  tool.exe\"   -x   %mapname%", "%csg%", "",
+        "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "pause  now", "%HL%", "after.exe"},
+       "CSG=hlcsg.exe \"C:\\maps\\de_x\"\r\n[CSGMIDLINES]\r\nSET T=C:\\util\r\n"
+       "\"C:\\util\\wad  tool.exe\" -x \"C:\\maps\\de_x\"\r\n[END_CSGMIDLINES]\r\nBEFORECSG\r\n"
+       "BSP=hlbsp.exe \"C:\\maps\\de_x\"\r\n[BSPMIDLINES]\r\n[END_BSPMIDLINES]\r\n"
+       "VIS=hlvis.exe \"C:\\maps\\de_x\"\r\n[VISMIDLINES]\r\n[END_VISMIDLINES]\r\n"
+       "[NETVISMIDLINES]\r\n[END_NETVISMIDLINES]\r\n"
+       "RAD=hlrad.exe \"C:\\maps\\de_x\"\r\n[RADMIDLINES]\r\n[END_RADMIDLINES]\r\n"
+       "[HLMIDLINES]\r\npause now\r\n[END_HLMIDLINES]\r\nBEFOREHL\r\n"},
+  };
+  for (const TPlanCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    win->BatList->Items().Clear();
+    for (const std::string& line : c.Template) win->BatList->Items().Add(line);
+    EXPECT_EQ(Plan(), std::string(kHeader) + c.Stages);
+  }
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+}
+
+TEST_F(CompileStartTest, StagesWithoutTheirUseBoxHaveOnlyTheirBlocks) {
+  for (int stage = 1; stage <= 5; ++stage) win->UseBoxes[stage]->SetChecked(false);
+  EXPECT_EQ(Plan(), std::string(kHeader) + kEmptyBlocks);
+  // The template the user edits is not touched by the preparation.
+  EXPECT_EQ(win->BatList->Items().Count(), 6);
+}
+
+TEST_F(CompileStartTest, APlanThatCannotBeSavedIsReportedAndLeavesTheOldFile) {
+  dir.Write("plan.tmp", "old\r\n");
+  std::filesystem::permissions(dir.Path() / "plan.tmp", std::filesystem::perms::owner_read);
+  env.Dialogs.Answer(IDOK);
+  EXPECT_FALSE(win->WriteCompileTmp(folder, "plan.tmp"));
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Ошибка создания файла \""_cp + folder + "plan.tmp\".");
+  EXPECT_EQ(dir.Read("plan.tmp"), "old\r\n");
+}
+
+// The start itself, in a program folder of its own (the plan goes to the
+// current folder), with a window in the agent's place.
+class CompileStartRunTest : public CompileStartTest {
+ protected:
+  CompileStartRunTest() {
+    before = std::filesystem::current_path();
+    ProgramTitle = "KVRT SHELL Professional";
+    std::filesystem::current_path(prog.Path());
+    MainWnd = win->Handle();
+    prog.Write("de_x.map", "{}\r\n");
+    std::filesystem::create_directory(prog.Path() / "tools");
+    for (const char* exe : {"hlcsg.exe", "hlbsp.exe", "hlvis.exe", "hlrad.exe"})
+      prog.Write(std::string("tools/") + exe, "");
+    win->FMAPpath->SetText(ProgramDir + "de_x.map");
+    win->DrovanPath->SetText(ProgramDir + "tools");
+  }
+  ~CompileStartRunTest() override {
+    if (agent != 0) UnregisterWindowEndpoint(agent);
+    AgentWnd = 0;
+    MainWnd = 0;
+    ProgramTitle.clear();
+    std::filesystem::current_path(before);
+  }
+  void StartAgent() {
+    agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
+                                   [this](unsigned, std::int64_t code, std::int64_t value) {
+                                     received.push_back({code, value});
+                                     return std::int64_t{0};
+                                   });
+    ASSERT_NE(agent, 0);
+    AgentWnd = agent;
+    TMessage ready{WM_USER, QXM_AGENTREADY, 0, 0};
+    win->WMUser(ready);
+  }
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : env.Messages.Lines)
+      if (line.Kind == MSG_ERROR) lines.push_back(line.Text);
+    return lines;
+  }
+  bool PlanWritten() const { return std::filesystem::exists(prog.Path() / "qx_compile.tmp"); }
+
+  std::filesystem::path before;
+  HWND agent = 0;
+  std::vector<std::pair<std::int64_t, std::int64_t>> received;
+};
+
+TEST_F(CompileStartRunTest, MissingFilesAreListedInOrderAndNothingStarts) {
+  StartAgent();
+  struct TCase {
+    const char* What;
+    std::function<void()> Set;
+    std::vector<std::string> Missing;
+  };
+  const std::string tools = ProgramDir + "tools\\";
+  const TCase cases[] = {
+      {"empty map field", [this] { win->FMAPpath->SetText(""); }, {""}},
+      {"map and RAD missing, the unused NETVIS not asked for",
+       [this] {
+         win->FMAPpath->SetText(ProgramDir + "none.map");
+         win->RADpath->SetText("gone.exe");
+       },
+       {ProgramDir + "none.map", tools + "gone.exe"}},
+      {"an unticked stage's tool is not needed, the folder gets its backslash",
+       [this] {
+         win->FMAPpath->SetText(ProgramDir + "de_x.map");
+         win->RADpath->SetText("gone.exe");
+         win->UseBoxes[5]->SetChecked(false);
+         win->BSPpath->SetText("nobsp.exe");
+       },
+       {tools + "nobsp.exe"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    env.Messages.Lines.clear();
+    env.Dialogs.Reset();
+    c.Set();
+    env.Dialogs.Answer(IDOK);
+    win->CompileButtonClick(win->CompileButton);
+    std::vector<std::string> lines;
+    std::string box = "Компиляция невозможна - не найдены необходимые файлы:"_cp + "\r\r";
+    for (const std::string& name : c.Missing) {
+      lines.push_back("(Запуск компиляции) Файл \""_cp + name + "\" не найден!"_cp);
+      box += name + "\r";
+    }
+    EXPECT_EQ(ErrorLines(), lines);
+    for (const auto& line : env.Messages.Lines) EXPECT_FALSE(line.Popup);
+    ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(env.Dialogs.Shown()[0].Text, box);
+    EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional");
+    EXPECT_FALSE(PlanWritten());
+    EXPECT_TRUE(win->CompileButton->Enabled());
+  }
+  Application->ProcessMessages();
+  EXPECT_TRUE(received.empty());
+}
+
+TEST_F(CompileStartRunTest, TheQuestionAnsweredNoStartsNothing) {
+  StartAgent();
+  ConfirmOptions = "1";
+  env.Dialogs.Answer(IDNO);
+  win->CompileButtonClick(win->CompileButton);
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Начать компиляцию?"_cp);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_FALSE(PlanWritten());
+  EXPECT_TRUE(env.Messages.Lines.empty());
+  EXPECT_TRUE(win->CompileButton->Enabled());
+}
+
+TEST_F(CompileStartRunTest, AStartWritesThePlanLocksTheControlsAndTellsTheAgentTheShowMode) {
+  StartAgent();
+  struct TCase {
+    const char* Confirm;
+    int ShowMode;
+  };
+  for (const TCase& c : {TCase{"110001", 6}, TCase{"100000", 0}, TCase{"", 0}}) {
+    SCOPED_TRACE(c.Confirm);
+    ConfirmOptions = c.Confirm;
+    received.clear();
+    env.Messages.Lines.clear();
+    std::filesystem::remove(prog.Path() / "qx_compile.tmp");
+    win->EnableControls(true);
+    // Asked only when the first option is on.
+    if (c.Confirm[0] == '1') env.Dialogs.Answer(IDYES);
+    win->SetStartTimeCompile->SetChecked(true);
+    win->StartCompile(true);
+    EXPECT_FALSE(win->SetStartTimeCompile->Checked());
+    EXPECT_TRUE(PlanWritten());
+    EXPECT_EQ(prog.Read("qx_compile.tmp").substr(0, 7), "ExeDir=");
+    EXPECT_FALSE(win->CompileButton->Enabled());
+    EXPECT_FALSE(win->RunCompile->Enabled());
+    EXPECT_FALSE(win->DrovanType->Enabled());
+    EXPECT_FALSE(win->Estimate->Enabled());
+    EXPECT_FALSE(win->_Threads->Enabled());
+    EXPECT_FALSE(win->Preset->Enabled());
+    ASSERT_EQ(env.Messages.Lines.size(), 2u);
+    EXPECT_EQ(env.Messages.Lines[0].Text, std::string(512, '*'));
+    EXPECT_EQ(env.Messages.Lines[1].Text,
+              "Запуск компиляции карты \""_cp + ProgramDir + "de_x.map\"");
+    EXPECT_TRUE(win->CompileTimer->Counting());
+    Application->ProcessMessages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].first, QXM_STARTCOMPILE);
+    EXPECT_EQ(received[0].second, c.ShowMode);
+  }
+}
+
+TEST_F(CompileStartRunTest, AStartNoAgentTakesEndsAsAbortedAndUnlocks) {
+  StartAgent();
+  // The agent vanishes without a word.
+  UnregisterWindowEndpoint(agent);
+  agent = 0;
+  win->StartCompile(false);
+  EXPECT_TRUE(PlanWritten());
+  std::vector<std::string> errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Компиляция прервана!"_cp);
+  ASSERT_FALSE(env.Messages.Lines.empty());
+  EXPECT_EQ(env.Messages.Lines.back().Text.rfind("Длительность компиляции: "_cp, 0), 0u);
+  // Unlocked, but the agent's own commands follow the agent: it is gone.
+  EXPECT_TRUE(win->DrovanType->Enabled());
+  EXPECT_TRUE(win->Estimate->Enabled());
+  EXPECT_FALSE(win->CompileButton->Enabled());
+  EXPECT_FALSE(win->RunCompile->Enabled());
+  EXPECT_FALSE(win->CompileTimer->Counting());
+}
+
+TEST_F(CompileStartRunTest, APlanThatCannotBeWrittenAbortsWithoutLocking) {
+  StartAgent();
+  std::filesystem::create_directory(prog.Path() / "qx_compile.tmp");
+  env.Dialogs.Answer(IDOK);
+  win->StartCompile(false);
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Ошибка создания файла \"qx_compile.tmp\"."_cp);
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Компиляция прервана!"_cp});
+  EXPECT_TRUE(win->CompileButton->Enabled());
+  Application->ProcessMessages();
+  EXPECT_TRUE(received.empty());
+}
+
+}  // namespace
