@@ -225,6 +225,12 @@ class TQXWin : public TEndpointForm {
   void CompilerTimerTimer(TComponent* Sender);
   TVQTimeCounter* CompileTimer;
   TVQTimeCounter* CompilerTimer;
+  // Scheduled start.
+  void RBstartCompileInClick(TComponent* Sender);
+  void RBstartCompileThroughClick(TComponent* Sender);
+  void SetStartTimeCompileClick(TComponent* Sender);
+  void ProcessTimerTimer(TComponent* Sender);
+  TVQTimeCounter* ProcessTimer;
 
   // Menus.
   TMainMenu* MainMenu1;
@@ -360,6 +366,9 @@ class TQXWin : public TEndpointForm {
   void BuildStatusBar();
   void BuildTrayIcons();
   void BuildCompileTimers();
+  void BuildScheduledStart();
+  // The moment an armed schedule starts the compile (local clock, days).
+  double scheduleDeadline_ = 0;
   bool ApplySettings();
   bool LoadSettingsOnce(bool& rebuilt);
   // The binding of a loaded description; false when any step fails.

@@ -23,6 +23,7 @@ void TQXWin::BuildCompileTimers() {
   CompilerTimer->Stop();
   CompilerTimer->Reset();
   CompilerTimer->OnTimer = [this](TComponent* s) { CompilerTimerTimer(s); };
+  BuildScheduledStart();
 }
 
 void TQXWin::StartCompileTimer() {

@@ -9,7 +9,11 @@
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
+#include "platform/os/LocalClock.h"
 #include "platform/os/Paths.h"
+#include "platform/vcl/Timer.h"
+#include "shell/compile/CompileTimeText.h"
+#include "shell/compile/ScheduleTimes.h"
 #include "platform/text/CpLiteral.h"
 
 namespace {
@@ -292,6 +296,126 @@ TEST_F(CompileStartRunTest, APlanThatCannotBeWrittenAbortsWithoutLocking) {
   EXPECT_TRUE(win->CompileButton->Enabled());
   Application->ProcessMessages();
   EXPECT_TRUE(received.empty());
+}
+
+TEST(CompileTimeTextTest, DaysComeFromTheTickCountAndTheClockTextStaysAsGiven) {
+  EXPECT_EQ(TimerTimeText(0, "0:00:00"), " Дней (0) 0:00:00"_cp);
+  EXPECT_EQ(TimerTimeText(86399, "23:59:59"), " Дней (0) 23:59:59"_cp);
+  // Beyond a day the clock text starts again while the days go on.
+  EXPECT_EQ(TimerTimeText(86400 + 65, "0:01:05"), " Дней (1) 0:01:05"_cp);
+}
+
+TEST(ScheduleTimesTest, NextTimeOfDayAndDeadlines) {
+  const double day = 46000;
+  const double s = 1.0 / 86400;
+  struct TCase {
+    const char* What;
+    double Now, TimeOfDay, Expected;
+  };
+  const TCase cases[] = {
+      {"later today", day + 3600 * s, 7200 * s, day + 7200 * s},
+      {"this very second", day + 7200 * s, 7200 * s, day + 7200 * s},
+      {"already passed today: tomorrow", day + 7201 * s, 7200 * s, day + 1 + 7200 * s},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_NEAR(NextTimeOfDay(c.Now, c.TimeOfDay), c.Expected, s / 10);
+  }
+  EXPECT_FALSE(DeadlineReached(day + 99 * s, day + 100 * s));
+  EXPECT_TRUE(DeadlineReached(day + 100 * s, day + 100 * s));
+  EXPECT_TRUE(DeadlineReached(day + 105 * s, day + 100 * s));
+  EXPECT_EQ(TwoDigitHours("9:59:59"), "09:59:59");
+  EXPECT_EQ(TwoDigitHours("10:00:00"), "10:00:00");
+}
+
+// Timers driven by hand on a clock of the test's own.
+class CompileTimersTest : public CompileStartRunTest {
+ protected:
+  CompileTimersTest() {
+    SetLocalNowSource([this] { return now; });
+  }
+  ~CompileTimersTest() override { SetLocalNowSource({}); }
+  void Seconds(int n) {
+    for (int i = 0; i < n; ++i) {
+      now += 1.0 / 86400;
+      timers.Advance(1000);
+    }
+  }
+  void Arm(bool countdown, const std::string& time) {
+    (countdown ? win->RBstartCompileThrough : win->RBstartCompileIn)->SetChecked(true);
+    win->TimeOfStartCompile->SetText(time);
+    win->SetStartTimeCompile->SetChecked(true);
+  }
+
+  double now = 46000 + 0.5;  // noon
+  TManualTimers timers;
+};
+
+TEST_F(CompileTimersTest, TheRunTimerShowsAndKeepsTheWholeRunTime) {
+  StartAgent();
+  win->StartCompile(false);
+  Seconds(3);
+  EXPECT_EQ(win->StatusBar->Panels(7).Text(), " Дней (0) 0:00:03"_cp);
+  EXPECT_EQ(CompileTimeText, " Дней (0) 0:00:03"_cp);
+  win->StopCompileTimer();
+  Seconds(2);
+  // Stopped and disabled: the total stays.
+  EXPECT_EQ(CompileTimeText, " Дней (0) 0:00:03"_cp);
+}
+
+TEST_F(CompileTimersTest, ACountdownStartsTheCompileAtItsEnd) {
+  StartAgent();
+  Arm(true, "0:10:00");
+  EXPECT_EQ(win->StartCompileLabelMode->Caption(), "Осталось до запуска"_cp);
+  Seconds(1);
+  EXPECT_EQ(win->StartCompileRemain->Caption(), "00:09:59");
+  Seconds(598);
+  EXPECT_FALSE(PlanWritten());
+  Seconds(1);
+  EXPECT_TRUE(PlanWritten());
+  EXPECT_FALSE(win->SetStartTimeCompile->Checked());
+  EXPECT_FALSE(win->ProcessTimer->Enabled());
+  Application->ProcessMessages();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].first, QXM_STARTCOMPILE);
+}
+
+TEST_F(CompileTimersTest, AClockTimeFiresEvenWhenTheTickSkipsItsSecond) {
+  StartAgent();
+  Arm(false, "12:00:05");
+  Seconds(2);
+  EXPECT_EQ(win->StartCompileRemain->Caption(), "12:00:02");
+  // A busy event loop: the next tick comes four seconds late.
+  now += 4.0 / 86400;
+  Seconds(1);
+  EXPECT_TRUE(PlanWritten());
+  EXPECT_FALSE(win->SetStartTimeCompile->Checked());
+}
+
+TEST_F(CompileTimersTest, SwitchingTheModeDisarms) {
+  StartAgent();
+  Arm(true, "0:00:05");
+  win->RBstartCompileIn->SetChecked(true);
+  EXPECT_FALSE(win->SetStartTimeCompile->Checked());
+  EXPECT_FALSE(win->ProcessTimer->Enabled());
+  EXPECT_EQ(win->StartCompileLabelMode->Caption(), "Текущее время"_cp);
+  Seconds(10);
+  EXPECT_FALSE(PlanWritten());
+}
+
+TEST_F(CompileTimersTest, AScheduleDueWithoutAnAgentIsReportedAndDisarmed) {
+  StartAgent();
+  Arm(true, "0:00:02");
+  TMessage gone{WM_USER, QXM_AGENTGONE, 0, 0};
+  win->WMUser(gone);
+  Seconds(2);
+  EXPECT_FALSE(PlanWritten());
+  EXPECT_FALSE(win->SetStartTimeCompile->Checked());
+  EXPECT_FALSE(win->ProcessTimer->Enabled());
+  ASSERT_EQ(ErrorLines().size(), 1u);
+  EXPECT_TRUE(env.Messages.Lines.back().Popup);
+  // Nothing was locked.
+  EXPECT_TRUE(win->DrovanType->Enabled());
 }
 
 }  // namespace
