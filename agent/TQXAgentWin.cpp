@@ -44,25 +44,28 @@ TQXAgentWin::TQXAgentWin(TComponent* owner) : TEndpointForm(owner, "QXAgentWin",
   Panel1->SetBevelOuter(TBevelCut::bvLowered);
   Panel1->SetLayout(TLayoutKind::lkHorizontal);
 
-  auto button = [this](const std::string& name, const std::string& caption, const std::string& hint) {
-    auto* b = new TSpeedButton(Panel1, name, caption);
+  // Picture buttons without captions: the desktop theme's icon, else ours.
+  auto button = [this](const std::string& name, const std::string& hint, const std::string& glyph,
+                       const std::string& themeName) {
+    auto* b = new TSpeedButton(Panel1, name);
     b->SetFlat(true);
     b->SetHint(hint);
+    b->SetGlyph(":/AGENTGLYPH/" + glyph, themeName);
     return b;
   };
-  StartCompile = button("StartCompile", "\xBB", "Запуск компиляции"_cp);
+  StartCompile = button("StartCompile", "Запуск компиляции"_cp, "STARTCOMPILE", "media-playback-start");
   StartCompile->SetEnabled(false);
-  QXshow = button("QXshow", "Q", "Показать/скрыть KVRT SHELL"_cp);
+  QXshow = button("QXshow", "Показать/скрыть KVRT SHELL"_cp, "QXSHOW", "preferences-system-windows");
   QXshow->SetGroupIndex(1);
   QXshow->SetAllowAllUp(true);
   QXshow->SetEnabled(false);
-  ExecShell = button("ExecShell", "S", "Запуск KVRT HELL"_cp);
-  OpenPreset = button("OpenPreset", "...", "Открыть настройку компиляции"_cp);
+  ExecShell = button("ExecShell", "Запуск KVRT HELL"_cp, "EXECSHELL", "system-run");
+  OpenPreset = button("OpenPreset", "Открыть настройку компиляции"_cp, "OPENPRESET", "document-open");
   OpenPreset->SetEnabled(false);
   Presets = new TComboBox(Panel1, "Presets", TComboBoxStyle::csDropDown);
   Presets->SetHint("Список быстрых сохранений полной настройки компиляции"_cp);
   Presets->SetEnabled(false);
-  TrayButton = button("TrayButton", "_", "Свернуть"_cp);
+  TrayButton = button("TrayButton", "Свернуть"_cp, "TRAY", "go-down");
 
   ListBox = new TListBox(this, "ListBox");
   ListBox->SetVisible(false);

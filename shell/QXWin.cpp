@@ -128,13 +128,13 @@ void TQXWin::BuildToolBar() {
   ToolBar1 = new TToolBar(this, "ToolBar1");
   CompileButton = new TSpeedButton(ToolBar1, "CompileButton");
   CompileButton->SetHint("Запустить компиляцию"_cp);
-  CompileButton->SetGlyph(":/GLYPH/COMPILE");
+  CompileButton->SetGlyph(":/GLYPH/COMPILE", "media-playback-start");
   CompileButton->SetEnabled(false);
   CompileButton->OnClick = [this](TComponent* s) { CompileButtonClick(s); };
 
   ShowAgentButton = new TSpeedButton(ToolBar1, "ShowAgentButton");
   ShowAgentButton->SetHint("Показать/скрыть Агент"_cp);
-  ShowAgentButton->SetGlyph(":/GLYPH/SHOWAGENT");
+  ShowAgentButton->SetGlyph(":/GLYPH/SHOWAGENT", "preferences-system-windows");
   ShowAgentButton->SetGroupIndex(kShowAgentGroup);
   ShowAgentButton->SetAllowAllUp(true);
   ShowAgentButton->SetEnabled(false);
@@ -142,19 +142,19 @@ void TQXWin::BuildToolBar() {
 
   RunAgentButton = new TSpeedButton(ToolBar1, "RunAgentButton");
   RunAgentButton->SetHint("Запуск KVRT SHELL Agent"_cp);
-  RunAgentButton->SetGlyph(":/GLYPH/RUNAGENT");
+  RunAgentButton->SetGlyph(":/GLYPH/RUNAGENT", "system-run");
   RunAgentButton->OnClick = [this](TComponent* s) { RunAgentButtonClick(s); };
 
   ShowMesWinButton = new TSpeedButton(ToolBar1, "ShowMesWinButton");
   ShowMesWinButton->SetHint("Показать/скрыть окно сообщений"_cp);
-  ShowMesWinButton->SetGlyph(":/GLYPH/MESWIN");
+  ShowMesWinButton->SetGlyph(":/GLYPH/MESWIN", "dialog-information");
   ShowMesWinButton->SetGroupIndex(kShowMesWinGroup);
   ShowMesWinButton->SetAllowAllUp(true);
   ShowMesWinButton->OnClick = [this](TComponent* s) { ShowMesWinButtonClick(s); };
 
   SpeedButton1 = new TSpeedButton(ToolBar1, "SpeedButton1");
   SpeedButton1->SetHint("Выход"_cp);
-  SpeedButton1->SetGlyph(":/GLYPH/EXIT");
+  SpeedButton1->SetGlyph(":/GLYPH/EXIT", "application-exit");
   SpeedButton1->OnClick = [this](TComponent* s) { N9Click(s); };
 }
 

@@ -17,3 +17,11 @@ inline QPixmap LoadPixmap(const std::string& source) {
   if (source.empty()) return {};
   return QPixmap(GlyphSourcePath(source));
 }
+
+// The desktop's icon of that freedesktop name, so buttons match the user's
+// theme; our own picture where the theme has none (or no name is given).
+inline QIcon LoadThemedIcon(const std::string& themeName, const std::string& fallbackSource) {
+  const QIcon fallback(LoadPixmap(fallbackSource));
+  if (themeName.empty()) return fallback;
+  return QIcon::fromTheme(QString::fromLatin1(themeName.c_str()), fallback);
+}

@@ -57,7 +57,11 @@ void TSpeedButton::SetGroupIndex(int value) {
 
 void TSpeedButton::SetFlat(bool value) { button_->setAutoRaise(value); }
 
-void TSpeedButton::SetGlyph(const std::string& source) { button_->setIcon(QIcon(LoadPixmap(source))); }
+void TSpeedButton::SetGlyph(const std::string& source, const std::string& themeName) {
+  button_->setIcon(LoadThemedIcon(themeName, source));
+}
+
+bool TSpeedButton::HasGlyph() const { return !button_->icon().isNull(); }
 
 void TSpeedButton::ApplyText() {
   button_->setText(ToQString(text_));

@@ -20,8 +20,10 @@ class TSpeedButton : public TControl {
   bool AllowAllUp() const { return allowAllUp_; }
   void SetAllowAllUp(bool value) { allowAllUp_ = value; }
   void SetFlat(bool value);
-  // A resource (":/...") or a file in system form.
-  void SetGlyph(const std::string& source);
+  // A resource (":/...") or a file in system form; with a freedesktop icon
+  // name the desktop theme's icon of that name comes first.
+  void SetGlyph(const std::string& source, const std::string& themeName = {});
+  bool HasGlyph() const;
 
   // Runs OnClick, as the framework's Click does; Down is not touched.
   void Click();

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Writes the agent's button pictures (16 x 16 PNG) from the pixel maps
+below. Run by hand after changing a map; the PNG files are committed."""
+import os
+import struct
+import zlib
+
+PALETTE = {
+    ".": (0, 0, 0, 0),
+    "k": (40, 40, 40, 255),      # outline
+    "y": (240, 200, 80, 255),    # folder
+    "o": (200, 150, 40, 255),    # folder shade
+    "w": (250, 250, 250, 255),   # window body
+    "b": (50, 100, 190, 255),    # title bar
+    "g": (40, 160, 60, 255),     # run arrow
+}
+
+GLYPHS = {
+    "open.png": [
+        "................",
+        "................",
+        "..kkkk..........",
+        ".koooook........",
+        ".kooooookkkkkk..",
+        ".kooooooooooook.",
+        ".kookkkkkkkkkkkk",
+        ".kokyyyyyyyyyyyk",
+        ".kokyyyyyyyyyyk.",
+        ".kkyyyyyyyyyyyk.",
+        ".kkyyyyyyyyyyk..",
+        ".kyyyyyyyyyyyk..",
+        ".kkkkkkkkkkkk...",
+        "................",
+        "................",
+        "................",
+    ],
+    "runshell.png": [
+        "................",
+        ".kkkkkkkkkkkk...",
+        ".kbbbbbbbbbbk...",
+        ".kkkkkkkkkkkk...",
+        ".kwwwwwwwwwwk...",
+        ".kwwwwwwwwwwk...",
+        ".kwwwwwwwwwwk...",
+        ".kwwwwwwg...k...",
+        ".kwwwwwwgg......",
+        ".kwwwwwwggg.....",
+        ".kwwwwwwgggg....",
+        ".kkkkkkkggggg...",
+        "........gggg....",
+        "........ggg.....",
+        "........gg......",
+        "........g.......",
+    ],
+    "totray.png": [
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "...kkkkkkkkkk...",
+        "...kbbbbbbbbk...",
+        "...kkkkkkkkkk...",
+        "................",
+        "................",
+        "................",
+    ],
+}
+
+
+def png(rows):
+    raw = b"".join(b"\0" + b"".join(bytes(PALETTE[c]) for c in row) for row in rows)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    head = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, rows in GLYPHS.items():
+        assert len(rows) == 16 and all(len(r) == 16 for r in rows), name
+        with open(os.path.join(here, name), "wb") as f:
+            f.write(png(rows))
