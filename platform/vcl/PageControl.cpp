@@ -6,10 +6,17 @@
 #include <QVBoxLayout>
 
 #include "platform/vcl/QtText.h"
+#include "platform/vcl/TabRows.h"
 
 TPageControl::TPageControl(TWinControl* parent, const std::string& name)
     : TWinControl(FormOf(parent), parent, name), tabs_(new QTabWidget) {
-  SetWidget(tabs_);
+  // A frame around the tabs, so that rows of tabs can stand above them.
+  auto* frame = new QWidget;
+  auto* box = new QVBoxLayout(frame);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  box->addWidget(tabs_);
+  SetWidget(frame);
   QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int) {
     if (!codeChanges_) Fire(OnChange);
   });
@@ -21,6 +28,11 @@ void TPageControl::PlaceChild(TControl* child) {
   codeChanges_ = true;
   tabs_->addTab(sheet->page_, ToQString(sheet->Caption()));
   codeChanges_ = false;
+  TabsChanged();
+}
+
+void TPageControl::TabsChanged() {
+  if (rows_) rows_->Refresh();
 }
 
 int TPageControl::PageCount() const { return tabs_->count(); }
@@ -45,7 +57,23 @@ int TPageControl::ActivePageIndex() const { return tabs_->currentIndex(); }
 
 void TPageControl::SetActivePageIndex(int index) { SetActivePage(Pages(index)); }
 
-void TPageControl::SetShowTabs(bool value) { tabs_->tabBar()->setVisible(value); }
+void TPageControl::SetShowTabs(bool value) {
+  showTabs_ = value;
+  tabs_->tabBar()->setVisible(value && !rows_);
+  if (rows_) rows_->setVisible(value);
+}
+
+void TPageControl::SetMultiLine(bool value) {
+  if (value == (rows_ != nullptr)) return;
+  if (value) {
+    rows_ = new TTabRows(tabs_);
+    static_cast<QVBoxLayout*>(tabs_->parentWidget()->layout())->insertWidget(0, rows_);
+  } else {
+    delete rows_;
+    rows_ = nullptr;
+  }
+  SetShowTabs(showTabs_);
+}
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name, const std::string& caption)
     : TWinControl(FormOf(pageControl), pageControl, name), pageControl_(pageControl), page_(new QWidget) {
@@ -60,6 +88,7 @@ TTabSheet::~TTabSheet() {
   const int index = PageIndex();
   if (index >= 0) pageControl_->tabs_->removeTab(index);
   pageControl_->codeChanges_ = false;
+  pageControl_->TabsChanged();
 }
 
 int TTabSheet::PageIndex() const { return pageControl_->tabs_->indexOf(page_); }
@@ -69,11 +98,13 @@ void TTabSheet::SetTabVisible(bool value) {
   pageControl_->codeChanges_ = true;
   pageControl_->tabs_->setTabVisible(PageIndex(), value);
   pageControl_->codeChanges_ = false;
+  pageControl_->TabsChanged();
 }
 
 void TTabSheet::SetEnabled(bool value) {
   TWinControl::SetEnabled(value);
   pageControl_->tabs_->setTabEnabled(PageIndex(), value);
+  pageControl_->TabsChanged();
 }
 
 void TTabSheet::SetScrollable() {
@@ -99,4 +130,5 @@ bool TTabSheet::Showing() const {
 void TTabSheet::ApplyText() {
   const int index = PageIndex();
   if (index >= 0) pageControl_->tabs_->setTabText(index, ToQString(text_));
+  pageControl_->TabsChanged();
 }

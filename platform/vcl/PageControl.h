@@ -6,6 +6,7 @@
 #include "platform/vcl/Controls.h"
 
 class QTabWidget;
+class TTabRows;
 class TTabSheet;
 
 class TPageControl : public TWinControl {
@@ -20,6 +21,9 @@ class TPageControl : public TWinControl {
   int ActivePageIndex() const;
   void SetActivePageIndex(int index);
   void SetShowTabs(bool value);
+  // Tabs that do not fit the width wrap into further rows instead of
+  // scrolling.
+  void SetMultiLine(bool value);
 
   TNotifyEvent OnChange;
 
@@ -29,7 +33,10 @@ class TPageControl : public TWinControl {
  private:
   friend class TTabSheet;
   friend struct TUserInput;
+  void TabsChanged();
   QTabWidget* tabs_;
+  TTabRows* rows_ = nullptr;
+  bool showTabs_ = true;
   bool codeChanges_ = false;
 };
 

@@ -29,6 +29,7 @@ TPrefWin::TPrefWin(TComponent* owner) : TForm(owner, "PrefWin") {
 
   Options = new TPageControl(this, "Options");
   Options->SetAlign(TAlign::alClient);
+  Options->SetMultiLine(true);
   General = OptionPage(
       Options, "PageGeneral", "Основные"_cp, "Основные настройки:"_cp, "General",
       {"Показывать Splash-заставку при запуске программы"_cp,

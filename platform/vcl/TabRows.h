@@ -1,0 +1,30 @@
+#pragma once
+// The tabs of a page control in as many rows as its width needs, so that
+// no caption is cut or scrolled away; the row of the chosen tab lies next
+// to the page. It shows the tab widget's own tabs (texts, visibility,
+// enabled state, current tab) and picks a tab as a click on the tab bar
+// would. Refresh after a tab's text, visibility or enabled state changes.
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+class QTabWidget;
+
+class TTabRows : public QWidget {
+ public:
+  explicit TTabRows(QTabWidget* tabs);
+  void Refresh();
+  // Where each tab lies for the given width (an empty rectangle for a
+  // hidden tab), and how many rows that takes.
+  QVector<QRect> TabRects(int width, int* rows = nullptr) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  int TabWidth(int index) const;
+  int RowHeight() const;
+  QTabWidget* tabs_;
+};
