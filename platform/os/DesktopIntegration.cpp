@@ -43,11 +43,19 @@ std::string AbsoluteNative(const std::string& native) {
 
 // The files go through the file layer (atomic writes), which takes system
 // names.
-void WriteDesktopFile(const std::string& nativeFolder, const std::string& name,
+// False when the file already held the text: nothing was written.
+bool WriteDesktopFile(const std::string& nativeFolder, const std::string& name,
                       const std::string& utf8Text) {
   const std::string folder = ToWindowsPath(nativeFolder + "/");
   if (!ForceDirectories(folder)) throw ERegistryException("Failed to create key " + folder);
-  WriteFileAtomic(folder + ToWindowsPath(name), utf8Text);
+  const std::string file = folder + ToWindowsPath(name);
+  try {
+    if (FileExists(file) && ReadFileBytes(file) == utf8Text) return false;
+  } catch (const EInOutError&) {
+    // Unreadable: written anew below.
+  }
+  WriteFileAtomic(file, utf8Text);
+  return true;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -184,7 +192,7 @@ void RegisterDesktopFileType(const TDesktopFileType& type) {
       "\" weight=\"80\" case-sensitive=\"false\"/>\n"
       "  </mime-type>\n"
       "</mime-info>\n";
-  WriteDesktopFile(data + "/mime/packages", id + ".xml", package);
+  const bool packageChanged = WriteDesktopFile(data + "/mime/packages", id + ".xml", package);
 
   const std::string program = ProgramNative(type.Program);
   const std::string exec = DesktopExecValue(program, "%f");
@@ -224,10 +232,12 @@ void RegisterDesktopFileType(const TDesktopFileType& type) {
     const std::string marker = "NoDisplay=true\n";
     entry.insert(entry.find(marker) + marker.size(), "Actions=" + actions + "\n");
   }
-  WriteDesktopFile(data + "/applications", id + ".desktop", entry);
+  const bool entryChanged = WriteDesktopFile(data + "/applications", id + ".desktop", entry);
 
-  RefreshCache("update-mime-database", data + "/mime");
-  RefreshCache("update-desktop-database", data + "/applications");
+  // The refresh tools are slow to start; a registration that changed
+  // nothing (every start of the shell repeats it) leaves the caches alone.
+  if (packageChanged) RefreshCache("update-mime-database", data + "/mime");
+  if (entryChanged) RefreshCache("update-desktop-database", data + "/applications");
 }
 
 void SetDesktopAutostart(const std::string& name, const std::string& program, bool remove) {

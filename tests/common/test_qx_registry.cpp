@@ -217,3 +217,30 @@ TEST_F(RegistryTest, WithoutXdgVariablesTheHomeFolderIsUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's caches are rebuilt when a registration changes something,
+// not at every start of the shell that repeats it unchanged.
+TEST_F(RegistryTest, TheCachesAreRefreshedOnlyWhenTheRegistrationChanged) {
+  const fs::path tools = Home + "/tools";
+  fs::create_directories(tools);
+  const std::string log = Home + "/refreshed";
+  for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
+    const fs::path script = tools / tool;
+    std::ofstream(script) << "#!/bin/sh\necho " << tool << " >> '" << log << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+  }
+  Vars.Set("PATH", tools.string() + ":" + std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"));
+  const std::string first = ToWindowsPath(ProgramFolder("qx")) + "QXpro.exe";
+  RegisterFileType(first, "QXP");
+  EXPECT_EQ(ReadWholeFile(log), "update-mime-database\nupdate-desktop-database\n");
+  RegisterFileType(first, "QXP");
+  EXPECT_EQ(ReadWholeFile(log), "update-mime-database\nupdate-desktop-database\n");
+  // The program moved: only the launcher entry names it.
+  RegisterFileType(ToWindowsPath(ProgramFolder("moved")) + "QXpro.exe", "QXP");
+  EXPECT_EQ(ReadWholeFile(log),
+            "update-mime-database\nupdate-desktop-database\nupdate-desktop-database\n");
+}
+
+}  // namespace
