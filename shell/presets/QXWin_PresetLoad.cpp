@@ -1,0 +1,284 @@
+// Loading a preset file into the main window: the header and version
+// checks, the tool blocks its kind calls for, the texture include list, the
+// batch template and, for a full preset, the paths and game values.
+#include <exception>
+
+#include "common/qx_CfgBlocks.h"
+#include "common/qx_Dialogs.h"
+#include "common/qx_ListProc.h"
+#include "common/qx_SpecStr.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_StrCase.h"
+#include "common/qx_ValTypesProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_stages.h"
+#include "platform/os/Files.h"
+#include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
+#include "platform/vcl/NumEdit.h"
+#include "shell/QXWin.h"
+#include "shell/presets/PresetFileName.h"
+#include "shell/presets/PresetKinds.h"
+#include "shell/presets/PresetLines.h"
+#include "shell/toolpages/ToolSheetSearch.h"
+#include "shell/toolpages/ToolTags.h"
+
+namespace {
+
+const std::string kCaption = "KVRT SHELL Professional";
+constexpr int kKeepPathsOption = 8;
+
+// A preset that cannot be applied as it stands.
+class EPresetFormatError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+template <class T>
+T* As(TControl* control, const std::string& line) {
+  auto* typed = dynamic_cast<T*>(control);
+  if (!typed) throw EPresetFormatError("Control " + control->Name() + " does not take the line \"" + line + "\"");
+  return typed;
+}
+
+bool EndsWithBat(const std::string& name) {
+  return name.size() >= 4 && SameTextOem(name.substr(name.size() - 4), ".BAT");
+}
+
+// "Formatver" with a point or a comma as the decimal separator.
+bool ReadFormatVersion(const std::string& text, Extended& value) {
+  if (text.empty()) return false;
+  return TryStrToFloat(ReplaceChar(text, '.', ','), value);
+}
+
+int StageOfBlockStart(const std::string& line) {
+  const std::string upper = OemUpperCase(line);
+  const std::string name = upper.size() >= 4 ? upper.substr(1, 3) : std::string();
+  if (name == "CSG") return STAGE_CSG;
+  if (name == "BSP") return STAGE_BSP;
+  if (name == "VIS" && line[3] == 'S') return STAGE_VIS;
+  if (name == "NET") return STAGE_NETVIS;
+  if (name == "RAD") return STAGE_RAD;
+  return STAGE_NONE;
+}
+
+void SetActive(TControl* control, bool on) { SetTagBit(control, TagActive, on); }
+
+// The state rule of edits and numeric edits: a saved "+" is active and
+// follows the use box, a saved "-" only switches off on a page out of use.
+// An active edit on a page out of use stays active, so that turning the
+// page on brings it back as it was saved.
+void ApplyEditState(TControl* control, char state, bool inUse) {
+  if (state == '+') {
+    control->SetEnabled(inUse);
+    SetActive(control, true);
+  } else if (state == '-' && !inUse) {
+    control->SetEnabled(false);
+    SetActive(control, false);
+  }
+}
+
+void ApplyOnOffState(TControl* control, bool on, bool inUse) {
+  control->SetEnabled(on && inUse);
+  SetActive(control, on);
+}
+
+}  // namespace
+
+void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
+  if (Block.Count() == 0) return;
+  const int tool = StageOfBlockStart(Block.Get(0));
+  if (tool == STAGE_NONE) throw EPresetFormatError("No tool block: \"" + Block.Get(0) + "\"");
+  TTabSheet* sheet = Pages[tool];
+  TCheckBox* use = UseBoxes[tool];
+
+  const int index = DrovanType->Items().IndexOf(Block.Values("Drovan Type"));
+  if (index != DrovanType->ItemIndex()) {
+    if (index == -1) throw EPresetFormatError("Unknown toolset \"" + Block.Values("Drovan Type") + "\"");
+    DrovanType->SetItemIndex(index);
+    SelectToolset(DrovanType->Text(), false, true);
+  }
+
+  PagesInstalled = false;
+  use->SetChecked(StrToInt(Block.Values("Use")) != 0);
+  PagesInstalled = true;
+
+  const bool inUse = use->Checked();
+  const std::string numberContext = "Загрузка конфигурации из \""_cp + StatusBar->Panels(1).Text() + "\"";
+  const std::string comboContext = "Установка опции конфигурации компиляции \""_cp + Block.Values("Name") + "\"";
+  TWinControl* group = nullptr;
+  for (int i = 0; i < Block.Count(); ++i) {
+    const std::string& line = Block.Get(i);
+    if (line.empty()) continue;
+    const char lead = line[0];
+    if (lead == '@') {
+      TControl* found = FindComponentByNumber(sheet, ParseComponentNumber(line), false);
+      group = found ? AsFilledContainer(found) : nullptr;
+      if (!group) throw EPresetFormatError("No page for \"" + line + "\"");
+      continue;
+    }
+    if (!IsControlLead(lead)) continue;
+    const std::string kind = PresetLineKind(line);
+    if (kind.empty()) continue;
+    if (!group) throw EPresetFormatError("Line before the first page: \"" + line + "\"");
+    TControl* control = FindComponentByNumber(group, ParseComponentNumber(line), true);
+    if (!control) throw EPresetFormatError("No control for \"" + line + "\"");
+    const char state = line.size() > 3 ? line[3] : ' ';
+    const std::string value = CopyAfterChar(line, "=");
+    if (kind == "CH") {
+      auto* box = As<TCheckBox>(control, line);
+      box->SetEnabled(inUse);
+      SetActive(box, true);
+      box->SetChecked(state == '+');
+    } else if (kind == "ED") {
+      auto* edit = As<TEdit>(control, line);
+      ApplyEditState(edit, state, inUse);
+      edit->SetText(value);
+    } else if (kind == "NE") {
+      auto* edit = As<TPBNumEdit>(control, line);
+      ApplyEditState(edit, state, inUse);
+      edit->SetValue(static_cast<double>(GetFieldFloat(line, 2, '=', edit->Value(), numberContext)));
+    } else if (kind == "SP") {
+      auto* spin = As<TSpinEdit>(control, line);
+      const std::string before = i > 0 ? Block.Get(i - 1) : std::string();
+      const bool optionOn = before.size() > 3 && before[0] >= '0' && before[0] <= '4' && before[3] == '+';
+      ApplyOnOffState(spin, state == '+' || optionOn, inUse);
+      spin->SetValue(StrToIntChecked(value, 0, numberContext));
+    } else {
+      auto* combo = As<TComboBox>(control, line);
+      ApplyOnOffState(combo, state == '+', inUse);
+      if (lead >= '0' && lead <= '4') SetActive(combo, true);
+      if (combo->Style() == TComboBoxStyle::csDropDownList)
+        combo->SetItemIndex(StrToIntChecked(value, 0, comboContext));
+      else if (combo->Style() == TComboBoxStyle::csOwnerDrawFixed)
+        combo->SetItemIndex(combo->Items().IndexOf(value));
+      else
+        combo->SetText(value);
+    }
+  }
+}
+
+bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
+                            const std::string& FileName) {
+  PresetIsBat = EndsWithBat(FileName);
+  const bool registered = FileName.empty();
+  const std::string file = registered ? GetPresetFileName(Kind, Name) : PresetFileNameOf(FileName);
+  TempList->Items().Clear();
+  const std::string path = AddTrailingBackslash(Folder) + file;
+  const std::string quotedPath = "\"" + path + "\"";
+  const std::string loadContext = "(Загрузка файла "_cp + quotedPath + ") ";
+
+  if (file.empty() || !FileExists(path)) {
+    const std::string text = "Файл "_cp + quotedPath + " не найден!"_cp;
+    AskBox(text, kCaption, MB_OK | MB_ICONERROR);
+    AddErrorMessage("(Загрузка файла \""_cp + file + "\") " + text, false);
+    return false;
+  }
+
+  // A file that fails to load leaves the caption and the status bar as
+  // they were: it does not become the current file.
+  const std::string oldCaption = Caption();
+  const std::string oldPanel = StatusBar->Panels(1).Text();
+  SetCaption(kCaption + " [" + file + "]");
+  auto fail = [&]() {
+    SetCaption(oldCaption);
+    StatusBar->Panels(1).SetText(oldPanel);
+    return false;
+  };
+  auto formatError = [&](bool withLine, const std::string& line) {
+    if (registered) {
+      const std::string question = "Файл "_cp + quotedPath + " быстрого сохранения конфигурации компиляции \""_cp +
+                                   Name + "\" имеет неверный формат. Удалить настройку?"_cp;
+      if (AskBox(question, kCaption, MB_YESNO | MB_ICONERROR) == IDYES) {
+        DeletePreset(Kind, Name);
+        SendPresetListToAgent();
+      }
+    } else {
+      ErrorBox("Неверный формат файла "_cp + quotedPath);
+    }
+    if (withLine) AddErrorMessage(loadContext + line, false);
+  };
+
+  if (PresetIsBat) {
+    // Batch import comes later; a batch file is refused without a change.
+    const std::string text = "Импорт пакетных файлов недоступен: файл "_cp + quotedPath + " не загружен"_cp;
+    ErrorBox(text);
+    AddErrorMessage(loadContext + text, false);
+    return fail();
+  }
+
+  TStringList lines;
+  LoadListBoxFromFile(lines, path, false);
+  const std::string version = lines.Values("Formatver");
+  Extended versionValue = 0;
+  if (!ReadFormatVersion(version, versionValue)) {
+    formatError(true, "Ошибка формата qxp"_cp);
+    return fail();
+  }
+  if (versionValue > 1.0L) {
+    const std::string quotedFile = "\"" + file + "\"";
+    ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile + " - " + version +
+             ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ").");
+    AddErrorMessage(loadContext + "Формат файла имеет более позднюю версию! Версия формата файла "_cp + quotedFile +
+                        " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
+                    false);
+    return fail();
+  }
+
+  const std::string type = lines.Values("Formattype");
+  const int kindIndex = PresetKindIndex(type);
+  if (lines.Count() == 0 || !SameTextOem(lines.Get(0), QxpFileKinds[0]) || kindIndex < 0) {
+    formatError(!registered, "Ошибка формата qxp"_cp);
+    ConfigModified = false;
+    return fail();
+  }
+  const bool full = kindIndex == 0;
+  if (full) StatusBar->Panels(1).SetText(file);
+
+  try {
+    TStringList block;
+    for (int tool = 1; tool <= 5; ++tool) {
+      if (!full && kindIndex != tool) continue;
+      block.Clear();
+      ExtractCfgBlock(block, lines, CompilerNames[tool], true, true);
+      if (block.Count() == 0)
+        InstallToolOptions(tool, true);
+      else
+        ApplyToolPresetBlock(block);
+    }
+    // The file's list stands for the whole include list, so a preset loaded
+    // twice does not list its wads twice.
+    block.Clear();
+    if (ExtractCfgBlock(block, lines, "WADS", false, true) >= 0) {
+      if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) wads->Items().Assign(block);
+    }
+    // Only a file with its own template replaces the one on screen.
+    block.Clear();
+    if (ExtractCfgBlock(block, lines, "BATTMPL", false, true) >= 0) {
+      BatList->Items().Assign(block);
+      CheckBatTemplatePlaceholders(BatList, "Загрузка файла "_cp + quotedPath);
+    }
+    if (full) {
+      if (!OptionOn(GeneralOptions, kKeepPathsOption)) {
+        FBSPpath->SetText(lines.Values("Bsp Path"));
+        DrovanPath->SetText(lines.Values("Drovan Path"));
+        CSGpath->SetText(lines.Values("CSG File"));
+        BSPpath->SetText(lines.Values("BSP File"));
+        RADpath->SetText(lines.Values("RAD File"));
+        VISpath->SetText(lines.Values("VIS File"));
+        NETVISpath->SetText(lines.Values("NETVIS File"));
+        RIPENTpath->SetText(lines.Values("RIPENT File"));
+        HLpath->SetText(lines.Values("HL Path"));
+        HLEXEpath->SetText(lines.Values("HL.EXE Path"));
+        HLparams->SetText(lines.Values("HL PARAMS"));
+      }
+      FMAPpath->SetText(lines.Values("Map Path"));
+      AfterCompile->SetItemIndex(StrToIntChecked(lines.Values("AFTER COMPILE"), 0, "Загрузка "_cp + file));
+    }
+  } catch (const std::exception&) {
+    formatError(!registered, "Ошибка формата qxp!"_cp);
+    ConfigModified = false;
+    return fail();
+  }
+  return true;
+}
