@@ -9,6 +9,7 @@
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
 #include "platform/os/Files.h"
+#include "platform/os/Process.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/cmdline/MapName.h"
@@ -47,8 +48,10 @@ void TQXWin::StartCompile(bool Ask) {
     files.Executables[stage] = executables[stage]->Text();
     files.Used[stage] = UseBoxes[stage]->Checked();
   }
-  const std::vector<std::string> missing =
-      MissingCompileFiles(files, [](const std::string& name) { return FileExists(name); });
+  // A tool named "x.exe" may be the native build "x", as where it is started.
+  const std::vector<std::string> missing = MissingCompileFiles(
+      files, [](const std::string& name) { return FileExists(name); },
+      [](const std::string& name) { return FileExists(name) || !FindExecutable(name).empty(); });
   if (!missing.empty()) {
     for (const std::string& name : missing) AddErrorMessage(MissingFileLine(name), false);
     ErrorBox(MissingFilesBoxText(missing));

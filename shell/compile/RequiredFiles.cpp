@@ -2,16 +2,16 @@
 
 #include "platform/text/CpLiteral.h"
 
-std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files,
-                                             const std::function<bool(const std::string&)>& Exists) {
+std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files, const TFileTest& MapExists,
+                                             const TFileTest& ToolExists) {
   std::vector<std::string> missing;
-  if (!Exists(Files.MapFile)) missing.push_back(Files.MapFile);
+  if (!MapExists(Files.MapFile)) missing.push_back(Files.MapFile);
   std::string dir = Files.ToolsetDir;
   if (dir.empty() || dir.back() != '\\') dir += '\\';
   for (int stage = 1; stage <= 5; ++stage) {
     if (!Files.Used[stage]) continue;
     const std::string path = dir + Files.Executables[stage];
-    if (!Exists(path)) missing.push_back(path);
+    if (!ToolExists(path)) missing.push_back(path);
   }
   return missing;
 }

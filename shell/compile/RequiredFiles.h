@@ -12,10 +12,12 @@ struct TRequiredFiles {
   std::array<bool, 6> Used{};              // 1..5
 };
 
+using TFileTest = std::function<bool(const std::string&)>;
+
 // The names that do not exist, in order: the map, then the executables of
 // the stages that run, CSG to RAD. The game is not a required file.
-std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files,
-                                             const std::function<bool(const std::string&)>& Exists);
+std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files, const TFileTest& MapExists,
+                                             const TFileTest& ToolExists);
 
 // The log line of one missing name and the text of the box listing them all.
 std::string MissingFileLine(const std::string& Name);

@@ -188,6 +188,17 @@ TEST_F(CompileStartRunTest, MissingFilesAreListedInOrderAndNothingStarts) {
          win->BSPpath->SetText("nobsp.exe");
        },
        {tools + "nobsp.exe"}},
+      {"a tool named with .exe is found as its native build",
+       [this] {
+         prog.Write("tools/native", "");
+         std::filesystem::permissions(prog.Path() / "tools" / "native",
+                                      std::filesystem::perms::owner_all);
+         win->FMAPpath->SetText(ProgramDir + "none.map");
+         win->BSPpath->SetText("hlbsp.exe");
+         win->UseBoxes[5]->SetChecked(true);
+         win->RADpath->SetText("native.exe");
+       },
+       {ProgramDir + "none.map"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
