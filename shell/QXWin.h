@@ -215,8 +215,11 @@ class TQXWin : public TEndpointForm {
   // not be saved (the box has been shown).
   bool WriteCompileTmp(const std::string& Folder, const std::string& FileName);
   void EnableControls(bool Value);
-  // Code 10: the run ends as aborted and the controls come back.
+  // Code 10: the run ends as aborted and the controls come back; ignored
+  // while no compile is under way.
   void CompileAborted();
+  // From the plan's first write to the run's end.
+  bool CompileRunning = false;
   // Compile timers.
   void StartCompileTimer();
   void StopCompileTimer();

@@ -37,6 +37,9 @@ void TQXWin::EnableControls(bool Value) {
 }
 
 void TQXWin::CompileAborted() {
+  // A late or stray abort must not unlock the controls of nothing.
+  if (!CompileRunning) return;
+  CompileRunning = false;
   StopCompileTimer();
   CompilerTimer->Stop();
   RestoreToolPagesEnabled();

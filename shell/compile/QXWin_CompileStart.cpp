@@ -59,6 +59,7 @@ void TQXWin::StartCompile(bool Ask) {
   }
 
   ResetCompileTimer();
+  CompileRunning = true;
   if (!WriteCompileTmp("", "")) {
     SendToSelf(QXM_ABORTCOMPILE, 0);
     return;

@@ -296,6 +296,19 @@ TEST_F(CompileStartRunTest, AStartNoAgentTakesEndsAsAbortedAndUnlocks) {
   EXPECT_FALSE(win->CompileTimer->Counting());
 }
 
+TEST_F(CompileStartRunTest, AnAbortWithoutARunChangesNothing) {
+  StartAgent();
+  TMessage abort{WM_USER, QXM_ABORTCOMPILE, 0, 0};
+  win->WMUser(abort);
+  EXPECT_TRUE(env.Messages.Lines.empty());
+  // After a run has been aborted once, a repeated abort is stray too.
+  win->StartCompile(false);
+  win->WMUser(abort);
+  env.Messages.Lines.clear();
+  win->WMUser(abort);
+  EXPECT_TRUE(env.Messages.Lines.empty());
+}
+
 TEST_F(CompileStartRunTest, APlanThatCannotBeWrittenAbortsWithoutLocking) {
   StartAgent();
   std::filesystem::create_directory(prog.Path() / "qx_compile.tmp");
