@@ -174,6 +174,7 @@ void TQXWin::BuildPages() {
     PageToolButtons[stage] = new TSpeedButton(PageButtonsControl, std::string("Page") + CompilerNames[stage],
                                               CompilerNames[stage]);
     PageToolButtons[stage]->SetTag(stage);
+    PageToolButtons[stage]->SetGlyph(":/GLYPH/TOOL", "applications-engineering");
   }
   PageLOG = new TSpeedButton(PageButtonsControl, "PageLOG", "LOG");
   for (int i = 0; i < PageButtonsControl->ControlCount(); ++i) {

@@ -13,9 +13,28 @@ PALETTE = {
     "w": (250, 250, 250, 255),   # window body
     "b": (50, 100, 190, 255),    # title bar
     "g": (40, 160, 60, 255),     # run arrow
+    "s": (150, 150, 160, 255),   # steel
 }
 
 GLYPHS = {
+    "tool.png": [
+        "................",
+        "......kkkk......",
+        "......ksskk.....",
+        "...kk.ksssk.kk..",
+        "..kssk.ksk.kssk.",
+        "..ksssksssksssk.",
+        "...ksssssssssk..",
+        "..kksss....sskk.",
+        ".kssss......sssk",
+        ".kssss......sssk",
+        "..kksss....sskk.",
+        "...ksssssssssk..",
+        "..ksssksssksssk.",
+        "..kssk.ksk.kssk.",
+        "...kk.ksssk.kk..",
+        "......kkkkk.....",
+    ],
     "open.png": [
         "................",
         "................",
