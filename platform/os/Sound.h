@@ -20,6 +20,8 @@ bool PlayWaveFile(const std::string& fileName);
 using TSoundOutput = std::function<bool(const std::string& sourceFile, const TWave& wave)>;
 void SetSoundOutput(TSoundOutput output);  // empty: the speaker, or the log
 
-// The real output (Qt Multimedia, default audio device). False at once when
-// there is no device or it refuses the format.
+// The real output (Qt Multimedia, default audio device), in the module
+// "libqx_speaker.so" beside the program (QX_SPEAKER_MODULE=<file> names
+// another). False at once when there is no module, no device or the device
+// refuses the format.
 bool PlayOnSpeaker(const TWave& wave);

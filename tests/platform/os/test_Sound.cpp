@@ -151,6 +151,7 @@ TEST_F(PlayWaveFileTest, TheResultIsThePlayersAnswer) {
 }
 
 TEST(PlayOnSpeaker, ReturnsOnAMachineWithoutSound) {
+  setenv("QX_SPEAKER_MODULE", QX_SPEAKER_MODULE_PATH, 1);
   if (!QCoreApplication::instance()) {
     EXPECT_FALSE(PlayOnSpeaker(DefaultSound()));  // no application: no player
   }

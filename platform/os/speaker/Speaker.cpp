@@ -2,6 +2,10 @@
 // output device. The sink needs an event loop to report its progress; it
 // gets one of its own on a worker thread, so the caller's loop (and with it
 // the user's input) stays still while the sound plays.
+//
+// Built as a module of its own and loaded at the first sound: the sound
+// system's libraries are many, and loading them with the programs made
+// every start wait for them.
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -13,7 +17,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/os/Sound.h"
+#include "platform/os/Wave.h"
 
 namespace {
 
@@ -49,9 +53,17 @@ QAudioFormat FormatOf(const TWave& wave) {
   return format;
 }
 
+// The module stands alone: nothing of the program's own code is linked in.
+long long DurationMs(const TWave& wave) {
+  const long long frameBytes = wave.Channels * wave.BitsPerSample / 8;
+  if (frameBytes <= 0 || wave.SampleRate <= 0) return 0;
+  return static_cast<long long>(wave.Samples.size()) / frameBytes * 1000 / wave.SampleRate;
+}
+
 }  // namespace
 
-bool PlayOnSpeaker(const TWave& original) {
+extern "C" __attribute__((visibility("default"))) bool QxPlayOnSpeaker(const TWave* originalWave) {
+  const TWave& original = *originalWave;
   if (!QCoreApplication::instance()) return false;
   const TWave wave = Playable(original);
   const QAudioFormat format = FormatOf(wave);
@@ -75,7 +87,7 @@ bool PlayOnSpeaker(const TWave& original) {
         loop.quit();
       }
     });
-    QTimer::singleShot(static_cast<int>(wave.DurationMs()) + kGraceMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(DurationMs(wave)) + kGraceMs, &loop, &QEventLoop::quit);
     sink.start(&buffer);
     if (sink.error() != QAudio::NoError && sink.state() == QAudio::StoppedState) return;
     loop.exec();
