@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <functional>
 
 #include "platform/text/AnsiCase.h"
 #include "platform/vcl/ListMirror.h"
@@ -25,19 +26,35 @@ class TComboListWatch : public QObject {
   std::function<void()> closed_;
 };
 
+// Tells before its list first opens, so the list is made only when needed:
+// a window of many combos would otherwise make every list at its start.
+class TQtComboBox : public QComboBox {
+ public:
+  std::function<void()> BeforePopup;
+  void showPopup() override {
+    if (BeforePopup) {
+      const auto once = std::move(BeforePopup);
+      BeforePopup = nullptr;
+      once();
+    }
+    QComboBox::showPopup();
+  }
+};
+
 }  // namespace
 
 TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style)
-    : TControl(FormOf(parent), parent, name), combo_(new QComboBox), style_(style) {
+    : TControl(FormOf(parent), parent, name), combo_(new TQtComboBox), style_(style) {
   combo_->setInsertPolicy(QComboBox::NoInsert);
   SetWidget(combo_);
   items_.OnChange = [this] { ItemsChanged(); };
   QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) { UserChose(index); });
   // The list's window hides however it closes (a choice, Escape, a click
   // elsewhere); hidePopup alone misses the last two.
-  QWidget* list = combo_->view()->window();
   listWatch_ = new TComboListWatch(combo_, [this] { ListClosed(); });
-  list->installEventFilter(listWatch_);
+  static_cast<TQtComboBox*>(combo_)->BeforePopup = [this] {
+    combo_->view()->window()->installEventFilter(listWatch_);
+  };
   SetStyle(style);
 }
 
