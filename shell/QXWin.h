@@ -220,6 +220,15 @@ class TQXWin : public TEndpointForm {
   void CompileAborted();
   // From the plan's first write to the run's end.
   bool CompileRunning = false;
+  // Codes 53 and 54 (54 with 7 is the run's end); ignored while no compile
+  // is under way and for stages out of range.
+  void CompileStageStarted(int Stage);
+  void CompileStageEnded(int Stage);
+  void CompileRunEnded();
+  // The LOG page; a call without Sender gives no warning.
+  void ViewLogFileClick(TComponent* Sender);
+  void ClearLogView();
+  void RunBatFileClick(TComponent* Sender);
   // Compile timers.
   void StartCompileTimer();
   void StopCompileTimer();

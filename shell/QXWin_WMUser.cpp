@@ -24,6 +24,12 @@ void TQXWin::WMUser(TMessage& Message) {
     case QXM_ABORTCOMPILE:
       CompileAborted();
       break;
+    case QXM_STAGESTART:
+      CompileStageStarted(Message.LParam);
+      break;
+    case QXM_STAGEDONE:
+      CompileStageEnded(Message.LParam);
+      break;
     case QXM_AGENTSTARTED:
       AgentWnd = FindAgentWindow();
       SendPresetListToAgent();

@@ -230,3 +230,9 @@ bool CopyFile(const std::string& from, const std::string& to, bool failIfExists)
   if (r.OpenError != 0 || r.ReadError != 0) return false;
   return WriteAtomicNative(ToNativePath(to), bytes, r.Mode, failIfExists) == 0;
 }
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(ToNativePath(a).c_str(), &sa) != 0 || ::stat(ToNativePath(b).c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}

@@ -30,3 +30,5 @@ bool DeleteFile(const std::string& fileName);
 // that WriteFileAtomic could write; false on failure, and when failIfExists
 // and the target exists.
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);
+// True when both names reach one existing file (a link, another letter case).
+bool SameFile(const std::string& a, const std::string& b);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ShellE2e.h"
+#include "platform/text/CpLiteral.h"
 #include "support/FakeTool.h"
 
 namespace {
@@ -33,12 +34,18 @@ TEST_F(ShellE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
   settings = WithValue(settings, "Map Path", WindowsForm(prog / "maps" / "de_x.map"));
   settings = WithValue(settings, "Drovan Path", WindowsForm(prog / "tools"));
   settings = WithValue(settings, "Confirm", "000000");
+  fs::create_directory(prog / "out");
+  // An old output the copy replaces whole.
+  WriteWholeFile(prog / "out" / "de_x.bsp", "old\n");
+  settings = WithValue(settings, "Bsp Path", WindowsForm(prog / "out"));
   WriteWholeFile(prog / "kvrt shell.ini", settings);
   const fs::path calls = root / "calls";
   // The shell hands its environment to the agent, and the agent to the tools.
   setenv("FAKETOOL_RECORD", calls.c_str(), 1);
+  setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
   auto shell = StartShell("shell", {"box ok"});
   unsetenv("FAKETOOL_RECORD");
+  unsetenv("FAKETOOL_MAP_OUTPUTS");
   // The agent said it is ready (1) before it asked for the shell's answer.
   ASSERT_TRUE(WaitTrace("QXAgent in send 101")) << "the start-up never reached the agent";
 
@@ -73,6 +80,24 @@ TEST_F(ShellE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
     EXPECT_EQ(run[i].Args[1], (prog / "maps" / "de_x").string());
     EXPECT_EQ(fs::path(run[i].Cwd), prog / "tools");
   }
+  // The run end is handled inside the agent's last send: the shell unlocks,
+  // saves its message log, then copies the map's outputs (".bsp" last).
+  ASSERT_TRUE(WaitUntil([this] {
+    return fs::exists(prog / "qx_messages.log") &&
+           ReadWholeFile(prog / "qx_messages.log").find("Общая длительность процесса компиляции: "_cp) !=
+               std::string::npos &&
+           ReadWholeFile(prog / "out" / "de_x.bsp") == "hlrad\n";
+  })) << "the shell never ended the run";
+  const std::string log = ReadWholeFile(prog / "qx_messages.log");
+  for (const char* name : {"CSG", "BSP", "VIS", "RAD"})
+    EXPECT_NE(log.find("Компиляция "_cp + name + " завершена."), std::string::npos) << name;
+  EXPECT_NE(log.find("Процесс компиляции завершен!"_cp), std::string::npos);
+  // Each tool wrote the ".err", so the run end warns of it.
+  EXPECT_NE(log.find("Отчет \"de_x.err\""_cp), std::string::npos);
+  EXPECT_EQ(log.find("Копирование завершилось неудачей!"_cp), std::string::npos);
+  for (const char* ext : {".prt", ".err", ".bsp"})
+    EXPECT_EQ(ReadWholeFile(prog / "out" / (std::string("de_x") + ext)), "hlrad\n") << ext;
+  EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.log"), "hlcsg\nhlbsp\nhlvis\nhlrad\n");
   EXPECT_EQ(ReadWholeFile(prog / "qx_compile.tmp").rfind("ExeDir=" + WindowsForm(prog / "tools") + "\r\n", 0),
             0u);
 }

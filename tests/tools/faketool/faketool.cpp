@@ -14,7 +14,8 @@
 //   --map-outputs     act as a compile tool on the map named by the last
 //                     argument (its path without extension): append a line
 //                     with the tool's name to MAP.log and write MAP.err,
-//                     MAP.prt and MAP.bsp, each holding that name
+//                     MAP.prt and MAP.bsp, each holding that name (also
+//                     when the environment sets FAKETOOL_MAP_OUTPUTS)
 //
 // The record of one call, one item a line:
 //   call
@@ -125,5 +126,7 @@ int main(int argc, char** argv) {
       WriteMapOutputs(argv[argc - 1], argv[0]);
     }
   }
+  // A tool started by a program whose command line the test does not write.
+  if (std::getenv("FAKETOOL_MAP_OUTPUTS") && argc > 1) WriteMapOutputs(argv[argc - 1], argv[0]);
   return exitCode;
 }

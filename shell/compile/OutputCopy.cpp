@@ -1,0 +1,42 @@
+#include "shell/compile/OutputCopy.h"
+
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_StrCase.h"
+#include "platform/os/Files.h"
+#include "platform/text/CpLiteral.h"
+
+namespace {
+const char* const kCompileOutputExts[] = {".prt", ".err", ".log", ".bsp"};
+}
+
+std::string MapFolderOf(const std::string& MapPath) {
+  const std::size_t at = MapPath.find_last_of("\\:");
+  return at == std::string::npos ? std::string() : MapPath.substr(0, at + 1);
+}
+
+std::string MapBaseOf(const std::string& MapPath) {
+  const std::string name = MapPath.substr(MapFolderOf(MapPath).size());
+  return name.substr(0, name.find('.'));
+}
+
+void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText) {
+  const std::string folder = MapFolderOf(MapPath);
+  const std::string base = MapBaseOf(MapPath);
+  std::string target = TargetText;
+  if (!target.empty() && target.back() != '\\') target += '\\';
+  if (OemUpperCase(folder) == OemUpperCase(target)) return;
+  for (const char* ext : kCompileOutputExts) {
+    const std::string source = folder + base + ext;
+    const std::string dest = target + base + ext;
+    AddTextMessage("Копирование \""_cp + source + "\" в \"" + TargetText + "\"", false);
+    if (!FileExists(source)) {
+      AddErrorMessage("Файл не найден! Копирование прервано!"_cp, true);
+      continue;
+    }
+    // The folders differ by name only: the file is already where it belongs.
+    if (SameFile(source, dest) || CopyFile(source, dest, false))
+      AddTextMessage("Копирование завершено"_cp, false);
+    else
+      AddErrorMessage("Копирование завершилось неудачей!"_cp, true);
+  }
+}

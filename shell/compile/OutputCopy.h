@@ -1,0 +1,16 @@
+#pragma once
+// The map's outputs copied to the output folder at the end of a run.
+#include <string>
+
+// The folder part of a Windows path, with its trailing backslash; empty
+// when it has none.
+std::string MapFolderOf(const std::string& MapPath);
+// The map's file name up to its first ".".
+std::string MapBaseOf(const std::string& MapPath);
+
+// Copies ".prt", ".err", ".log", ".bsp" from the map's folder to
+// TargetText (a backslash added when missing), with a line for each; nothing
+// when both folders are one (letter case and a missing backslash aside).
+// A target is replaced whole, and only by a source that exists and is
+// another file, so a failed copy leaves the old target as it was.
+void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText);

@@ -1,0 +1,109 @@
+// The agent's reports during a run: a stage about to start (53) and a stage
+// ended (54), the last 54 ending the whole run.
+#include "common/qx_GCR.h"
+#include "common/qx_MesWin.h"
+#include "common/qx_SpecStr.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_sounds.h"
+#include "common/qx_stages.h"
+#include "platform/os/Files.h"
+#include "platform/os/Process.h"
+#include "platform/text/CpLiteral.h"
+#include "common/qx_Dialogs.h"
+#include "shell/QXWin.h"
+#include "shell/compile/CompileTimeText.h"
+#include "shell/compile/OutputCopy.h"
+
+namespace {
+
+constexpr int kShowEndBox = 2;
+constexpr int kAfterLaunchMap = 1;
+constexpr int kAfterCloseShell = 2;
+constexpr int kAfterPowerOff = 3;
+constexpr int kShowRestore = 9;
+
+bool IsStage(int Stage) { return Stage >= STAGE_CSG && Stage <= STAGE_RAD; }
+
+}  // namespace
+
+// The page buttons have no marking pictures, so they are not marked, and
+// there is no pause button yet to ask at.
+void TQXWin::CompileStageStarted(int Stage) {
+  if (!CompileRunning || !IsStage(Stage)) return;
+  CompilerTimer->Reset();
+  ProcessSeconds = 0;
+  ProcessTimeText = TimerTimeText(0, CompilerTimer->Elapsed());
+  CompilerTimer->Start();
+  const std::string& name = CompilerNames[Stage];
+  AddTextMessage("Запуск компиляции "_cp + name + "...", false);
+  SaveMidCompileBat(DrovanPath->Text() + "\\", "qx_compile.bat", Stage);
+  SetToolState(Pages[Stage], false, true);
+  // A plan that cannot be rewritten has had its box; the agent reads the old one.
+  WriteCompileTmp("", "");
+}
+
+void TQXWin::CompileStageEnded(int Stage) {
+  if (!CompileRunning || (!IsStage(Stage) && Stage != STAGE_ALL)) return;
+  CompilerTimer->Stop();
+  ViewLogFileClick(nullptr);
+  if (Stage != STAGE_ALL) {
+    const std::string& name = CompilerNames[Stage];
+    AddTextMessage("Компиляция "_cp + name + " завершена.", false);
+    AddTextMessage("Длительность компиляции "_cp + name + ":" + ProcessTimeText, false);
+    if (MessageWin) MessageWin->Repaint();
+    return;
+  }
+  CompileRunEnded();
+}
+
+void TQXWin::CompileRunEnded() {
+  CompileRunning = false;
+  StopCompileTimer();
+  EnableControls(true);
+  RestoreToolPagesEnabled();
+  AddTextMessage("Процесс компиляции завершен!"_cp, false);
+  const std::string mapPath = FMAPpath->Text();
+  // The current map's report, whatever the LOG page last showed.
+  TStringList errors;
+  const std::string errFile = MapFolderOf(mapPath) + MapBaseOf(mapPath) + ".err";
+  if (FileExists(errFile)) {
+    try {
+      errors.LoadFromFile(errFile);
+    } catch (const std::exception&) {
+      errors.Clear();
+    }
+  }
+  if (errors.Count() > 0)
+    AddWarningMessage("Отчет \""_cp + MapBaseOf(mapPath) + ".err\" " +
+                          "о компиляции карты свидетельствует о том, что в процессе компиляции были обнаружены ошибки!"_cp,
+                      true);
+  AddTextMessage("Общая длительность процесса компиляции: "_cp + CompileTimeText, false);
+  AddTextMessage(std::string(512, '*'), false);
+  if (MessageWin) {
+    if (MessageWin->LOGAutoShow->Checked()) MessageWin->AddLogButtonClick(nullptr);
+    if (MessageWin->ERRAutoShow->Checked()) MessageWin->AddErrButtonClick(nullptr);
+    MessageWin->SaveMessages(ProgramDir + "qx_messages.log");
+  }
+  CopyMapOutputs(mapPath, FBSPpath->Text());
+  PlayEventSound("SOUND2");
+  if (OptionOn(ConfirmOptions, kShowEndBox))
+    AskBox("Компиляция карты завершена!"_cp, "KVRT SHELL Professional1.0.0.1", MB_OK | MB_ICONINFORMATION);
+  switch (AfterCompile->ItemIndex()) {
+    case kAfterLaunchMap: {
+      const std::string params = ReplaceText(HLparams->Text(), "%mapfile%", MapBaseOf(mapPath), false);
+      AddTextMessage("Запуск Half-life: "_cp + HLEXEpath->Text() + " " + params, false);
+      StartProgram(HLEXEpath->Text(), params, MapFolderOf(HLEXEpath->Text()), kShowRestore);
+      break;
+    }
+    case kAfterCloseShell:
+      Close();
+      break;
+    case kAfterPowerOff:
+      AddTextMessage("Выключение питания компьютера..."_cp, false);
+      ShutdownComputer();
+      break;
+    default:
+      break;
+  }
+}
