@@ -28,7 +28,7 @@ void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText) {
   for (const char* ext : kCompileOutputExts) {
     const std::string source = folder + base + ext;
     const std::string dest = target + base + ext;
-    AddTextMessage("Копирование \""_cp + source + "\" в \"" + TargetText + "\"", false);
+    AddTextMessage("Копирование \""_cp + source + "\" в \""_cp + TargetText + "\"", false);
     if (!FileExists(source)) {
       AddErrorMessage("Файл не найден! Копирование прервано!"_cp, true);
       continue;

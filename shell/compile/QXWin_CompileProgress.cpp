@@ -49,7 +49,7 @@ void TQXWin::CompileStageEnded(int Stage) {
   ViewLogFileClick(nullptr);
   if (Stage != STAGE_ALL) {
     const std::string& name = CompilerNames[Stage];
-    AddTextMessage("Компиляция "_cp + name + " завершена.", false);
+    AddTextMessage("Компиляция "_cp + name + " завершена."_cp, false);
     AddTextMessage("Длительность компиляции "_cp + name + ":" + ProcessTimeText, false);
     if (MessageWin) MessageWin->Repaint();
     return;

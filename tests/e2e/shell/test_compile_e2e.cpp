@@ -90,7 +90,7 @@ TEST_F(ShellE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
   })) << "the shell never ended the run";
   const std::string log = ReadWholeFile(prog / "qx_messages.log");
   for (const char* name : {"CSG", "BSP", "VIS", "RAD"})
-    EXPECT_NE(log.find("Компиляция "_cp + name + " завершена."), std::string::npos) << name;
+    EXPECT_NE(log.find("Компиляция "_cp + name + " завершена."_cp), std::string::npos) << name;
   EXPECT_NE(log.find("Процесс компиляции завершен!"_cp), std::string::npos);
   // Each tool wrote the ".err", so the run end warns of it.
   EXPECT_NE(log.find("Отчет \"de_x.err\""_cp), std::string::npos);

@@ -1,0 +1,258 @@
+// The agent's stage reports in the shell: the stage start and end, the run
+// end with its lines, copies, box and after-compile action, and the reports
+// that come outside a run.
+#include <filesystem>
+#include <vector>
+
+#include "CommandLineFixture.h"
+#include "common/qx_Dialogs.h"
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "common/qx_stages.h"
+#include "platform/os/Paths.h"
+#include "platform/os/PowerOff.h"
+#include "platform/os/Process.h"
+#include "platform/text/Cp1251.h"
+#include "platform/text/CpLiteral.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CompileProgressTest : public CommandLineTest {
+ protected:
+  CompileProgressTest() {
+    Bind(kBuiltInToolsets[3]);
+    before = fs::current_path();
+    ProgramTitle = "KVRT SHELL Professional";
+    fs::current_path(prog.Path());
+    MainWnd = win->Handle();
+    fs::create_directory(prog.Path() / "maps");
+    fs::create_directory(prog.Path() / "out");
+    fs::create_directory(prog.Path() / "tools");
+    fs::create_directory(prog.Path() / "game");
+    prog.Write("game/hl.exe", "");
+    fs::permissions(prog.Path() / "game" / "hl.exe", fs::perms::owner_all);
+    prog.Write("maps/de_x.map", "{}\r\n");
+    for (const char* exe : {"hlcsg.exe", "hlbsp.exe", "hlvis.exe", "hlrad.exe"})
+      prog.Write(std::string("tools/") + exe, "");
+    win->FMAPpath->SetText(ProgramDir + "maps\\de_x.map");
+    win->DrovanPath->SetText(ProgramDir + "tools");
+    win->FBSPpath->SetText(ProgramDir + "out");
+    agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
+                                   [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; });
+    AgentWnd = agent;
+    Send(QXM_AGENTREADY, 0);
+    SetPowerOffRequest([this] { return ++powerOffs, true; });
+    SetProcessStarter([this](const TProcessStart& start) {
+      starts.push_back(start);
+      return true;
+    });
+  }
+  ~CompileProgressTest() override {
+    SetProcessStarter({});
+    SetPowerOffRequest({});
+    if (agent != 0) UnregisterWindowEndpoint(agent);
+    AgentWnd = 0;
+    MainWnd = 0;
+    ProgramTitle.clear();
+    fs::current_path(before);
+  }
+  void Send(int code, int value) {
+    TMessage m{WM_USER, code, value, 0};
+    win->WMUser(m);
+  }
+  void Start() {
+    win->StartCompile(false);
+    ASSERT_TRUE(win->CompileRunning);
+    env.Messages.Lines.clear();
+  }
+  // The map's reports as a tool leaves them.
+  void WriteOutputs(std::initializer_list<const char*> exts) {
+    for (const char* ext : exts) prog.Write(std::string("maps/de_x") + ext, std::string("new") + ext + "\r\n");
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& line : env.Messages.Lines) texts.push_back(line.Text);
+    return texts;
+  }
+  bool HasLine(const std::string& text) const {
+    for (const auto& line : env.Messages.Lines)
+      if (line.Text == text) return true;
+    return false;
+  }
+
+  fs::path before;
+  HWND agent = 0;
+  int powerOffs = 0;
+  std::vector<TProcessStart> starts;
+};
+
+TEST_F(CompileProgressTest, ReportsOutsideARunOrOutOfRangeAreIgnored) {
+  for (int code : {QXM_STAGESTART, QXM_STAGEDONE}) Send(code, 1);
+  Send(QXM_STAGEDONE, 7);
+  EXPECT_TRUE(env.Messages.Lines.empty());
+  EXPECT_FALSE(fs::exists(prog.Path() / "qx_compile.tmp"));
+
+  Start();
+  const std::pair<int, int> strays[] = {{QXM_STAGESTART, 0}, {QXM_STAGESTART, 6}, {QXM_STAGESTART, 7},
+                                        {QXM_STAGESTART, -1}, {QXM_STAGEDONE, 0}, {QXM_STAGEDONE, 6},
+                                        {QXM_STAGEDONE, 8}, {QXM_STAGEDONE, 254}};
+  for (const auto& [code, value] : strays) {
+    SCOPED_TRACE(std::to_string(code) + " " + std::to_string(value));
+    Send(code, value);
+    EXPECT_TRUE(env.Messages.Lines.empty());
+    EXPECT_TRUE(win->CompileRunning);
+    EXPECT_FALSE(win->CompileButton->Enabled());
+  }
+}
+
+TEST_F(CompileProgressTest, AStageStartsAndEndsWithItsLinesPageAndReports) {
+  Start();
+  fs::remove(prog.Path() / "qx_compile.tmp");
+  Send(QXM_STAGESTART, STAGE_BSP);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Запуск компиляции BSP..."_cp});
+  EXPECT_TRUE(win->CompilerTimer->Counting());
+  EXPECT_FALSE(win->UseBoxes[STAGE_BSP]->Enabled());
+  EXPECT_FALSE(win->ToolPresetBoxes[STAGE_BSP]->Enabled());
+  EXPECT_TRUE(fs::exists(prog.Path() / "tools" / "qx_compile.bat"));
+  EXPECT_TRUE(fs::exists(prog.Path() / "tools" / "qx_midcompile.bat"));
+  EXPECT_TRUE(fs::exists(prog.Path() / "qx_compile.tmp")) << "the plan is written again";
+
+  WriteOutputs({".log", ".err"});
+  env.Messages.Lines.clear();
+  Send(QXM_STAGEDONE, STAGE_BSP);
+  EXPECT_FALSE(win->CompilerTimer->Counting());
+  ASSERT_EQ(env.Messages.Lines.size(), 2u);
+  EXPECT_EQ(env.Messages.Lines[0].Text, "Компиляция BSP завершена."_cp);
+  EXPECT_EQ(env.Messages.Lines[1].Text.rfind("Длительность компиляции BSP: Дней (0) 0:00:0"_cp, 0), 0u);
+  EXPECT_EQ(win->LOGfile->Lines().Text(), "new.log\r\n");
+  EXPECT_EQ(win->ERRORfile->Lines().Text(), "new.err\r\n");
+  EXPECT_EQ(win->MapPathLogLabel->Caption(), "de_x.map");
+  // The page stays greyed until the run ends.
+  EXPECT_FALSE(win->ToolPresetBoxes[STAGE_BSP]->Enabled());
+  EXPECT_TRUE(win->CompileRunning);
+}
+
+TEST_F(CompileProgressTest, TheRunEndUnlocksWarnsOfErrorsAndCopiesTheOutputs) {
+  prog.Write("out/de_x.bsp", "old\r\n");
+  Start();
+  Send(QXM_STAGESTART, STAGE_CSG);
+  // No ".prt": that copy is reported and the others go on.
+  WriteOutputs({".log", ".err", ".bsp"});
+  Send(QXM_STAGEDONE, STAGE_CSG);
+  env.Messages.Lines.clear();
+  Send(QXM_STAGEDONE, STAGE_ALL);
+
+  EXPECT_FALSE(win->CompileRunning);
+  EXPECT_FALSE(win->CompileTimer->Counting());
+  EXPECT_TRUE(win->CompileButton->Enabled());
+  EXPECT_TRUE(win->DrovanType->Enabled());
+  EXPECT_TRUE(win->ToolPresetBoxes[STAGE_CSG]->Enabled());
+  const std::string source = ProgramDir + "maps\\de_x";
+  const std::string target = "\" в \""_cp + ProgramDir + "out\"";
+  const std::vector<std::string> expected = {
+      "Процесс компиляции завершен!"_cp,
+      "Отчет \"de_x.err\" о компиляции карты свидетельствует о том, что в процессе компиляции были обнаружены ошибки!"_cp,
+      env.Messages.Lines.size() > 2 ? env.Messages.Lines[2].Text : std::string(),
+      std::string(512, '*'),
+      "Копирование \""_cp + source + ".prt" + target,
+      "Файл не найден! Копирование прервано!"_cp,
+      "Копирование \""_cp + source + ".err" + target,
+      "Копирование завершено"_cp,
+      "Копирование \""_cp + source + ".log" + target,
+      "Копирование завершено"_cp,
+      "Копирование \""_cp + source + ".bsp" + target,
+      "Копирование завершено"_cp};
+  EXPECT_EQ(Texts(), expected);
+  ASSERT_GT(env.Messages.Lines.size(), 2u);
+  EXPECT_EQ(env.Messages.Lines[2].Text.rfind("Общая длительность процесса компиляции: "_cp, 0), 0u);
+  EXPECT_TRUE(env.Messages.Lines[1].Popup);
+  EXPECT_EQ(env.Messages.Lines[1].Kind, MSG_WARNING);
+  EXPECT_TRUE(env.Messages.Lines[5].Popup);
+  EXPECT_EQ(prog.Read("out/de_x.bsp"), "new.bsp\r\n");
+  EXPECT_EQ(prog.Read("out/de_x.err"), "new.err\r\n");
+  EXPECT_FALSE(fs::exists(prog.Path() / "out" / "de_x.prt"));
+  EXPECT_TRUE(env.Dialogs.Shown().empty()) << "no end box while the option is off";
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(powerOffs, 0);
+}
+
+TEST_F(CompileProgressTest, TheOutputFolderThatIsTheMapFolderGetsNoCopies) {
+  WriteOutputs({".prt", ".err", ".log", ".bsp"});
+  fs::create_directory_symlink(prog.Path() / "maps", prog.Path() / "linked");
+  const std::string maps = ProgramDir + "maps";
+  // The same folder by name, in another case, and through a link.
+  const std::pair<std::string, bool> targets[] = {{maps + "\\", false},
+                                                  {maps, false},
+                                                  {ProgramDir + "MAPS\\", false},
+                                                  {ProgramDir + "linked", true}};
+  for (const auto& [target, lines] : targets) {
+    SCOPED_TRACE(target);
+    win->FBSPpath->SetText(target);
+    Start();
+    Send(QXM_STAGEDONE, STAGE_ALL);
+    bool copyLines = false;
+    for (const std::string& text : Texts())
+      if (text.rfind("Копирование"_cp, 0) == 0) copyLines = true;
+    EXPECT_EQ(copyLines, lines);
+    for (const auto& line : env.Messages.Lines) EXPECT_NE(line.Kind, MSG_ERROR) << line.Text;
+    // The map's own outputs are never lost.
+    for (const char* ext : {".prt", ".err", ".log", ".bsp"})
+      EXPECT_EQ(prog.Read(std::string("maps/de_x") + ext), std::string("new") + ext + "\r\n");
+  }
+}
+
+TEST_F(CompileProgressTest, TheEndBoxAndTheAfterCompileActions) {
+  ConfirmOptions = "01";
+  win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
+  win->HLparams->SetText("-game x +map %MAPFILE%");
+  struct TCase {
+    int Action;
+    const char* Line;  // the last line
+    std::size_t Starts;
+    int PowerOffs;
+  };
+  const TCase cases[] = {{0, nullptr, 0, 0},
+                         {1, "Запуск Half-life: ", 1, 0},
+                         {3, "Выключение питания компьютера...", 0, 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Action);
+    starts.clear();
+    powerOffs = 0;
+    env.Dialogs.Reset();
+    win->AfterCompile->SetItemIndex(c.Action);
+    Start();
+    env.Dialogs.Answer(IDOK);
+    Send(QXM_STAGEDONE, STAGE_ALL);
+    ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Компиляция карты завершена!"_cp);
+    EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional1.0.0.1");
+    EXPECT_EQ(starts.size(), c.Starts);
+    EXPECT_EQ(powerOffs, c.PowerOffs);
+    if (c.Line) EXPECT_EQ(env.Messages.Lines.back().Text.rfind(Utf8ToCp1251(c.Line), 0), 0u);
+  }
+}
+
+TEST_F(CompileProgressTest, TheGameStartsWithTheMapNameInItsParameters) {
+  win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
+  win->HLparams->SetText("-game x +map %MAPFILE% -dev");
+  win->AfterCompile->SetItemIndex(1);
+  Start();
+  Send(QXM_STAGEDONE, STAGE_ALL);
+  EXPECT_EQ(env.Messages.Lines.back().Text,
+            "Запуск Half-life: "_cp + ProgramDir + "game\\hl.exe -game x +map de_x -dev");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_FALSE(starts[0].Wait);
+}
+
+TEST_F(CompileProgressTest, RunningABatchFileByHandIsRefused) {
+  env.Dialogs.Answer(IDOK);
+  win->RunBatFileClick(nullptr);
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_NE(env.Dialogs.Shown()[0].Text.find("Bat"), std::string::npos);
+  EXPECT_TRUE(starts.empty());
+}
+
+}  // namespace
