@@ -51,5 +51,6 @@ void TQXWin::ClearLogView() {
 
 // Batch files are a Windows command interpreter's; none runs here.
 void TQXWin::RunBatFileClick(TComponent*) {
-  ErrorBox("Запуск Bat-файлов в этой системе невозможен: командный интерпретатор Windows отсутствует."_cp);
+  ErrorBox(
+      "Запуск Bat-файлов в этой системе невозможен: командный интерпретатор Windows отсутствует."_cp);
 }

@@ -1,5 +1,6 @@
 // The agent's reports during a run: a stage about to start (53) and a stage
 // ended (54), the last 54 ending the whole run.
+#include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
 #include "common/qx_SpecStr.h"
@@ -10,7 +11,6 @@
 #include "platform/os/Files.h"
 #include "platform/os/Process.h"
 #include "platform/text/CpLiteral.h"
-#include "common/qx_Dialogs.h"
 #include "shell/QXWin.h"
 #include "shell/compile/CompileTimeText.h"
 #include "shell/compile/OutputCopy.h"
@@ -75,9 +75,10 @@ void TQXWin::CompileRunEnded() {
     }
   }
   if (errors.Count() > 0)
-    AddWarningMessage("Отчет \""_cp + MapBaseOf(mapPath) + ".err\" " +
-                          "о компиляции карты свидетельствует о том, что в процессе компиляции были обнаружены ошибки!"_cp,
-                      true);
+    AddWarningMessage(
+        "Отчет \""_cp + MapBaseOf(mapPath) + ".err\" " +
+            "о компиляции карты свидетельствует о том, что в процессе компиляции были обнаружены ошибки!"_cp,
+        true);
   AddTextMessage("Общая длительность процесса компиляции: "_cp + CompileTimeText, false);
   AddTextMessage(std::string(512, '*'), false);
   if (MessageWin) {
@@ -88,10 +89,12 @@ void TQXWin::CompileRunEnded() {
   CopyMapOutputs(mapPath, FBSPpath->Text());
   PlayEventSound("SOUND2");
   if (OptionOn(ConfirmOptions, kShowEndBox))
-    AskBox("Компиляция карты завершена!"_cp, "KVRT SHELL Professional1.0.0.1", MB_OK | MB_ICONINFORMATION);
+    AskBox("Компиляция карты завершена!"_cp, "KVRT SHELL Professional1.0.0.1",
+           MB_OK | MB_ICONINFORMATION);
   switch (AfterCompile->ItemIndex()) {
     case kAfterLaunchMap: {
-      const std::string params = ReplaceText(HLparams->Text(), "%mapfile%", MapBaseOf(mapPath), false);
+      const std::string params =
+          ReplaceText(HLparams->Text(), "%mapfile%", MapBaseOf(mapPath), false);
       AddTextMessage("Запуск Half-life: "_cp + HLEXEpath->Text() + " " + params, false);
       StartProgram(HLEXEpath->Text(), params, MapFolderOf(HLEXEpath->Text()), kShowRestore);
       break;

@@ -40,8 +40,9 @@ class CompileProgressTest : public CommandLineTest {
     win->FMAPpath->SetText(ProgramDir + "maps\\de_x.map");
     win->DrovanPath->SetText(ProgramDir + "tools");
     win->FBSPpath->SetText(ProgramDir + "out");
-    agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
-                                   [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; });
+    agent = RegisterWindowEndpoint(
+        "TQXAgentWin", "KVRT SHELL Agent",
+        [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; });
     AgentWnd = agent;
     Send(QXM_AGENTREADY, 0);
     SetPowerOffRequest([this] { return ++powerOffs, true; });
@@ -70,7 +71,8 @@ class CompileProgressTest : public CommandLineTest {
   }
   // The map's reports as a tool leaves them.
   void WriteOutputs(std::initializer_list<const char*> exts) {
-    for (const char* ext : exts) prog.Write(std::string("maps/de_x") + ext, std::string("new") + ext + "\r\n");
+    for (const char* ext : exts)
+      prog.Write(std::string("maps/de_x") + ext, std::string("new") + ext + "\r\n");
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -96,9 +98,9 @@ TEST_F(CompileProgressTest, ReportsOutsideARunOrOutOfRangeAreIgnored) {
   EXPECT_FALSE(fs::exists(prog.Path() / "qx_compile.tmp"));
 
   Start();
-  const std::pair<int, int> strays[] = {{QXM_STAGESTART, 0}, {QXM_STAGESTART, 6}, {QXM_STAGESTART, 7},
-                                        {QXM_STAGESTART, -1}, {QXM_STAGEDONE, 0}, {QXM_STAGEDONE, 6},
-                                        {QXM_STAGEDONE, 8}, {QXM_STAGEDONE, 254}};
+  const std::pair<int, int> strays[] = {
+      {QXM_STAGESTART, 0}, {QXM_STAGESTART, 6}, {QXM_STAGESTART, 7}, {QXM_STAGESTART, -1},
+      {QXM_STAGEDONE, 0},  {QXM_STAGEDONE, 6},  {QXM_STAGEDONE, 8},  {QXM_STAGEDONE, 254}};
   for (const auto& [code, value] : strays) {
     SCOPED_TRACE(std::to_string(code) + " " + std::to_string(value));
     Send(code, value);
@@ -126,7 +128,8 @@ TEST_F(CompileProgressTest, AStageStartsAndEndsWithItsLinesPageAndReports) {
   EXPECT_FALSE(win->CompilerTimer->Counting());
   ASSERT_EQ(env.Messages.Lines.size(), 2u);
   EXPECT_EQ(env.Messages.Lines[0].Text, "Компиляция BSP завершена."_cp);
-  EXPECT_EQ(env.Messages.Lines[1].Text.rfind("Длительность компиляции BSP: Дней (0) 0:00:0"_cp, 0), 0u);
+  EXPECT_EQ(env.Messages.Lines[1].Text.rfind("Длительность компиляции BSP: Дней (0) 0:00:0"_cp, 0),
+            0u);
   EXPECT_EQ(win->LOGfile->Lines().Text(), "new.log\r\n");
   EXPECT_EQ(win->ERRORfile->Lines().Text(), "new.err\r\n");
   EXPECT_EQ(win->MapPathLogLabel->Caption(), "de_x.map");
@@ -253,6 +256,30 @@ TEST_F(CompileProgressTest, RunningABatchFileByHandIsRefused) {
   ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
   EXPECT_NE(env.Dialogs.Shown()[0].Text.find("Bat"), std::string::npos);
   EXPECT_TRUE(starts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompileProgressTest, TheLogPageKeepsItsTextWhenTheReportIsMissing) {
+  WriteOutputs({".log", ".err"});
+  win->ViewLogFileClick(nullptr);
+  EXPECT_EQ(win->LOGfile->Lines().Text(), "new.log\r\n");
+  fs::remove(prog.Path() / "maps" / "de_x.log");
+  fs::remove(prog.Path() / "maps" / "de_x.err");
+  // The program's own reload says nothing; the user's click is told.
+  win->ViewLogFileClick(nullptr);
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+  env.Dialogs.Answer(IDOK);
+  win->ViewLogFileClick(win->LOGfile);
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Файл отчёта компиляции для данной карты отсутствует!"_cp);
+  EXPECT_EQ(win->LOGfile->Lines().Text(), "new.log\r\n");
+  EXPECT_EQ(win->ERRORfile->Lines().Text(), "new.err\r\n");
+  win->ClearLogView();
+  EXPECT_EQ(win->LOGfile->Lines().Count(), 0);
+  EXPECT_EQ(win->MapPathLogLabel->Caption(), "");
 }
 
 }  // namespace
