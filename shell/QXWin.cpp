@@ -96,6 +96,8 @@ void TQXWin::BuildMenus() {
   RunCompile = new TMenuItem(MMenuCompile, "RunCompile", "Запустить компиляцию"_cp, "F9");
   RunCompile->SetEnabled(false);
   RunCompile->OnClick = [this](TComponent* s) { CompileButtonClick(s); };
+  RunBatFile = new TMenuItem(MMenuCompile, "RunBatFile", "Запустить Bat-файл"_cp, "Ctrl+F9");
+  RunBatFile->OnClick = [this](TComponent* s) { RunBatFileClick(s); };
   new TMenuItem(MMenuCompile, "N3", "-");
   MMenuStartAgent = new TMenuItem(MMenuCompile, "MMenuStartAgent",
                                   "Запустить KVRT SHELL Agent"_cp, "Shift+F12");

@@ -252,6 +252,7 @@ class TQXWin : public TEndpointForm {
   std::array<TMenuItem*, 7> FileItems;  // file0 .. file6
   TMenuItem* MMenuCompile;
   TMenuItem* RunCompile;
+  TMenuItem* RunBatFile;
   TMenuItem* MMenuStartAgent;
   TMenuItem* MMenuSettings;
   TMenuItem* N16;
