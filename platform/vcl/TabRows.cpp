@@ -77,29 +77,21 @@ void TTabRows::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QVector<QRect> rects = TabRects(width());
   const int current = tabs_->currentIndex();
-  for (int i = 0; i < rects.size(); ++i) {
-    if (rects[i].isEmpty() || i == current) continue;
+  const auto draw = [&](int i) {
     QStyleOptionTab option;
     option.initFrom(this);
     option.shape = QTabBar::RoundedNorth;
     option.rect = rects[i];
     option.text = tabs_->tabText(i);
     option.position = QStyleOptionTab::Middle;
+    if (i == current) option.state |= QStyle::State_Selected;
     if (!tabs_->isTabEnabled(i) || !tabs_->isEnabled()) option.state &= ~QStyle::State_Enabled;
     style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
-  }
+  };
+  for (int i = 0; i < rects.size(); ++i)
+    if (!rects[i].isEmpty() && i != current) draw(i);
   // The chosen tab last, so that it stands over its neighbours.
-  if (current >= 0 && current < rects.size() && !rects[current].isEmpty()) {
-    QStyleOptionTab option;
-    option.initFrom(this);
-    option.shape = QTabBar::RoundedNorth;
-    option.rect = rects[current];
-    option.text = tabs_->tabText(current);
-    option.position = QStyleOptionTab::Middle;
-    option.state |= QStyle::State_Selected;
-    if (!tabs_->isTabEnabled(current) || !tabs_->isEnabled()) option.state &= ~QStyle::State_Enabled;
-    style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
-  }
+  if (current >= 0 && current < rects.size() && !rects[current].isEmpty()) draw(current);
 }
 
 void TTabRows::mousePressEvent(QMouseEvent* event) {
