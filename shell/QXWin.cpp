@@ -20,6 +20,7 @@ constexpr int kPageButtonGroup = 1;
 constexpr int kTabAlignGroup = 2;
 constexpr int kShowAgentGroup = 10;
 constexpr int kShowMesWinGroup = 11;
+constexpr int kCompilePauseGroup = 12;
 
 TEdit* LabelledEdit(TWinControl* parent, const std::string& name, const std::string& label) {
   new TLabel(parent, name + "Label", label);
@@ -98,6 +99,9 @@ void TQXWin::BuildMenus() {
   RunCompile->OnClick = [this](TComponent* s) { CompileButtonClick(s); };
   RunBatFile = new TMenuItem(MMenuCompile, "RunBatFile", "Запустить Bat-файл"_cp, "Ctrl+F9");
   RunBatFile->OnClick = [this](TComponent* s) { RunBatFileClick(s); };
+  MakeCompilePause = new TMenuItem(MMenuCompile, "MakeCompilePause", "Сделать паузу"_cp, "Ctrl+P");
+  MakeCompilePause->SetAutoCheck(true);
+  MakeCompilePause->OnClick = [this](TComponent* s) { MakeCompilePauseClick(s); };
   new TMenuItem(MMenuCompile, "N3", "-");
   MMenuStartAgent = new TMenuItem(MMenuCompile, "MMenuStartAgent",
                                   "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
@@ -133,6 +137,13 @@ void TQXWin::BuildToolBar() {
   CompileButton->SetGlyph(":/GLYPH/COMPILE", "media-playback-start");
   CompileButton->SetEnabled(false);
   CompileButton->OnClick = [this](TComponent* s) { CompileButtonClick(s); };
+
+  CompilePauseButton = new TSpeedButton(ToolBar1, "CompilePauseButton");
+  CompilePauseButton->SetHint("Сделать паузу после завершения работы текущего компилятора"_cp);
+  CompilePauseButton->SetGlyph(":/GLYPH/PAUSE", "media-playback-pause");
+  CompilePauseButton->SetGroupIndex(kCompilePauseGroup);
+  CompilePauseButton->SetAllowAllUp(true);
+  CompilePauseButton->OnClick = [this](TComponent* s) { CompilePauseButtonClick(s); };
 
   ShowAgentButton = new TSpeedButton(ToolBar1, "ShowAgentButton");
   ShowAgentButton->SetHint("Показать/скрыть Агент"_cp);

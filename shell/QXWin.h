@@ -244,6 +244,14 @@ class TQXWin : public TEndpointForm {
   void ProcessTimerTimer(TComponent* Sender);
   TVQTimeCounter* ProcessTimer;
 
+  // Compile pause request and the running stage's page button.
+  TSpeedButton* CompilePauseButton;
+  TMenuItem* MakeCompilePause;
+  void CompilePauseButtonClick(TComponent* Sender);
+  void MakeCompilePauseClick(TComponent* Sender);
+  // At a stage start: false when the user cancelled the run at the pause.
+  bool AskCompilePause(int Stage);
+
   // Menus.
   TMainMenu* MainMenu1;
   TMenuItem* MMenuFile;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the agent's button pictures (16 x 16 PNG) from the pixel maps
+"""Writes the button pictures (16 x 16 PNG) from the pixel maps
 below. Run by hand after changing a map; the PNG files are committed."""
 import os
 import struct
@@ -34,6 +34,42 @@ GLYPHS = {
         "..kssk.ksk.kssk.",
         "...kk.ksssk.kk..",
         "......kkkkk.....",
+    ],
+    "running.png": [
+        "................",
+        "......kkkk......",
+        "......kggkk.....",
+        "...kk.kgggk.kk..",
+        "..kggk.kgk.kggk.",
+        "..kgggkgggkgggk.",
+        "...kgggggggggk..",
+        "..kkggg....ggkk.",
+        ".kgggg......gggk",
+        ".kgggg......gggk",
+        "..kkggg....ggkk.",
+        "...kgggggggggk..",
+        "..kgggkgggkgggk.",
+        "..kggk.kgk.kggk.",
+        "...kk.kgggk.kk..",
+        "......kkkkk.....",
+    ],
+    "pause.png": [
+        "................",
+        "................",
+        "...kkkk..kkkk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kbbk..kbbk...",
+        "...kkkk..kkkk...",
+        "................",
+        "................",
     ],
     "open.png": [
         "................",

@@ -27,10 +27,9 @@ bool IsStage(int Stage) { return Stage >= STAGE_CSG && Stage <= STAGE_RAD; }
 
 }  // namespace
 
-// The page buttons have no marking pictures, so they are not marked, and
-// there is no pause button yet to ask at.
 void TQXWin::CompileStageStarted(int Stage) {
   if (!CompileRunning || !IsStage(Stage)) return;
+  if (!AskCompilePause(Stage)) return;
   CompilerTimer->Reset();
   ProcessSeconds = 0;
   ProcessTimeText = TimerTimeText(0, CompilerTimer->Elapsed());

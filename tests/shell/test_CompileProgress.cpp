@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "CommandLineFixture.h"
+#include "CompileProgressFixture.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
@@ -19,77 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class CompileProgressTest : public CommandLineTest {
- protected:
-  CompileProgressTest() {
-    Bind(kBuiltInToolsets[3]);
-    before = fs::current_path();
-    ProgramTitle = "KVRT SHELL Professional";
-    fs::current_path(prog.Path());
-    MainWnd = win->Handle();
-    fs::create_directory(prog.Path() / "maps");
-    fs::create_directory(prog.Path() / "out");
-    fs::create_directory(prog.Path() / "tools");
-    fs::create_directory(prog.Path() / "game");
-    prog.Write("game/hl.exe", "");
-    fs::permissions(prog.Path() / "game" / "hl.exe", fs::perms::owner_all);
-    prog.Write("maps/de_x.map", "{}\r\n");
-    for (const char* exe : {"hlcsg.exe", "hlbsp.exe", "hlvis.exe", "hlrad.exe"})
-      prog.Write(std::string("tools/") + exe, "");
-    win->FMAPpath->SetText(ProgramDir + "maps\\de_x.map");
-    win->DrovanPath->SetText(ProgramDir + "tools");
-    win->FBSPpath->SetText(ProgramDir + "out");
-    agent = RegisterWindowEndpoint(
-        "TQXAgentWin", "KVRT SHELL Agent",
-        [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; });
-    AgentWnd = agent;
-    Send(QXM_AGENTREADY, 0);
-    SetPowerOffRequest([this] { return ++powerOffs, true; });
-    SetProcessStarter([this](const TProcessStart& start) {
-      starts.push_back(start);
-      return true;
-    });
-  }
-  ~CompileProgressTest() override {
-    SetProcessStarter({});
-    SetPowerOffRequest({});
-    if (agent != 0) UnregisterWindowEndpoint(agent);
-    AgentWnd = 0;
-    MainWnd = 0;
-    ProgramTitle.clear();
-    fs::current_path(before);
-  }
-  void Send(int code, int value) {
-    TMessage m{WM_USER, code, value, 0};
-    win->WMUser(m);
-  }
-  void Start() {
-    win->StartCompile(false);
-    ASSERT_TRUE(win->CompileRunning);
-    env.Messages.Lines.clear();
-  }
-  // The map's reports as a tool leaves them.
-  void WriteOutputs(std::initializer_list<const char*> exts) {
-    for (const char* ext : exts)
-      prog.Write(std::string("maps/de_x") + ext, std::string("new") + ext + "\r\n");
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (const auto& line : env.Messages.Lines) texts.push_back(line.Text);
-    return texts;
-  }
-  bool HasLine(const std::string& text) const {
-    for (const auto& line : env.Messages.Lines)
-      if (line.Text == text) return true;
-    return false;
-  }
-
-  fs::path before;
-  HWND agent = 0;
-  int powerOffs = 0;
-  std::vector<TProcessStart> starts;
-};
 
 TEST_F(CompileProgressTest, ReportsOutsideARunOrOutOfRangeAreIgnored) {
   for (int code : {QXM_STAGESTART, QXM_STAGEDONE}) Send(code, 1);
