@@ -162,6 +162,13 @@ class TQXWin : public TEndpointForm {
   void RemoveReservedBatLines(TListBox* List, const std::string& Context);
   void CheckBatTemplatePlaceholders(TListBox* List, const std::string& Context);
 
+  // Batch import (batchimport/): BatLines, the line-choice window's list,
+  // converted into the lines of a full preset in Dest; false when the user
+  // cancelled a choice or the toolset's description could not be read.
+  bool ConvertBatToPreset(TCheckListBox* BatLines, TStringList& Dest, const std::string& Context);
+  // A fresh untitled configuration after an import that failed.
+  void NewConfigAfterFailedImport();
+
   // Presets (presets/). The writers return false when the file could not be
   // saved (the box has been shown); such a preset is not registered. The
   // loader reports every failure itself and returns whether the file is on

@@ -5,6 +5,7 @@
 
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_GCR.h"
 #include "common/qx_ListProc.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
@@ -17,11 +18,13 @@
 #include "platform/text/Exception.h"
 #include "platform/vcl/NumEdit.h"
 #include "shell/QXWin.h"
+#include "shell/batfiles/BatTemplateMarkers.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetKinds.h"
 #include "shell/presets/PresetLines.h"
 #include "shell/toolpages/ToolSheetSearch.h"
 #include "shell/toolpages/ToolTags.h"
+#include "shell/windows/SelBatLinesWin.h"
 
 namespace {
 
@@ -199,30 +202,41 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
     if (withLine) AddErrorMessage(loadContext + line, false);
   };
 
-  if (PresetIsBat) {
-    // Batch import comes later; a batch file is refused without a change.
-    const std::string text = "Импорт пакетных файлов недоступен: файл "_cp + quotedPath + " не загружен"_cp;
-    ErrorBox(text);
-    AddErrorMessage(loadContext + text, false);
-    return fail();
-  }
-
   TStringList lines;
-  LoadListBoxFromFile(lines, path, false);
-  const std::string version = lines.Values("Formatver");
-  Extended versionValue = 0;
-  if (!ReadFormatVersion(version, versionValue)) {
-    formatError(true, "Ошибка формата qxp"_cp);
-    return fail();
-  }
-  if (versionValue > 1.0L) {
-    const std::string quotedFile = "\"" + file + "\"";
-    ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile + " - " + version +
-             ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ").");
-    AddErrorMessage(loadContext + "Формат файла имеет более позднюю версию! Версия формата файла "_cp + quotedFile +
-                        " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
-                    false);
-    return fail();
+  if (PresetIsBat) {
+    TCheckListBox* batLines = SelBatLinesWin->BatLines;
+    LoadListBoxFromFile(batLines->Items(), path, false);
+    if (batLines->Count() == 0) return fail();
+    RemoveReservedBatLines(batLines, "Загрузка файла "_cp + quotedPath);
+    if (!ConvertBatToPreset(batLines, lines, "Преобразование файла "_cp + quotedPath + " в QXP-формат"_cp)) {
+      NewConfigAfterFailedImport();
+      return false;
+    }
+    if (CheckBatTemplateOrder(batLines, false)) {
+      AddErrorMessage(loadContext + "Неверный порядок запуска компиляторов!"_cp, true);
+      AddWarningMessage(loadContext + "Порядок запуска компиляторов исправлен"_cp, false);
+    }
+    // The file's own lines become the template, markers where its chosen
+    // launch lines stood.
+    BatTemplateList->Assign(batLines->Items());
+    RepairTemplateMarkers(*BatTemplateList, "Загрузка файла "_cp + quotedPath);
+  } else {
+    LoadListBoxFromFile(lines, path, false);
+    const std::string version = lines.Values("Formatver");
+    Extended versionValue = 0;
+    if (!ReadFormatVersion(version, versionValue)) {
+      formatError(true, "Ошибка формата qxp"_cp);
+      return fail();
+    }
+    if (versionValue > 1.0L) {
+      const std::string quotedFile = "\"" + file + "\"";
+      ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile + " - " + version +
+               ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ").");
+      AddErrorMessage(loadContext + "Формат файла имеет более позднюю версию! Версия формата файла "_cp + quotedFile +
+                          " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
+                      false);
+      return fail();
+    }
   }
 
   const std::string type = lines.Values("Formattype");

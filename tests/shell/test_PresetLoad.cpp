@@ -202,7 +202,7 @@ TEST_F(PresetLoadTest, AVisBlockStartInLowerCaseIsNotATool) {
   EXPECT_FALSE(ConfigModified);
 }
 
-TEST_F(PresetLoadTest, AMissingFileAndABatchFileAreRefused) {
+TEST_F(PresetLoadTest, AMissingFileIsRefused) {
   Select("KVRT 2.5.3-1.7");
   env.Dialogs.Answer(IDOK);
   EXPECT_FALSE(Load("none"));
@@ -213,17 +213,6 @@ TEST_F(PresetLoadTest, AMissingFileAndABatchFileAreRefused) {
   EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_OK | MB_ICONERROR);
   ASSERT_NE(ErrorLine(), nullptr);
   EXPECT_EQ(ErrorLine()->Text, "(Загрузка файла \"none.qxp\") "_cp + text);
-  EXPECT_EQ(win->Caption(), "KVRT SHELL Professional");
-
-  prog.Write("out/run.BAT", "hlcsg %1\r\n");
-  env.Dialogs.Reset();
-  env.Messages.Lines.clear();
-  env.Dialogs.Answer(IDOK);
-  EXPECT_FALSE(Load("run.BAT"));
-  EXPECT_TRUE(PresetIsBat);
-  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
-  EXPECT_EQ(env.Dialogs.Shown()[0].Text,
-            "Импорт пакетных файлов недоступен: файл \""_cp + Path("run.BAT") + "\" не загружен"_cp);
   EXPECT_EQ(win->Caption(), "KVRT SHELL Professional");
 }
 

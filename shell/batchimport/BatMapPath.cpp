@@ -1,0 +1,63 @@
+// The map path of a tool line: its first argument or its last word, the
+// user choosing when both could be; and the words left over after it.
+#include "common/qx_stages.h"
+#include "platform/text/CpLiteral.h"
+#include "shell/batchimport/BatConversion.h"
+
+namespace {
+
+void Take(TBatConversion& conv, std::string& word) {
+  conv.General.SetMapPath(word);
+  word.clear();
+  conv.MapFound = true;
+}
+
+}  // namespace
+
+bool TakeMapPath(TBatConversion& Conv, std::vector<std::string>& Words, int Stage) {
+  const std::string& stageName = CompilerNames[Stage];
+  const int n = static_cast<int>(Words.size());
+  const bool remarked = FirstArgument(Words) == 2;
+  const int j = remarked && n > 2 ? 2 : 1;
+  std::string& a = Words[static_cast<std::size_t>(j)];
+  std::string& z = Words[static_cast<std::size_t>(n - 1)];
+  if (j < n - 1 && a != z) {
+    if (Conv.MapFound) return true;
+    if (!a.empty() && z.empty()) {
+      Take(Conv, a);
+    } else if (a.empty() && !z.empty()) {
+      Take(Conv, z);
+    } else if (!a.empty() && !z.empty()) {
+      switch (Conv.Choices.ChooseMapPath(stageName, a, z)) {
+        case TMapPathChoice::First:
+          Take(Conv, a);
+          break;
+        case TMapPathChoice::Second:
+          Take(Conv, z);
+          break;
+        case TMapPathChoice::Skip:
+          break;
+        case TMapPathChoice::Cancel:
+          return false;
+      }
+    }
+    return true;
+  }
+  if ((a.empty() && z.empty()) || (n == 2 && remarked)) {
+    Conv.ErrorLine(" В строке запуска компилятора "_cp + stageName +
+                   " не указан путь к файлу карты!"_cp);
+  } else if (j == n - 1 && !Conv.MapFound) {
+    Take(Conv, a);
+  }
+  return true;
+}
+
+void ReportUnplacedWords(const TBatConversion& Conv, const std::vector<std::string>& Words,
+                         int Stage) {
+  for (std::size_t i = static_cast<std::size_t>(FirstArgument(Words)); i < Words.size(); ++i) {
+    const std::string& w = Words[i];
+    if (w.empty() || w == Conv.General.MapPath) continue;
+    Conv.ErrorLine(" Неизвестная опция \""_cp + w + "\" компилятора "_cp + CompilerNames[Stage] +
+                   "!");
+  }
+}

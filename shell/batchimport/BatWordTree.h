@@ -1,0 +1,22 @@
+#pragma once
+// The word tree of the batch import: one node per chosen launch line, in
+// line order, holding the line's words. Converting a line consumes words:
+// a consumed word becomes the empty text, so later steps skip it.
+#include <string>
+#include <vector>
+
+#include "shell/batch/BatLineList.h"
+
+struct TBatWordNode {
+  std::string Text;  // the line, its quoted blanks put back
+  int Stage = 0;     // the stage it launches (qx_BatExtProc)
+  std::vector<std::string> Words;
+};
+
+using TBatWordTree = std::vector<TBatWordNode>;
+
+// Every line loses its trailing blanks. Each checked line gives a node,
+// its words cut at blanks (two blanks in a row give an empty word) with
+// their quoted blanks put back; the tools' words also lose their double
+// quotes, the game's keep theirs.
+TBatWordTree MakeBatWordTree(TBatLineList& Lines);

@@ -1,0 +1,399 @@
+// Batch import: the preset line of one description line, the word tree,
+// and the conversion of launch lines into a full preset with its message
+// lines, choice windows and failures; the loader's batch-file branch.
+#include <gtest/gtest.h>
+
+#include "BatImportFixture.h"
+#include "common/qx_CfgBlocks.h"
+#include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
+#include "common/qx_stages.h"
+#include "shell/batch/BatLineNormalize.h"
+#include "shell/batchimport/BatWordTree.h"
+#include "shell/batchimport/QxpOptionLine.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(QxpOptionLine, EachKindGivesItsLineOrNoFit) {
+  struct Case {
+    const char* desc;
+    const char* values;
+    char state;
+    const char* want;
+  } cases[] = {
+      {"1CH 6=Dev", "dev", '-', "1CH+6"},
+      {"1CH 6=Dev", "", '+', "1CH-6"},
+      {"1CH 6=Dev", "devx", '-', ""},
+      {"#SP 2=6 1 999999 1", "4", '+', "#SP+2=4"},
+      {"#SP 2=6 1 999999 1", "", '-', "#SP-2=1"},
+      {"#SP 2=6 1 999999 1", "1000000", '+', "#SP+2=1000000"},  // no range applied
+      {"0CO 5= |Low|High|0", "high", '-', "0CO+5=2"},
+      {"0CO 5= |Low|High|0", "", '-', "0CO+5=0"},
+      {"0CO 5= |Low|High|0", "medium", '-', ""},
+      {"#CO 7=0|1|2|3|4|5|6|0", "9", '+', ""},
+      {"#CO 7=0|1|2|3|4|5|6|0", "", '+', "#CO+7=0"},
+      {"#CO 7=0|1|2|3|4|5|6|0", "3", '?', "#CO-7=3"},
+      {"#CO 7=noname", "mygroup", '+', "#CO+7=mygroup"},
+      {"#ED 5=255|\"hulls.txt\"", "", '-', "#ED-5=\"hulls.txt\""},
+      {"#ED 5=255|\"hulls.txt\"", "my.txt", '+', "#ED+5=my.txt"},
+      {"#NE 8=3 0 180 0", "45,5", '+', "#NE+8=45,5"},
+      {"#NE 2=4 16 1024 64", "", '-', "#NE-2=64"},
+      {"~CH 4=wadinclude", "", '-', "~CH+4"},
+      {"@3", "", '-', "@3"},
+      {"[CSG]", "x", '+', "[CSG]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.desc) + " / " + c.values);
+    TScriptedEnvironment env;
+    EXPECT_EQ(OptionToQxpLine(c.desc, c.values, c.state, "\"x\" компилятора CSG"_cp), c.want);
+    EXPECT_TRUE(env.Messages.Lines.empty());
+  }
+}
+
+TEST(QxpOptionLine, ABadNumberIsReportedAndGivesTheDefault) {
+  TScriptedEnvironment env;
+  EXPECT_EQ(OptionToQxpLine("#SP 2=6 1 999999 3", "many", '+', "\"Threads\" компилятора RAD"_cp),
+            "#SP+2=3");
+  EXPECT_EQ(OptionToQxpLine("#NE 8=3 0 180 0", "0.5", '+', "\"smooth\" компилятора RAD"_cp),
+            "#NE+8=0");
+  ASSERT_EQ(env.Messages.Lines.size(), 4u);
+  EXPECT_NE(env.Messages.Lines[0].Text.find(
+                "Создание qxp-представления опции \"Threads\" компилятора RAD"_cp),
+            std::string::npos);
+  EXPECT_NE(env.Messages.Lines[2].Text.find("\"smooth\""), std::string::npos);
+}
+
+TEST(BatWordTree, CheckedLinesGiveTheirWordsAndEveryLineLosesItsTrailingBlanks) {
+  const std::string q(1, ProtectedBlank);
+  TBatLineList lines = {
+      {"@echo off ", false, false},
+      {"\"C:\\Program" + q + "Files\\hlcsg.exe\" -wadinclude \"C:\\my" + q + "wads\\a.wad\" x ",
+       true, true},
+      {"\"C:\\Half-Life\\hl.exe\" +map \"de" + q + "x\"", true, true},
+      {"hlvis.exe x", true, false},
+  };
+  const TBatWordTree tree = MakeBatWordTree(lines);
+  EXPECT_EQ(lines[0].Text, "@echo off");
+  EXPECT_EQ(lines[1].Text.back(), 'x');
+  ASSERT_EQ(tree.size(), 2u);
+  EXPECT_EQ(tree[0].Stage, 1);
+  EXPECT_EQ(tree[0].Text, "\"C:\\Program Files\\hlcsg.exe\" -wadinclude \"C:\\my wads\\a.wad\" x");
+  EXPECT_EQ(tree[0].Words,
+            (Lines{"C:\\Program Files\\hlcsg.exe", "-wadinclude", "C:\\my wads\\a.wad", "x"}));
+  // The game's words keep their quotes.
+  EXPECT_EQ(tree[1].Stage, 6);
+  EXPECT_EQ(tree[1].Words, (Lines{"\"C:\\Half-Life\\hl.exe\"", "+map", "\"de x\""}));
+}
+
+class BatConvertTest : public BatImportTest {
+ protected:
+  BatConvertTest() { Select("KVRT 2.5.3-1.7"); }
+  // The lines of one block of the converted preset, markers included.
+  static Lines Block(const Lines& preset, const std::string& name) {
+    Lines block;
+    bool in = false;
+    for (const std::string& line : preset) {
+      if (line == "[" + name + "]") in = true;
+      if (in) block.push_back(line);
+      if (line == "[END_" + name + "]") break;
+    }
+    return block;
+  }
+  static std::string Value(const Lines& preset, const std::string& key) {
+    for (const std::string& line : preset)
+      if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "<none>";
+  }
+  static bool Has(const Lines& block, const std::string& line) {
+    return std::find(block.begin(), block.end(), line) != block.end();
+  }
+};
+
+TEST_F(BatConvertTest, AFileTheShellWroteComesBackAsItsSwitches) {
+  const Lines preset = Converted(
+      "SET MAPNAME=\"C:\\maps\\de_x\"\r\n"
+      "SET WADROOT=\"C:\\Games\\Half-Life\"\r\n"
+      "hlcsg.exe -estimate -nolog -threads 2 %mapname%\r\n"
+      "REM hlbsp.exe %mapname%\r\n");
+  const Lines csg = Block(preset, "CSG");
+  ASSERT_FALSE(csg.empty());
+  EXPECT_EQ(Lines(csg.begin(), csg.begin() + 5),
+            (Lines{"[CSG]", "Name=БезымянныйBat"_cp, "Drovan Type=KVRT 2.5.3-1.7", "Use=1", "@1"}));
+  for (const char* line :
+       {"0CH+1", "0CH+2", "0CH-3", "1CH-6", "#CO-7=0", "1CH+1", "#SP+2=2", "1CH-3", "#SP-4=2048",
+        "0CO+5=0", "~CH+4", "#ED-3=\"C:\\GAMES\\MAPING\\TOOLS\\DROVAN\\KVRT253-17\""})
+    EXPECT_TRUE(Has(csg, line)) << line;
+  EXPECT_EQ(Block(preset, "WADS"), (Lines{"[WADS]", "[END_WADS]"}));
+  EXPECT_TRUE(Has(Block(preset, "BSP"), "Use=0"));
+  EXPECT_EQ(Lines(preset.begin(), preset.begin() + 3),
+            (Lines{"QXP", "Formatver=0.996", "Formattype=FULL_PST"}));
+  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\de_x");
+  EXPECT_EQ(preset.back(), "[END_GENERAL]");
+  // The MAPNAME line is gone; no line keeps a trailing blank.
+  EXPECT_EQ(BatLines(), (Lines{"SET WADROOT=\"C:\\Games\\Half-Life\"",
+                               "hlcsg.exe -estimate -nolog -threads 2 \"C:\\maps\\de_x\"",
+                               "REM hlbsp.exe \"C:\\maps\\de_x\""}));
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(BatConvertTest, EachLineReportsWhatItCannotPlace) {
+  struct Case {
+    const char* file;
+    Lines errors;
+  } cases[] = {
+      {"hlcsg.exe\r\n", {"(*) Параметры запуска компилятора CSG не найдены!"_cp}},
+      {"REM hlvis.exe\r\n",
+       {"(*) В строке запуска компилятора VIS не указан путь к файлу карты!"_cp}},
+      {"hlrad.exe -threads\r\n",
+       {"(*)  Неверный параметр опции Threads"_cp,
+        "(*) В строке запуска компилятора RAD не указан путь к файлу карты!"_cp}},
+      {"hlcsg.exe -wadinclude C:\\wads\\readme.txt -wadinclude C:\\wads\\b.wad C:\\maps\\x\r\n",
+       {"(*) Ошибка параметра для опции \"wadinclude\". Строка \"C:\\wads\\readme.txt\" не я вляется представлением пути к файлу текстур(.wad)!"_cp,
+        "(*) Неизвестная опция \"C:\\wads\\readme.txt\" компилятора CSG!"_cp,
+        "(*) Неизвестная опция \"-wadinclude\" компилятора CSG!"_cp,
+        "(*) Неизвестная опция \"C:\\wads\\b.wad\" компилятора CSG!"_cp}},
+      {"hlcsg.exe C:\\maps\\x -wadinclude\r\n", {"(*) Не найден параметр опции \"wadinclude\""_cp}},
+      // The same map path on a later tool's line is no unknown word.
+      {"hlcsg.exe C:\\maps\\x\r\nhlbsp.exe C:\\maps\\x\r\n", {}},
+      {"hlcsg.exe -dev 9 C:\\maps\\x\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    env.Messages.Lines.clear();
+    Converted(c.file);
+    EXPECT_EQ(ErrorLines(), c.errors);
+    for (const TRecordedMessage& m : env.Messages.Lines) EXPECT_TRUE(m.Popup) << m.Text;
+  }
+  EXPECT_EQ(windows.Shown().size(), 0u);
+}
+
+TEST_F(BatConvertTest, SwitchValuesLandInTheirParameterLines) {
+  Lines preset = Converted("hlrad.exe -threads\r\n");
+  EXPECT_TRUE(Has(Block(preset, "RAD"), "1CH+1"));
+  EXPECT_TRUE(Has(Block(preset, "RAD"), "#SP+2=1"));
+
+  preset = Converted("hlrad.exe -ambient 0.5 0.5 0.5 -chop 32 C:\\maps\\x\r\n");
+  EXPECT_TRUE(Has(Block(preset, "RAD"), "#ED+33= 0.5 0.5 0.5"));
+  EXPECT_TRUE(Has(Block(preset, "RAD"), "#SP+48=32"));
+  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\x");
+
+  preset = Converted("hlcsg.exe -dev 9 C:\\maps\\x\r\n");
+  EXPECT_TRUE(Has(Block(preset, "CSG"), "1CH+6"));
+  EXPECT_TRUE(Has(Block(preset, "CSG"), "#CO+7=0"));
+
+  preset = Converted("REM hlvis.exe -full C:\\maps\\x\r\n");
+  EXPECT_TRUE(Has(Block(preset, "VIS"), "Use=0"));
+  EXPECT_TRUE(Has(Block(preset, "VIS"), "0CO+1=2"));
+  EXPECT_EQ(Value(preset, "VIS File"), "hlvis.exe");
+
+  preset = Converted(
+      "hlcsg.exe -wadinclude C:\\wads\\a.wad -wadinclude \"C:\\my wads\\b.WAD\" C:\\maps\\x\r\n");
+  EXPECT_EQ(Block(preset, "WADS"),
+            (Lines{"[WADS]", "\"C:\\wads\\a.wad\"", "\"C:\\my wads\\b.WAD\"", "[END_WADS]"}));
+  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\x");
+
+  // A launch line alone without arguments gives no block.
+  preset = Converted("\"C:\\Program Files\\Tools\\hlcsg.exe\"\r\n");
+  EXPECT_TRUE(Block(preset, "CSG").empty());
+  // Nor does a file without any launch line: the header and the general block.
+  preset = Converted("@echo off\r\necho nothing to do\r\n");
+  EXPECT_EQ(preset.size(), 3u + 16u);
+  EXPECT_EQ(preset[3], "[GENERAL]");
+}
+
+TEST_F(BatConvertTest, TheGameLineFillsTheGeneralBlock) {
+  struct Case {
+    const char* file;
+    const char* folder;
+    const char* params;
+    const char* after;
+  } cases[] = {
+      {"hlcsg.exe C:\\maps\\de_x\r\n\"C:\\Half-Life\\hl.exe\" +map de_x -console\r\n",
+       "C:\\Half-Life\\", " +map %mapfile% -console", "1"},
+      {"SET WADROOT=\"C:\\Games\\Half Life\"\r\nhlcsg.exe C:\\maps\\de_x\r\nREM "
+       "C:\\Half-Life\\hl.exe +map DE_X\r\n",
+       "C:\\Games\\Half Life", " +map %mapfile%", "0"},
+      // Only a whole word is the map's name.
+      {"hlcsg.exe C:\\maps\\map.map\r\nhl.exe +map map -game \"map\"\r\n", "C:\\Half-life",
+       " +map %mapfile% -game \"map\"", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Lines preset = Converted(c.file);
+    EXPECT_EQ(Value(preset, "HL Path"), c.folder);
+    EXPECT_EQ(Value(preset, "HL PARAMS"), c.params);
+    EXPECT_EQ(Value(preset, "AFTER COMPILE"), c.after);
+  }
+  EXPECT_EQ(Value(Converted(std::string(
+                      "hlcsg.exe C:\\maps\\de_x\r\n\"C:\\Half-Life\\hl.exe\" +map de_x\r\n")),
+                  "HL.EXE Path"),
+            "C:\\Half-Life\\hl.exe");
+}
+
+TEST_F(BatConvertTest, TheMapNameWindowDecidesBetweenFirstArgumentAndLastWord) {
+  struct Case {
+    int choice;  // 0: cancel
+    const char* map;
+    Lines errors;
+  } cases[] = {
+      {1, "-foo", {"(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
+      {2, "C:\\maps\\x", {"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp}},
+      // Skipped: both words are unknown, but the settings' map path is none.
+      {3,
+       "C:\\Maps\\sample\\sample.map",
+       {"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp,
+        "(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
+      {0, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    env.Messages.Lines.clear();
+    if (c.choice == 0)
+      windows.CancelMapPath();
+    else
+      windows.ChooseMapPath(c.choice);
+    TStringList dest;
+    const bool converted = Convert("x.bat", "hlcsg.exe -foo C:\\maps\\x\r\n", dest);
+    EXPECT_EQ(converted, c.choice != 0);
+    if (converted) {
+      EXPECT_EQ(Value(dest.Lines(), "Map Path"), c.map);
+    }
+    EXPECT_EQ(ErrorLines(), c.errors);
+    const auto& shown = windows.Shown().back();
+    EXPECT_EQ(shown.Caption, "Строка запуска компилятора CSG"_cp);
+    EXPECT_EQ(shown.First, "-foo");
+    EXPECT_EQ(shown.Second, "C:\\maps\\x");
+  }
+  // The settings' map path on the line is no unknown word either.
+  env.Messages.Lines.clear();
+  windows.ChooseMapPath(3);
+  Converted("hlcsg.exe -foo C:\\Maps\\sample\\sample.map\r\n");
+  EXPECT_EQ(ErrorLines(), (Lines{"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp}));
+  EXPECT_EQ(windows.AnswersLeft(), 0u);
+}
+
+TEST_F(BatConvertTest, TheLineChoiceWindowKeepsOneLinePerStage) {
+  windows.KeepLines({3, 5});
+  const Lines preset = Converted(
+      "@echo off\r\n"
+      "hlcsg.exe C:\\maps\\x\r\n"
+      "hlvis.exe -fast C:\\maps\\x\r\n"
+      "hlvis.exe   -full \"C:\\my maps\\x\"\r\n"
+      "\"C:\\Half-Life\\hl.exe\" +map x\r\n"
+      "\"C:\\Half Life\\hl.exe\" +map x -dev\r\n");
+  ASSERT_EQ(windows.Shown().size(), 1u);
+  // Shown with the quoted blanks as they are, every launch line checked.
+  EXPECT_EQ(windows.Shown()[0].Lines[3], "hlvis.exe -full \"C:\\my maps\\x\"");
+  EXPECT_FALSE(windows.Shown()[0].OkReadyAtFirst);
+  EXPECT_TRUE(Has(Block(preset, "VIS"), "0CO+1=1"));
+  EXPECT_EQ(Value(preset, "HL.EXE Path"), "C:\\Half-Life\\hl.exe");
+  EXPECT_EQ(BatLines()[3], "REM hlvis.exe -full \"C:\\my maps\\x\"");
+  EXPECT_EQ(BatLines()[5], "REM \"C:\\Half Life\\hl.exe\" +map x -dev");
+  EXPECT_EQ(BatLineCounts[3], 1);
+  EXPECT_EQ(BatLineCounts[6], 1);
+
+  env.Messages.Lines.clear();
+  windows.CancelLines();
+  TStringList dest;
+  EXPECT_FALSE(
+      Convert("x.bat", "hlvis.exe -fast C:\\maps\\x\r\nhlvis.exe -full C:\\maps\\x\r\n", dest));
+  EXPECT_TRUE(env.Messages.Lines.empty());
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+}
+
+TEST_F(BatConvertTest, ALineWithoutABlockLeftIsReportedAndSkipped) {
+  // Marked by what they launch as written; once expanded, the second
+  // names CSG again and the third no stage at all.
+  const Lines preset = Converted(
+      "SET V=csg\r\n"
+      "SET E=\\run.exe\r\n"
+      "hlcsg.exe -estimate C:\\maps\\x\r\n"
+      "hlbsp%V%.exe -nolog C:\\maps\\x\r\n"
+      "bin\\qrad%E% -extra C:\\maps\\x\r\n");
+  EXPECT_EQ(
+      ErrorLines(),
+      (Lines{
+          "(*) Строка \"hlbspcsg.exe -nolog C:\\maps\\x\" пропущена: для неё нет описания опций компилятора!"_cp,
+          "(*) Строка \"bin\\qrad\\run.exe -extra C:\\maps\\x\" пропущена: для неё нет описания опций компилятора!"_cp}));
+  const Lines csg = Block(preset, "CSG");
+  EXPECT_TRUE(Has(csg, "0CH+1"));
+  EXPECT_TRUE(Has(csg, "0CH-2"));
+  EXPECT_TRUE(Block(preset, "BSP").empty());
+  EXPECT_TRUE(Block(preset, "RAD").empty());
+  EXPECT_EQ(Value(preset, "CSG File"), "hlcsg.exe");
+}
+
+TEST_F(BatConvertTest, AMissingDescriptionFailsTheImportAndTheProgramGoesOn) {
+  std::filesystem::remove(prog.Path() / "Drovans" / "KVRT 2.5.3-1.7.dvn");
+  env.Dialogs.Answer(IDOK);
+  TStringList dest;
+  EXPECT_FALSE(Convert("x.bat", "hlcsg.exe C:\\maps\\x\r\n", dest));
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_NE(env.Dialogs.Shown()[0].Text.find("KVRT 2.5.3-1.7.dvn"), std::string::npos);
+  EXPECT_FALSE(QuitProgramCalled());
+}
+
+TEST_F(BatConvertTest, TheLoaderAppliesTheConvertedPresetAndKeepsTheFileAsTemplate) {
+  const std::string file =
+      "@echo off\r\n"
+      "%VIS%\r\n"
+      "hlvis.exe -full -threads 3 C:\\maps\\de_x\r\n"
+      "hlcsg.exe -estimate -wadinclude C:\\wads\\a.wad C:\\maps\\de_x\r\n"
+      "REM hlbsp.exe C:\\maps\\de_x\r\n"
+      "pause\r\n";
+  TStringList converted;
+  ASSERT_TRUE(Convert("run.bat", file, converted));
+  env.Messages.Lines.clear();
+
+  ASSERT_TRUE(Load("run.bat", file));
+  EXPECT_TRUE(PresetIsBat);
+  EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [run.bat]");
+  EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\de_x");
+  EXPECT_FALSE(win->UseBoxes[2]->Checked());
+  // The pages give back what the conversion wrote for them.
+  for (int tool : {1, 2, 3}) {
+    TStringList block;
+    win->WriteToolPresetBlock(block, tool, "БезымянныйBat"_cp, false);
+    TStringList expected;
+    TStringList source = converted;
+    ExtractCfgBlock(expected, source, CompilerNames[tool], true, true);
+    EXPECT_EQ(block.Lines(), expected.Lines()) << tool;
+  }
+  auto* wads = dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
+  ASSERT_NE(wads, nullptr);
+  EXPECT_EQ(wads->Items().Lines(), (Lines{"\"C:\\wads\\a.wad\""}));
+  // The launch lines became their markers, put back in stage order; the
+  // marker the file held was dropped on reading.
+  EXPECT_EQ(batTemplate.Lines(),
+            (Lines{"@echo off", "%CSG%", "%BSP%", "%VIS%", "pause", "%NETVIS%", "%RAD%", "%HL%"}));
+  const std::string head = "(Загрузка файла \""_cp + BatPath("run.bat") + "\") ";
+  std::vector<TRecordedMessage> order;
+  for (const TRecordedMessage& m : env.Messages.Lines)
+    if (m.Text.find("порядок запуска компиляторов"_cp) != std::string::npos ||
+        m.Text.find("Порядок запуска компиляторов"_cp) != std::string::npos)
+      order.push_back(m);
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0].Text, head + "Неверный порядок запуска компиляторов!"_cp);
+  EXPECT_TRUE(order[0].Popup);
+  EXPECT_EQ(order[1].Text, head + "Порядок запуска компиляторов исправлен"_cp);
+  EXPECT_FALSE(order[1].Popup);
+}
+
+TEST_F(BatConvertTest, AFailedImportOrAnEmptyFileLoadsNothing) {
+  win->SetCaption("KVRT SHELL Professional [old.qxp]");
+  ConfigModified = true;
+  EXPECT_FALSE(Load("empty.bat", ""));
+  EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [old.qxp]");
+  EXPECT_TRUE(ConfigModified);
+
+  windows.CancelLines();
+  const std::vector<std::string> before = batTemplate.Lines();
+  EXPECT_FALSE(Load("two.bat", "hlvis.exe -fast C:\\maps\\x\r\nhlvis.exe -full C:\\maps\\x\r\n"));
+  EXPECT_EQ(batTemplate.Lines(), before);
+  EXPECT_FALSE(ConfigModified);
+  EXPECT_EQ(windows.AnswersLeft(), 0u);
+}
+
+}  // namespace
