@@ -1,5 +1,7 @@
 #include "shell/ProgramMain.h"
 
+#include <memory>
+
 #include "common/qx_MesWin.h"
 #include "common/qx_ProgramFolderCheck.h"
 #include "common/qx_SpecSysProc.h"
@@ -10,9 +12,14 @@
 #include "shell/QXIDWIN.h"
 #include "shell/QXWin.h"
 #include "shell/ShellParams.h"
+#include "shell/windows/AboutWin.h"
+#include "shell/windows/EnterPasswordWin.h"
+#include "shell/windows/PasswordWin.h"
 #include "shell/windows/PrefWin.h"
 #include "shell/windows/SelBatLinesWin.h"
 #include "shell/windows/SelMapnameWin.h"
+#include "shell/windows/SetOtherKVRTwin.h"
+#include "shell/windows/StartupWin.h"
 
 namespace {
 
@@ -34,8 +41,9 @@ int ProgramMain(int argc, char** argv) {
   }
   SetShellParams(argc, argv);
 
-  // The about window (also the splash) is made here, owned by the
-  // application but not one of its forms, so it never becomes the main form.
+  // The about window (also the splash) is not one of the application's
+  // forms, so it never becomes the main form.
+  auto aboutWin = std::make_unique<TAboutWin>();
   Application->SetTitle("KVRT SHELL 1.0");
   Application->SetHelpFile(".\\Help\\HELP.HLP");
 
@@ -48,10 +56,12 @@ int ProgramMain(int argc, char** argv) {
   // Here follows, hidden, the batch-template editor.
   Application->CreateForm<TSelBatLinesWin>();
   Application->CreateForm<TSelMapnameWin>();
-  // Here follow, hidden and in this order, the toolset explanation, the
-  // password and unlock windows.
+  Application->CreateForm<TSetOtherKVRTwin>();
+  Application->CreateForm<TPasswordWin>();
+  Application->CreateForm<TEnterPasswordWin>();
   Application->CreateForm<TQXIDWIN>();
-  // And last the start-up tips window.
+  Application->CreateForm<TStartupWin>();
+  Application->OnHelp = [](const std::string& keyword) { QXWin->ShowHelpKeyword(keyword); };
 
   SplashShown = false;
   StartupCompleted = false;
@@ -59,6 +69,8 @@ int ProgramMain(int argc, char** argv) {
     if (QXWin) QXWin->QuitProgramSteps();
   });
   Application->Run();
+  Application->OnHelp = nullptr;
+  aboutWin.reset();
   SetQuitProgramHandler(nullptr);
   SetMessageTarget(nullptr);
   Application->Finalize();

@@ -68,6 +68,7 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   OnClose = [this](TComponent* s, TCloseAction& action) { FormClose(s, action); };
   Application->OnMinimize = [this](TComponent* s) { AppEventsMinimize(s); };
   Application->OnRestore = [this](TComponent* s) { AppEventsRestore(s); };
+  AttachContextHelp();
   QXWin = this;
 }
 
@@ -107,6 +108,7 @@ void TQXWin::BuildMenus() {
                                   "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
   MMenuStartAgent->OnClick = [this](TComponent* s) { RunAgentButtonClick(s); };
 
+  BuildCommandsMenu(root);
   MMenuSettings = new TMenuItem(root, "MMenuSettings", "Настройки"_cp);
   N16 = new TMenuItem(MMenuSettings, "N16", "Настройки..."_cp, "F4");
   N16->OnClick = [this](TComponent* s) { N16Click(s); };
@@ -128,6 +130,7 @@ void TQXWin::BuildMenus() {
   MmenuAgent = new TMenuItem(MMenuWindows, "MmenuAgent", "Агент"_cp, "F12");
   MmenuAgent->SetEnabled(false);
   MmenuAgent->OnClick = [this](TComponent* s) { MmenuAgentClick(s); };
+  BuildHelpMenu(root);
 }
 
 void TQXWin::BuildToolBar() {
@@ -165,6 +168,7 @@ void TQXWin::BuildToolBar() {
   ShowMesWinButton->SetAllowAllUp(true);
   ShowMesWinButton->OnClick = [this](TComponent* s) { ShowMesWinButtonClick(s); };
 
+  BuildLockAndHelpButtons();
   SpeedButton1 = new TSpeedButton(ToolBar1, "SpeedButton1");
   SpeedButton1->SetHint("Выход"_cp);
   SpeedButton1->SetGlyph(":/GLYPH/EXIT", "application-exit");

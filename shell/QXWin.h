@@ -259,6 +259,36 @@ class TQXWin : public TEndpointForm {
   // At a stage start: false when the user cancelled the run at the pause.
   bool AskCompilePause(int Stage);
 
+  // Secondary windows, help and the user lock (help/, QXWin_Help.cpp,
+  // QXWin_Lock.cpp).
+  void AboutClick(TComponent* Sender);
+  void N11Click(TComponent* Sender);
+  void QXonlineClick(TComponent* Sender);
+  void LockButtonClick(TComponent* Sender);
+  void HelpMenuPopup(TComponent* Sender);
+  void MenuGetHelpClick(TComponent* Sender);
+  void ShowSplashOnce();
+  // The application's keyword help: the help file where it exists, else a
+  // box that says it is missing.
+  void ShowHelpKeyword(const std::string& Keyword);
+  // The help file's path in system form.
+  std::string HelpFilePath() const;
+  // True while the unlock window is open: the agent's start, open and
+  // preset commands and the compile tray icon are ignored.
+  bool UserLocked = false;
+  // The keyword chosen at the last opening of HelpMenu.
+  std::string ContextHelpKeyword;
+  TMenuItem* MMenuCommands;
+  TMenuItem* KVRTSHELL1;
+  TMenuItem* MMenuHelp;
+  TMenuItem* N11;
+  TMenuItem* QXonline;
+  TMenuItem* About;
+  TSpeedButton* LockButton;
+  TSpeedButton* HelpButton;
+  TPopupMenu* HelpMenu;
+  TMenuItem* MenuGetHelp;
+
   // Menus.
   TMainMenu* MainMenu1;
   TMenuItem* MMenuFile;
@@ -381,6 +411,11 @@ class TQXWin : public TEndpointForm {
 
  private:
   void BuildMenus();
+  // The menus, tool-bar buttons and context help of the secondary windows.
+  void BuildCommandsMenu(TMenuItem* root);
+  void BuildHelpMenu(TMenuItem* root);
+  void BuildLockAndHelpButtons();
+  void AttachContextHelp();
   void BuildToolBar();
   void BuildPages();
   void BuildGeneralPage(TTabSheet* sheet);

@@ -12,6 +12,7 @@
 #include "platform/vcl/Application.h"
 #include "shell/AgentLink.h"
 #include "shell/QXWin.h"
+#include "shell/windows/AboutWin.h"
 
 HWND FindAgentWindow() { return FindWindow("TQXAgentWin"); }
 
@@ -103,7 +104,7 @@ void TQXWin::TrayMenuRestoreClick(TComponent*) {
 void TQXWin::TrayMenuAboutClick(TComponent*) {
   TrayMenuRestore->SetEnabled(false);
   TrayMenuAbout->SetEnabled(false);
-  // The about window, shown modally here, comes with the secondary windows.
+  AboutWin->ShowModal();
   TrayMenuRestore->SetEnabled(true);
   TrayMenuAbout->SetEnabled(true);
 }
@@ -111,6 +112,6 @@ void TQXWin::TrayMenuAboutClick(TComponent*) {
 void TQXWin::TrayMenuExitClick(TComponent*) { Close(); }
 
 void TQXWin::TrayCompileClick(TComponent*) {
-  if (MsgBoxShown) return;
+  if (MsgBoxShown || UserLocked) return;
   CompileButtonClick(CompileButton);
 }

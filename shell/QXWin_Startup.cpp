@@ -24,6 +24,7 @@
 #include "shell/RefusedMessageFolder.h"
 #include "shell/ShellParams.h"
 #include "shell/windows/PrefWin.h"
+#include "shell/windows/StartupWin.h"
 
 namespace {
 
@@ -151,13 +152,16 @@ void TQXWin::StartupOnce() {
     // agent could not reach it through a refused folder.
     StartAgent();
   }
-  // The splash is shown here once (ShowSplashOnce) with the about window.
+  ShowSplashOnce();
   StartupCompleted = true;
 
   CommandLineFile = ParamStr(1);
   // The command-line file (else, by General option 11, LastPreset) is
   // opened here with OpenConfigFile once the file commands exist; a name
   // whose second character is not ':' is taken from ProgramDir.
-  // The start-up tips (Confirm option 7) are shown here with their window,
-  // followed by SaveSettings.
+  if (OptionOn(ConfirmOptions, 7)) {
+    StartupWin->ShowModal();
+    // Carries a change of the window's check box into the settings file.
+    SaveSettings();
+  }
 }

@@ -8,6 +8,10 @@
 #include "shell/QXWin.h"
 
 void TQXWin::WMUser(TMessage& Message) {
+  // The lock keeps the agent from starting, opening or choosing anything.
+  if (UserLocked && (Message.WParam == QXM_STARTCOMPILE || Message.WParam == QXM_OPENCONFIG ||
+                     Message.WParam == QXM_SELECTPRESET))
+    return;
   switch (Message.WParam) {
     case QXM_AGENTGONE:
       // AgentWnd stays: messages to a window that has gone are lost.

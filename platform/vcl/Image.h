@@ -1,5 +1,6 @@
 #pragma once
-// A picture from a built-in resource (":/...") or a file in system form.
+// A picture from a built-in resource (":/...") or a file in system form;
+// a click on it runs OnClick.
 #include "platform/vcl/Controls.h"
 
 class QLabel;

@@ -1,0 +1,33 @@
+#pragma once
+// The about window, which also serves once as the start-up splash: a page
+// with the splash picture and a page with the scrolling credits.
+#include "common/components/Banner.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Image.h"
+#include "platform/vcl/PageControl.h"
+
+// The about window is showing as the splash; its close then waits.
+extern bool SplashMode;
+// The splash's wait in whole seconds (Delay); tests put their own here.
+extern void (*SplashDelay)(int seconds);
+
+class TAboutWin : public TForm {
+ public:
+  explicit TAboutWin(TComponent* owner = nullptr);
+  ~TAboutWin() override;
+  std::string ClassName() const override { return "TAboutWin"; }
+
+  void FormClose(TComponent* Sender, TCloseAction& Action);
+  void SplashClick(TComponent* Sender);
+
+  TPageControl* AboutPages;
+  TTabSheet* PageSplash;
+  TImage* Splash;
+  TTabSheet* PageAutors;
+  TImage* Image1;
+  TImage* Image2;
+  TImage* Image3;
+  TBanner* Autors;
+};
+
+extern TAboutWin* AboutWin;
