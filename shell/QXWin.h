@@ -258,6 +258,11 @@ class TQXWin : public TEndpointForm {
   void MakeCompilePauseClick(TComponent* Sender);
   // At a stage start: false when the user cancelled the run at the pause.
   bool AskCompilePause(int Stage);
+  // Tool 1..5 marks that stage's page button as running; 254 restores it.
+  void MarkRunningToolButton(int Tool);
+  // The marked button, none while unmarked, and its own picture.
+  TSpeedButton* MarkedToolButton = nullptr;
+  TGlyph TempTabButtonImage;
 
   // Secondary windows, help and the user lock (help/, QXWin_Help.cpp,
   // QXWin_Lock.cpp).

@@ -21,6 +21,7 @@ inline constexpr TColor clBtnText = 0x80000012;
 inline constexpr TColor clGrayText = 0x80000011;
 inline constexpr TColor clHighlight = 0x8000000D;
 inline constexpr TColor clHighlightText = 0x8000000E;
+inline constexpr TColor clHotLight = 0x8000001A;
 
 // Font styles, combined as bits.
 inline constexpr int fsBold = 1;

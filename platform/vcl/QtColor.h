@@ -17,6 +17,7 @@ inline QColor ToQColor(TColor color) {
       case 15: return pal.color(QPalette::Button);
       case 17: return pal.color(QPalette::Disabled, QPalette::WindowText);
       case 18: return pal.color(QPalette::ButtonText);
+      case 26: return pal.color(QPalette::Link);
       default: return pal.color(QPalette::WindowText);
     }
   }

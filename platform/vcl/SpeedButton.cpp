@@ -58,6 +58,7 @@ void TSpeedButton::SetGroupIndex(int value) {
 void TSpeedButton::SetFlat(bool value) { button_->setAutoRaise(value); }
 
 void TSpeedButton::SetGlyph(const std::string& source, const std::string& themeName) {
+  glyph_ = {source, themeName};
   button_->setIcon(LoadThemedIcon(themeName, source));
 }
 

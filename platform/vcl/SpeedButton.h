@@ -8,6 +8,13 @@
 
 class QToolButton;
 
+// A button's picture as it was given, so that it can be put back.
+struct TGlyph {
+  std::string Source;
+  std::string ThemeName;
+  bool operator==(const TGlyph&) const = default;
+};
+
 class TSpeedButton : public TControl {
  public:
   explicit TSpeedButton(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
@@ -23,6 +30,8 @@ class TSpeedButton : public TControl {
   // A resource (":/...") or a file in system form; with a freedesktop icon
   // name the desktop theme's icon of that name comes first.
   void SetGlyph(const std::string& source, const std::string& themeName = {});
+  void SetGlyph(const TGlyph& glyph) { SetGlyph(glyph.Source, glyph.ThemeName); }
+  const TGlyph& Glyph() const { return glyph_; }
   bool HasGlyph() const;
 
   // Runs OnClick, as the framework's Click does; Down is not touched.
@@ -39,4 +48,5 @@ class TSpeedButton : public TControl {
   bool down_ = false;
   int groupIndex_ = 0;
   bool allowAllUp_ = false;
+  TGlyph glyph_;
 };

@@ -38,6 +38,7 @@ void TQXWin::CompileStageStarted(int Stage) {
   AddTextMessage("Запуск компиляции "_cp + name + "...", false);
   SaveMidCompileBat(DrovanPath->Text() + "\\", "qx_compile.bat", Stage);
   SetToolState(Pages[Stage], false, true);
+  MarkRunningToolButton(Stage);
   // A plan that cannot be rewritten has had its box; the agent reads the old one.
   WriteCompileTmp("", "");
 }
@@ -45,6 +46,7 @@ void TQXWin::CompileStageStarted(int Stage) {
 void TQXWin::CompileStageEnded(int Stage) {
   if (!CompileRunning || (!IsStage(Stage) && Stage != STAGE_ALL)) return;
   CompilerTimer->Stop();
+  MarkRunningToolButton(254);
   ViewLogFileClick(nullptr);
   if (Stage != STAGE_ALL) {
     const std::string& name = CompilerNames[Stage];
