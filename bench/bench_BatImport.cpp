@@ -1,0 +1,164 @@
+// Cost of opening a 1,000-line compile batch file up to the loaded full
+// preset: read, converted against the toolset's description and applied to
+// the five tool pages and the general page, the file kept as the batch
+// template. Beside it, as a plain baseline measured in the same run, the
+// same file read into a line list.
+//
+//   bench_BatImport [ROUNDS]      (default 31)
+//
+// Runs offscreen in a program folder of its own and prints the median and
+// the fastest run in milliseconds.
+#include <stdlib.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/qx_GCR.h"
+#include "common/qx_MessageTarget.h"
+#include "common/qx_defines.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Resources.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "shell/QXWin.h"
+#include "shell/batfiles/BatTemplateOrder.h"
+#include "shell/toolsets/ToolsetDescription.h"
+#include "shell/windows/PrefWin.h"
+#include "shell/windows/SelBatLinesWin.h"
+#include "shell/windows/SelMapnameWin.h"
+
+namespace {
+
+// One launch line per stage with many switches and quoted paths, among
+// 1,000 lines of the user's own: echoes, copies, remarks, variables.
+std::string MakeBatchFile() {
+  std::vector<std::string> lines = {"@echo off", "SET MAPNAME=\"C:\\my maps\\de_bench\"",
+                                    "SET WADROOT=\"C:\\Games\\Half-Life\"",
+                                    "SET PATH = %PATH% ; C:\\tools"};
+  for (int v = 0; v < 30; ++v)
+    lines.push_back("SET OPT" + std::to_string(v) + "=-value" + std::to_string(v));
+  const std::vector<std::string> stages = {
+      "\"C:\\Program Files\\KVRT\\hlcsg.exe\" -estimate -chart -threads 2 -dev 3 -wadinclude "
+      "\"C:\\my "
+      "maps\\a.wad\" -wadinclude C:\\wads\\b.wad -high %mapname%",
+      "hlbsp.exe -estimate -threads 2 -subdivide 128 -maxnodesize 1024 %mapname%",
+      "hlvis.exe -estimate -full -threads 2 -maxdistance 4096 %mapname%",
+      "REM netvis.exe -server %mapname%",
+      "hlrad.exe -estimate -threads 2 -extra -bounce 8 -smooth 50 -ambient 0.1 0.1 0.1 -chop 32 "
+      "-lights \"C:\\my maps\\lights.rad\" %mapname%",
+      "\"C:\\Games\\Half-Life\\hl.exe\" -game cstrike +map de_bench -console"};
+  const std::vector<std::string> user = {
+      "echo   Compiling %MAPNAME% ...",
+      "copy   \"C:\\my maps\\de_bench.bsp\"   \"%WADROOT%\\cstrike\\maps\\\"",
+      "REM a plain remark with   several   blanks", "",
+      "if exist \"C:\\my maps\\de_bench.err\" type \"C:\\my maps\\de_bench.err\""};
+  const std::size_t total = 1000;
+  const std::size_t between = (total - lines.size() - stages.size()) / stages.size();
+  for (const std::string& stage : stages) {
+    for (std::size_t i = 0; i < between; ++i) lines.push_back(user[i % user.size()]);
+    lines.push_back(stage);
+  }
+  while (lines.size() < total) lines.push_back("pause");
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+template <class F>
+std::vector<double> Milliseconds(int rounds, F&& run) {
+  std::vector<double> times;
+  for (int i = 0; i < rounds; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::sort(times.begin(), times.end());
+  return times;
+}
+
+void Report(const char* what, const std::vector<double>& times) {
+  std::printf("%-44s median %8.3f ms   fastest %8.3f ms   (%zu runs)\n", what,
+              times[times.size() / 2], times.front(), times.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  char folder[] = "/tmp/qx-bench-XXXXXX";
+  if (!mkdtemp(folder)) return 1;
+  setenv("QX_IPC_DIR", folder, 1);
+  QApplication app(argc, argv);
+  Application->Initialize(argc, argv);
+
+  // Any box would mean the import did not run as measured.
+  TScriptedDialogs dialogs;
+  bool boxShown = false;
+  dialogs.OnUnexpected = [&](const TShownBox&) { boxShown = true; };
+  SetDialogService(&dialogs);
+  TMessageRecorder messages;
+  SetMessageTarget(&messages);
+
+  ProgramDir = ToWindowsPath(std::string(folder) + "/");
+  const std::string toolset = "KVRT 2.5.3-1.7";
+  RestoreBuiltInDescription(ToolsetDescriptionPath(toolset + ".dvn"));
+  std::ofstream(std::string(folder) + "/big.bat", std::ios::binary) << MakeBatchFile();
+
+  auto* prefWin = new TPrefWin;
+  auto* linesWin = new TSelBatLinesWin;
+  auto* mapWin = new TSelMapnameWin;
+  auto* win = new TQXWin;
+  win->Ini->Items().SetText(LoadResourceBytes("EXEFILE", "INI"));
+  SettingsList = &win->Ini->Items();
+  TStringList batTemplate;
+  ResetBatTemplate(batTemplate);
+  BatTemplateList = &batTemplate;
+  win->DrovanType->SetText(toolset);
+  win->SelectToolset(toolset, true, false);
+  StartupCompleted = true;
+  win->Show();
+  QApplication::processEvents();
+
+  const std::string windows = ProgramDir + "big.bat";
+  std::size_t lineCount = 0;
+  const auto read = Milliseconds(rounds, [&] {
+    TStringList lines;
+    lines.LoadFromFile(windows);
+    lineCount = static_cast<std::size_t>(lines.Count());
+  });
+  bool loaded = true;
+  const auto import = Milliseconds(rounds, [&] {
+    loaded = win->LoadPresetFile("", "", ProgramDir, "big.bat") && loaded;
+    QApplication::processEvents();
+  });
+  std::printf("batch file: %zu lines, %d template lines after the import\n", lineCount,
+              batTemplate.Count());
+  Report("file read into a line list", read);
+  Report("batch file imported to the loaded preset", import);
+
+  delete win;
+  delete mapWin;
+  delete linesWin;
+  delete prefWin;
+  SetMessageTarget(nullptr);
+  SetDialogService(nullptr);
+  std::filesystem::remove_all(folder);
+  if (boxShown || !loaded || !messages.Lines.empty()) {
+    std::fprintf(stderr, "the import did not run as measured: %s\n",
+                 boxShown  ? "a box was shown"
+                 : !loaded ? "the load failed"
+                           : messages.Lines[0].Text.c_str());
+    return 1;
+  }
+  return 0;
+}
