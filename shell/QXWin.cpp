@@ -224,6 +224,7 @@ void TQXWin::BuildPages() {
   UseBoxes[0] = nullptr;
   ToolPresetBoxes[0] = nullptr;
   for (int stage = 1; stage <= 5; ++stage) BuildToolPage(stage, Pages[stage]);
+  BuildQuickPresetControls();
   BuildLogPage(Pages[6]);
   ComTitleBevel = new TBevel(Pages[0], "ComTitleBevel");
   ComTitleBevel->SetAlign(TAlign::alTop);

@@ -191,6 +191,27 @@ class TQXWin : public TEndpointForm {
   void RegisterPreset(const std::string& Kind, const std::string& Name, const std::string& FileName);
   void DeletePreset(const std::string& Kind, const std::string& Name);
 
+  // Quick presets (presets/): the six combos with their save and delete
+  // buttons. The tool handlers take the stage number 1..5 (CSGpresetSelect,
+  // _CSGpresetSAVEClick ... RADpresetSelect, _RADpresetDELClick).
+  void PresetChange(TComponent* Sender);
+  void PresetKeyPress(TComponent* Sender, char& Key);
+  void PresetSelect(TComponent* Sender);
+  void SavePresetButtonClick(TComponent* Sender);
+  void DelPresetButtonClick(TComponent* Sender);
+  void ToolPresetChange(int Tool);
+  void ToolPresetSelect(int Tool);
+  void ToolPresetSAVEClick(int Tool);
+  void ToolPresetDELClick(int Tool);
+  // Code 51 from the agent: its list's index chooses that full preset.
+  void SelectPresetFromAgent(int Index);
+  // The combos made editable with their buttons beside them.
+  void BuildQuickPresetControls();
+  TSpeedButton* SavePresetButton;
+  TSpeedButton* DelPresetButton;
+  std::array<TSpeedButton*, 6> ToolPresetSaveButtons;  // 1..5: _CSGpresetSAVE .. _RADpresetSAVE
+  std::array<TSpeedButton*, 6> ToolPresetDelButtons;   // 1..5: _CSGpresetDEL .. _RADpresetDEL
+
   // Agent connection, tray icons and window commands.
   void SetAgentConnected(bool Connected);
   void RunAgentButtonClick(TComponent* Sender);

@@ -39,6 +39,9 @@ void TQXWin::WMUser(TMessage& Message) {
       SendPresetListToAgent();
       SendMessage(AgentWnd, WM_USER, QXM_SHELLRESTORE, 0);
       break;
+    case QXM_SELECTPRESET:
+      SelectPresetFromAgent(Message.LParam);
+      break;
     case QXM_SHELLMINIMIZE:
       Application->Minimize();
       break;

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <functional>
 
 #include "platform/text/AnsiCase.h"
@@ -24,6 +26,24 @@ class TComboListWatch : public QObject {
 
  private:
   std::function<void()> closed_;
+};
+
+// The edit field takes the typed keys itself, so they pass the control's
+// key rule here.
+class TComboKeyWatch : public QObject {
+ public:
+  TComboKeyWatch(QObject* parent, std::function<bool(char&)> typed) : QObject(parent), typed_(std::move(typed)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    std::string text;
+    if (key->text().isEmpty() || !TryFromQString(key->text(), text) || text.size() != 1) return false;
+    char c = text[0];
+    return typed_(c);
+  }
+
+ private:
+  std::function<bool(char&)> typed_;
 };
 
 // Tells before its list first opens, so the list is made only when needed:
@@ -74,6 +94,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     watchedEdit_ = edit;
     ApplyEditLimit(edit, maxLength_);
     QObject::connect(edit, &QLineEdit::textEdited, combo_, [this] { UserEdited(); });
+    edit->installEventFilter(new TComboKeyWatch(edit, [this](char& key) { return HandleKeyPress(key); }));
   }
   Show(itemIndex_);
   if (Editable()) text_ = text;
@@ -86,15 +107,36 @@ void TComboBox::Show(int index) {
   if (Editable() && combo_->lineEdit()) ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
 }
 
+void TComboBox::SetSorted(bool value) {
+  sorted_ = value;
+  if (value) ItemsChanged();
+}
+
 void TComboBox::ItemsChanged() {
-  const TLineChange change = CompareLines(shown_, items_.Lines());
+  if (sorting_) return;
+  int chosen = CompareLines(shown_, items_.Lines()).MapIndex(itemIndex_);
+  if (sorted_) {
+    std::vector<std::string> lines = items_.Lines();
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return AnsiUpperCase(a) < AnsiUpperCase(b); });
+    if (lines != items_.Lines()) {
+      // The chosen item keeps its choice at its new place.
+      const std::string text = chosen >= 0 ? items_[chosen] : std::string();
+      TStringList ordered;
+      for (const std::string& line : lines) ordered.Add(line);
+      sorting_ = true;
+      items_.Assign(ordered);
+      sorting_ = false;
+      if (chosen >= 0) chosen = static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+    }
+  }
   shown_ = items_.Lines();
   {
     const QSignalBlocker block(combo_);
     combo_->clear();
     for (const std::string& item : shown_) combo_->addItem(ToQString(item));
   }
-  itemIndex_ = change.MapIndex(itemIndex_);
+  itemIndex_ = chosen;
   Show(itemIndex_);
 }
 

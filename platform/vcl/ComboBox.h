@@ -4,7 +4,9 @@
 // for changes by code. A choice from the list runs OnClick, then OnSelect
 // when it is assigned, else OnChange, as the framework does. OnCloseUp runs
 // whenever the drop-down list closes, chosen or not; with a mouse choice it
-// may come before or after OnSelect.
+// may come before or after OnSelect. A sorted combo keeps its items in
+// alphabetical order without regard to case, whoever adds them. Keys typed
+// into the edit field reach OnKeyPress.
 #include "platform/text/StringList.h"
 #include "platform/vcl/Controls.h"
 
@@ -38,6 +40,8 @@ class TComboBox : public TControl {
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int value);
   void SetDropDownCount(int count);
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool value);
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
@@ -60,4 +64,6 @@ class TComboBox : public TControl {
   TComboBoxStyle style_;
   int itemIndex_ = -1;
   int maxLength_ = 0;
+  bool sorted_ = false;
+  bool sorting_ = false;
 };

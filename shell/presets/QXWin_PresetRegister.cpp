@@ -60,9 +60,15 @@ void TQXWin::DeletePreset(const std::string& Kind, const std::string& Name) {
   // The block goes back at the end of the settings.
   ExtractCfgBlock(ini, block, Kind, true, true);
   WriteSettingsFile();
-  if (TComboBox* combo = PresetComboOf(Kind)) combo->SetText("");
-  FillPresetCombo(Kind);
   const int index = PresetKindIndex(Kind);
+  if (TComboBox* combo = PresetComboOf(Kind)) {
+    combo->SetText("");
+    if (index == 0)
+      PresetChange(combo);
+    else
+      ToolPresetChange(index);
+  }
+  FillPresetCombo(Kind);
   if (!file.empty() && index >= 0) {
     const std::string path = ProgramDir + PresetKindFolder(index) + "\\" + file;
     if (FileExists(path)) DeleteFile(path);

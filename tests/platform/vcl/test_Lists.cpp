@@ -129,4 +129,27 @@ TEST_F(ListsTest, CheckListStatesMoveWithTheirItemsAndDisabledItemsIgnoreTheUser
   EXPECT_THROW(list.SetItemEnabled(-1, true), EListError);
 }
 
+TEST_F(ListsTest, SortedComboKeepsItsItemsInOrderWithoutRegardToCaseAndTheChoiceWithItsItem) {
+  TComboBox combo(form, "c", TComboBoxStyle::csDropDown);
+  for (const char* s : {"delta", "Bravo", "charlie"}) combo.Items().Add(s);
+  combo.SetItemIndex(1);
+  combo.SetSorted(true);
+  EXPECT_EQ(combo.Items().Lines(), (std::vector<std::string>{"Bravo", "charlie", "delta"}));
+  EXPECT_EQ(combo.ItemIndex(), 0);
+  combo.Items().Add("alpha");
+  combo.Items().Insert(0, "Echo");
+  EXPECT_EQ(combo.Items().Lines(), (std::vector<std::string>{"alpha", "Bravo", "charlie", "delta", "Echo"}));
+  EXPECT_EQ(combo.Text(), "Bravo");
+  EXPECT_EQ(combo.ItemIndex(), 1);
+}
+
+TEST_F(ListsTest, KeysTypedIntoAComboPassItsKeyPressRule) {
+  TComboBox combo(form, "c", TComboBoxStyle::csDropDown);
+  combo.OnKeyPress = [](TComponent*, char& key) {
+    if (key == '=') key = 0;
+  };
+  TUserInput::TypeUtf8(&combo, "a=b");
+  EXPECT_EQ(combo.Text(), "ab");
+}
+
 }  // namespace

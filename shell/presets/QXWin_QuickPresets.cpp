@@ -1,0 +1,101 @@
+// The quick-preset commands: typing a name, saving under it, choosing and
+// deleting, for the full presets and for each tool.
+#include "common/qx_defines.h"
+#include "common/qx_messages.h"
+#include "common/qx_msgcodes.h"
+#include "common/qx_stages.h"
+#include "shell/QXWin.h"
+#include "shell/presets/PresetKinds.h"
+
+namespace {
+
+// An empty name can be neither saved nor deleted; the delete button needs
+// a registered preset, and keeps its state while there is none.
+void FollowPresetText(TComboBox* combo, TSpeedButton* save, TSpeedButton* del) {
+  const bool typed = !combo->Text().empty();
+  save->SetEnabled(typed);
+  if (!typed)
+    del->SetEnabled(false);
+  else if (combo->Items().Count() > 0)
+    del->SetEnabled(true);
+}
+
+}  // namespace
+
+void TQXWin::PresetChange(TComponent*) { FollowPresetText(Preset, SavePresetButton, DelPresetButton); }
+
+void TQXWin::PresetKeyPress(TComponent*, char& Key) {
+  // Both would break the register's "name=file" lines.
+  if (Key == '=' || Key == '|') Key = 0;
+}
+
+void TQXWin::SavePresetButtonClick(TComponent*) {
+  const std::string name = Preset->Text();
+  const std::string folder = ProgramDir + PresetKindFolder(0);
+  const bool known = Preset->Items().IndexOf(name) >= 0;
+  const bool saved = known ? SaveFullPreset(name, folder, GetPresetFileName("FULL_PST", name), false)
+                           : SaveFullPreset(name, folder, "", true);
+  DelPresetButton->SetEnabled(Preset->Items().Count() > 0);
+  // A failed save changed nothing: the configuration is still unsaved.
+  if (!saved) return;
+  // The saved preset is the current one, so the agent shows the same name.
+  Preset->SetItemIndex(Preset->Items().IndexOf(name));
+  SendPresetListToAgent();
+  ConfigModified = false;
+  SendToAgent(QXM_SELECTPRESET, Preset->ItemIndex());
+}
+
+void TQXWin::PresetSelect(TComponent*) {
+  if (!AskSaveChanges()) {
+    Preset->SetText("");
+    return;
+  }
+  const std::string name = Preset->Text();
+  ResetGeneralPage();
+  ClearLogView();
+  if (LoadPresetFile("FULL_PST", name, ProgramDir + PresetKindFolder(0), "")) {
+    ConfigModified = false;
+    DelPresetButton->SetEnabled(true);
+    SavePresetButton->SetEnabled(true);
+  } else {
+    // A broken preset the user dropped has left the combo empty.
+    PresetChange(Preset);
+  }
+  SendToAgent(QXM_SELECTPRESET, Preset->ItemIndex());
+}
+
+void TQXWin::SelectPresetFromAgent(int Index) {
+  // A stale list's index names no preset here.
+  if (Index < 0 || Index >= Preset->Items().Count()) return;
+  Preset->SetItemIndex(Index);
+  PresetSelect(Preset);
+}
+
+void TQXWin::DelPresetButtonClick(TComponent*) { DeletePreset("FULL_PST", Preset->Text()); }
+
+void TQXWin::ToolPresetChange(int Tool) {
+  FollowPresetText(ToolPresetBoxes[Tool], ToolPresetSaveButtons[Tool], ToolPresetDelButtons[Tool]);
+}
+
+void TQXWin::ToolPresetSAVEClick(int Tool) {
+  TComboBox* combo = ToolPresetBoxes[Tool];
+  const std::string name = combo->Text();
+  const std::string folder = ProgramDir + PresetKindFolder(Tool);
+  if (combo->Items().IndexOf(name) >= 0)
+    SaveToolPreset(Tool, name, folder, GetPresetFileName(PresetKindName(Tool), name), false);
+  else
+    SaveToolPreset(Tool, name, folder, "", true);
+  ToolPresetDelButtons[Tool]->SetEnabled(combo->Items().Count() > 0);
+}
+
+void TQXWin::ToolPresetSelect(int Tool) {
+  TComboBox* combo = ToolPresetBoxes[Tool];
+  if (LoadPresetFile(PresetKindName(Tool), combo->Text(), ProgramDir + PresetKindFolder(Tool), "")) {
+    ToolPresetDelButtons[Tool]->SetEnabled(true);
+    ToolPresetSaveButtons[Tool]->SetEnabled(true);
+  } else {
+    ToolPresetChange(Tool);
+  }
+}
+
+void TQXWin::ToolPresetDELClick(int Tool) { DeletePreset(PresetKindName(Tool), ToolPresetBoxes[Tool]->Text()); }
