@@ -3,14 +3,18 @@
 // lines, choice windows and failures; the loader's batch-file branch.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BatImportFixture.h"
 #include "common/qx_CfgBlocks.h"
+#include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batchimport/BatWordTree.h"
 #include "shell/batchimport/QxpOptionLine.h"
+#include "shell/toolpages/ToolTags.h"
 
 namespace {
 
@@ -394,6 +398,79 @@ TEST_F(BatConvertTest, AFailedImportOrAnEmptyFileLoadsNothing) {
   EXPECT_EQ(batTemplate.Lines(), before);
   EXPECT_FALSE(ConfigModified);
   EXPECT_EQ(windows.AnswersLeft(), 0u);
+}
+
+void ForEachDescribed(TWinControl* parent, const std::function<void(TControl*)>& fn) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* control = parent->Controls(i);
+    if (HasTagBit(control, TagDescribed)) fn(control);
+    if (auto* inner = dynamic_cast<TWinControl*>(control)) ForEachDescribed(inner, fn);
+  }
+}
+
+// A text field's value as the tool receives it: a tool line's words lose
+// their quotes and the runs of blanks between them.
+std::vector<std::string> AsToolSeesIt(const TStringList& block) {
+  std::vector<std::string> lines;
+  for (std::string line : block.Lines()) {
+    if (line.size() > 3 && line.compare(1, 2, "ED") == 0) {
+      const std::size_t eq = line.find('=') + 1;
+      std::string value = RemoveChar(line.substr(eq), '"');
+      value = TrimRightChar(CollapseRepeatedChar(value, ' '), ' ');
+      line = line.substr(0, eq) + value;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(BatImportTest, ABatchFileTheShellSavedOpensAsTheConfigurationItWasSavedFrom) {
+  std::filesystem::create_directories(prog.Path() / "in");
+  for (const char* toolset : {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"}) {
+    SCOPED_TRACE(toolset);
+    Select(toolset);
+    win->FMAPpath->SetText("C:\\maps\\de_round.map");
+    const bool q = std::string(toolset) == "QTOOLS";
+    const std::vector<std::string> exes = {
+        q ? "qcsg.exe" : "hlcsg.exe", q ? "qbsp2.exe" : "hlbsp.exe", q ? "vis.exe" : "hlvis.exe",
+        "netvis.exe", q ? "qrad.exe" : "hlrad.exe"};
+    const std::vector<TEdit*> exeFields = {win->CSGpath, win->BSPpath, win->VISpath,
+                                           win->NETVISpath, win->RADpath};
+    for (std::size_t i = 0; i < exes.size(); ++i) exeFields[i]->SetText(exes[i]);
+    win->UseBoxes[2]->SetChecked(false);
+    // Every switch on, every number changed; but the extra-options box and
+    // "-wadconfig", which needs a group of a wad.cfg this folder lacks.
+    for (int tool = 1; tool <= 5; ++tool)
+      ForEachDescribed(win->Pages[tool], [&](TControl* control) {
+        if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+          const std::string caption = box->Caption();
+          if (caption.find(' ') == std::string::npos) box->SetChecked(true);
+        } else if (auto* spin = dynamic_cast<TSpinEdit*>(control)) {
+          if (spin->MaxValue() > spin->MinValue()) spin->SetValue(spin->MinValue() + 1);
+        }
+      });
+    if (auto* wadconfig = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadconfig")))
+      wadconfig->SetChecked(false);
+    std::vector<TStringList> saved(6);
+    for (int tool = 1; tool <= 5; ++tool)
+      win->WriteToolPresetBlock(saved[tool], tool, "БезымянныйBat"_cp, false);
+    win->SaveCompileBat(Folder("in"), "round.bat");
+
+    Select(toolset);
+    for (TEdit* field : exeFields) field->SetText("");
+    ASSERT_TRUE(win->LoadPresetFile("", "", Folder("in"), "round.bat"));
+    for (int tool = 1; tool <= 5; ++tool) {
+      TStringList loaded;
+      win->WriteToolPresetBlock(loaded, tool, "БезымянныйBat"_cp, false);
+      const std::vector<std::string> got = AsToolSeesIt(loaded);
+      const std::vector<std::string> want = AsToolSeesIt(saved[tool]);
+      ASSERT_EQ(got.size(), want.size()) << CompilerNames[tool];
+      for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], want[i]) << CompilerNames[tool];
+    }
+    EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\de_round");
+    for (std::size_t i = 0; i < exes.size(); ++i) EXPECT_EQ(exeFields[i]->Text(), exes[i]);
+  }
 }
 
 }  // namespace
