@@ -18,6 +18,7 @@
 #include "platform/text/Exception.h"
 #include "platform/text/NumberText.h"
 #include "shell/QXWin.h"
+#include "shell/presets/BuiltInPreset.h"
 #include "shell/windows/PrefWin.h"
 
 #ifndef QX_DEVELOPER_CONTACT
@@ -49,6 +50,8 @@ std::string OptionString(const TCheckListBox* list) {
 bool WriteBuiltInSettings(const std::string& path) {
   try {
     ExtractResourceToFile("EXEFILE", "INI", path);
+    // The preset these settings register comes with them.
+    InstallBuiltInPreset(ProgramDir);
     return true;
   } catch (const std::exception&) {
     ErrorBox("Ошибка создания файла \""_cp + path + "\"");

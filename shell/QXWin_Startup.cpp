@@ -136,8 +136,8 @@ void TQXWin::StartupOnce() {
   if (QuitProgramCalled()) return;
   DefaultCompilePathes();
   ConfigModified = false;
-  // The six quick-preset lists are filled here (FillPresetCombo for
-  // FULL_PST, CSG_PST ... RAD_PST) with the presets.
+  FillPresetCombo("FULL_PST");
+  for (int stage = 1; stage <= 5; ++stage) FillPresetCombo(CompilerNames[stage] + "_PST");
   LoadTabAlign();
   UseBoxes[STAGE_NETVIS]->SetChecked(false);
 
