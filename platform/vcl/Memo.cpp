@@ -1,10 +1,13 @@
 #include "platform/vcl/Memo.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/vcl/QtText.h"
 
@@ -36,6 +39,22 @@ int WidgetPosition(const QTextDocument* doc, int textPos) {
   return 0;
 }
 
+// Runs a hook before the watched widget handles one of the given events.
+class TEventHook : public QObject {
+ public:
+  TEventHook(QObject* parent, std::initializer_list<QEvent::Type> types, std::function<void()> hook)
+      : QObject(parent), types_(types), hook_(std::move(hook)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (std::find(types_.begin(), types_.end(), event->type()) != types_.end()) hook_();
+    return false;
+  }
+
+ private:
+  std::vector<QEvent::Type> types_;
+  std::function<void()> hook_;
+};
+
 }  // namespace
 
 TMemo::TMemo(TWinControl* parent, const std::string& name)
@@ -43,6 +62,16 @@ TMemo::TMemo(TWinControl* parent, const std::string& name)
   SetWidget(edit_);
   lines_.OnChange = [this] { LinesChanged(); };
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { UserEdited(); });
+  // Whatever shows, draws or edits the widget sees the lines first.
+  const auto sync = [this] { SyncWidget(); };
+  edit_->installEventFilter(new TEventHook(edit_,
+                                           {QEvent::Show, QEvent::KeyPress, QEvent::InputMethod, QEvent::FocusIn,
+                                            QEvent::MouseButtonPress, QEvent::ContextMenu, QEvent::DragEnter,
+                                            QEvent::Drop},
+                                           sync));
+  edit_->viewport()->installEventFilter(new TEventHook(
+      edit_->viewport(), {QEvent::Paint, QEvent::MouseButtonPress, QEvent::ContextMenu, QEvent::DragEnter, QEvent::Drop},
+      sync));
 }
 
 TMemo::~TMemo() { lines_.OnChange = nullptr; }
@@ -50,11 +79,23 @@ TMemo::~TMemo() { lines_.OnChange = nullptr; }
 void TMemo::LinesChanged() {
   if (mirroring_ || lines_.Lines() == shown_) return;
   shown_ = lines_.Lines();
-  {
-    const QSignalBlocker block(edit_);
-    edit_->setPlainText(JoinLines(lines_));
-  }
+  // Out of sight the text waits until it is shown or used: a hidden form
+  // filling a memo line by line would lay out the whole text per line.
+  if (edit_->isVisible())
+    ShowLines();
+  else
+    widgetStale_ = true;
   Fire(OnChange);
+}
+
+void TMemo::ShowLines() const {
+  widgetStale_ = false;
+  const QSignalBlocker block(edit_);
+  edit_->setPlainText(JoinLines(lines_));
+}
+
+void TMemo::SyncWidget() const {
+  if (widgetStale_) ShowLines();
 }
 
 void TMemo::UserEdited() {
@@ -96,16 +137,19 @@ void TMemo::SetWordWrap(bool value) {
 }
 
 int TMemo::SelStart() const {
+  SyncWidget();
   return TextPosition(edit_->document(), edit_->textCursor().selectionStart());
 }
 
 int TMemo::SelLength() const {
+  SyncWidget();
   const QTextCursor cursor = edit_->textCursor();
   const QTextDocument* doc = edit_->document();
   return TextPosition(doc, cursor.selectionEnd()) - TextPosition(doc, cursor.selectionStart());
 }
 
 void TMemo::SetSelStart(int value) {
+  SyncWidget();
   QTextCursor cursor = edit_->textCursor();
   cursor.setPosition(WidgetPosition(edit_->document(), value));
   edit_->setTextCursor(cursor);
@@ -113,6 +157,7 @@ void TMemo::SetSelStart(int value) {
 }
 
 void TMemo::SetSelLength(int value) {
+  SyncWidget();
   QTextCursor cursor = edit_->textCursor();
   const QTextDocument* doc = edit_->document();
   const int start = TextPosition(doc, cursor.selectionStart());

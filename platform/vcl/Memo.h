@@ -36,8 +36,13 @@ class TMemo : public TControl {
   friend struct TUserInput;
   void LinesChanged();
   void UserEdited();
+  // ShowLines puts the lines into the widget; SyncWidget only when they wait.
+  void ShowLines() const;
+  void SyncWidget() const;
   QPlainTextEdit* edit_;
   TStringList lines_;
   std::vector<std::string> shown_;
   bool mirroring_ = false;
+  // The lines changed while the widget was out of sight.
+  mutable bool widgetStale_ = false;
 };
