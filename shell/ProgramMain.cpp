@@ -13,6 +13,7 @@
 #include "shell/QXWin.h"
 #include "shell/ShellParams.h"
 #include "shell/windows/AboutWin.h"
+#include "shell/windows/BatFormWin.h"
 #include "shell/windows/EnterPasswordWin.h"
 #include "shell/windows/PasswordWin.h"
 #include "shell/windows/PrefWin.h"
@@ -53,7 +54,7 @@ int ProgramMain(int argc, char** argv) {
   SetMessageTarget(MessageWin);
   TieMessageWindowToMainWindow();
   Application->CreateForm<TPrefWin>();
-  // Here follows, hidden, the batch-template editor.
+  Application->CreateForm<TBatFormWin>();
   Application->CreateForm<TSelBatLinesWin>();
   Application->CreateForm<TSelMapnameWin>();
   Application->CreateForm<TSetOtherKVRTwin>();

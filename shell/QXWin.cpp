@@ -57,9 +57,6 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   RADcfg = ToolCfgLists[5];
   TempList = new TListBox(this, "TempList");
   TempList->SetVisible(false);
-  BatList = new TListBox(this, "BatList");
-  BatList->SetVisible(false);
-  CheckBatTemplateOrder(BatList, true);
 
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };
@@ -85,6 +82,8 @@ void TQXWin::BuildMenus() {
 
   MMenuFile = new TMenuItem(root, "MMenuFile", "Файл"_cp);
   // The file commands come before "Выход"; the recent files end the menu.
+  MMitemFormBat = new TMenuItem(MMenuFile, "MMitemFormBat", "Редактор шаблона Bat-файла"_cp, "Ctrl+B");
+  MMitemFormBat->OnClick = [this](TComponent* s) { MMitemFormBatClick(s); };
   N9 = new TMenuItem(MMenuFile, "N9", "Выход"_cp);
   N9->OnClick = [this](TComponent* s) { N9Click(s); };
   N17 = new TMenuItem(MMenuFile, "N17", "-");
@@ -168,7 +167,13 @@ void TQXWin::BuildToolBar() {
   ShowMesWinButton->SetAllowAllUp(true);
   ShowMesWinButton->OnClick = [this](TComponent* s) { ShowMesWinButtonClick(s); };
 
+  ShowBatFormButton = new TSpeedButton(ToolBar1, "ShowBatFormButton");
+  ShowBatFormButton->SetHint("Редактор шаблона Bat-файла"_cp);
+  ShowBatFormButton->SetGlyph(":/GLYPH/LINEEDIT", "document-edit");
+  ShowBatFormButton->OnClick = [this](TComponent* s) { ShowBatFormButtonClick(s); };
+
   BuildLockAndHelpButtons();
+
   SpeedButton1 = new TSpeedButton(ToolBar1, "SpeedButton1");
   SpeedButton1->SetHint("Выход"_cp);
   SpeedButton1->SetGlyph(":/GLYPH/EXIT", "application-exit");

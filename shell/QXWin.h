@@ -169,6 +169,12 @@ class TQXWin : public TEndpointForm {
   // A fresh untitled configuration after an import that failed.
   void NewConfigAfterFailedImport();
 
+  // The batch-template editor's command (File menu and tool bar).
+  TMenuItem* MMitemFormBat;
+  TSpeedButton* ShowBatFormButton;
+  void MMitemFormBatClick(TComponent* Sender);
+  void ShowBatFormButtonClick(TComponent* Sender);
+
   // Presets (presets/). The writers return false when the file could not be
   // saved (the box has been shown); such a preset is not registered. The
   // loader reports every failure itself and returns whether the file is on
@@ -420,9 +426,6 @@ class TQXWin : public TEndpointForm {
   std::array<TListBox*, 6> ToolCfgLists;  // 1..5 by stage number
   // Scratch list of the routines that assemble or take apart lists.
   TListBox* TempList;
-  // The batch template (BatTemplateList) until the template editor window
-  // holds it; the six markers at start.
-  TListBox* BatList;
 
   TStatusBar* StatusBar;
 

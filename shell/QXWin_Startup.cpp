@@ -23,6 +23,7 @@
 #include "shell/QXWin.h"
 #include "shell/RefusedMessageFolder.h"
 #include "shell/ShellParams.h"
+#include "shell/windows/BatFormWin.h"
 #include "shell/windows/PrefWin.h"
 #include "shell/windows/StartupWin.h"
 
@@ -53,7 +54,7 @@ void TQXWin::InitControlTables() {
   SettingsList = &Ini->Items();
   LogMemo = LOGfile;
   ErrorMemo = ERRORfile;
-  BatTemplateList = &BatList->Items();
+  BatTemplateList = &BatFormWin->BatList->Items();
 }
 
 void TQXWin::InitStartupGlobals() {

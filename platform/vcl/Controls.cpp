@@ -39,6 +39,12 @@ class TControlEventFilter : public QObject {
         }
         return false;
       }
+      case QEvent::FocusIn:
+        if (control_->OnEnter) control_->Fire(control_->OnEnter);
+        return false;
+      case QEvent::FocusOut:
+        if (control_->OnExit) control_->Fire(control_->OnExit);
+        return false;
       case QEvent::ContextMenu:
         if (control_->popupMenu_ && control_->EnabledOnScreen()) {
           control_->popupMenu_->SetPopupComponent(control_);

@@ -109,6 +109,9 @@ class TControl : public TComponent {
   TNotifyEvent OnDblClick;
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
+  // The control took or lost the keyboard focus.
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
 
  protected:
   // Controls: owner is the form at the root of parent. Forms: parent nullptr.

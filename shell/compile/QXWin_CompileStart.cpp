@@ -15,6 +15,7 @@
 #include "shell/cmdline/MapName.h"
 #include "shell/compile/CompilePlan.h"
 #include "shell/compile/RequiredFiles.h"
+#include "shell/windows/BatFormWin.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void TQXWin::StartCompile(bool Ask) {
 
 bool TQXWin::WriteCompileTmp(const std::string& Folder, const std::string& FileName) {
   const TStringList prepared = PrepareCompileTemplate(
-      BatTemplateList ? *BatTemplateList : BatList->Items(), GetMapNameNoExt());
+      BatTemplateList ? *BatTemplateList : BatFormWin->BatList->Items(), GetMapNameNoExt());
   TCompilePlanHeader header;
   header.ExeDir = DrovanPath->Text();
   header.TargetDir = FBSPpath->Text();

@@ -24,6 +24,7 @@
 #include "shell/presets/PresetLines.h"
 #include "shell/toolpages/ToolSheetSearch.h"
 #include "shell/toolpages/ToolTags.h"
+#include "shell/windows/BatFormWin.h"
 #include "shell/windows/SelBatLinesWin.h"
 
 namespace {
@@ -269,8 +270,8 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
     // Only a file with its own template replaces the one on screen.
     block.Clear();
     if (ExtractCfgBlock(block, lines, "BATTMPL", false, true) >= 0) {
-      BatList->Items().Assign(block);
-      CheckBatTemplatePlaceholders(BatList, "Загрузка файла "_cp + quotedPath);
+      BatFormWin->BatList->Items().Assign(block);
+      CheckBatTemplatePlaceholders(BatFormWin->BatList, "Загрузка файла "_cp + quotedPath);
     }
     if (full) {
       if (!OptionOn(GeneralOptions, kKeepPathsOption)) {

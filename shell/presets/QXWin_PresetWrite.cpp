@@ -13,6 +13,7 @@
 #include "shell/presets/PresetLines.h"
 #include "shell/toolpages/ToolSheetSearch.h"
 #include "shell/toolpages/ToolTags.h"
+#include "shell/windows/BatFormWin.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ bool TQXWin::SaveFullPreset(const std::string& Name, const std::string& Folder, 
   WriteGeneralBlock(lines);
   for (int tool = 1; tool <= 5; ++tool) WriteToolPresetBlock(lines, tool, Name, true);
   AddBlock(lines, "WADS", WadIncludeLines(*this));
-  AddBlock(lines, "BATTMPL", &BatList->Items());
+  AddBlock(lines, "BATTMPL", &BatFormWin->BatList->Items());
   const bool saved = SavePresetLines(lines, Folder, file);
   // A preset that did not reach its file is neither shown nor registered.
   if (!saved) return false;

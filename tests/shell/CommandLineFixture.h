@@ -20,7 +20,7 @@ inline const TToolsetFiles kBuiltInToolsets[] = {
 
 class CommandLineTest : public ToolPagesTest {
  protected:
-  CommandLineTest() { BatTemplateList = &win->BatList->Items(); }
+  CommandLineTest() { BatTemplateList = &batWin->BatList->Items(); }
   ~CommandLineTest() override { BatTemplateList = nullptr; }
 
   void Bind(const TToolsetFiles& files) {

@@ -1,7 +1,7 @@
 #pragma once
-// A main window and an options window on a fresh program folder, with
-// scripted boxes, a temporary desktop home for the registrations and the
-// built-in settings file at hand.
+// A main window, an options window and the batch-template editor on a
+// fresh program folder, with scripted boxes, a temporary desktop home for
+// the registrations and the built-in settings file at hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/os/Resources.h"
 #include "platform/vcl/Application.h"
 #include "shell/QXWin.h"
+#include "shell/windows/BatFormWin.h"
 #include "shell/windows/PrefWin.h"
 #include "support/EnvScope.h"
 #include "support/TestSupport.h"
@@ -29,9 +30,11 @@ class ShellTest : public testing::Test {
     AgentWnd = 0;
     prefWin = new TPrefWin;
     win = new TQXWin;
+    batWin = new TBatFormWin;
   }
   ~ShellTest() override {
     SettingsList = nullptr;
+    delete batWin;
     delete win;
     delete prefWin;
     Application->ResetForTests();
@@ -59,4 +62,5 @@ class ShellTest : public testing::Test {
   TScriptedEnvironment env;
   TPrefWin* prefWin = nullptr;
   TQXWin* win = nullptr;
+  TBatFormWin* batWin = nullptr;
 };

@@ -16,8 +16,8 @@ class BatFilesTest : public CommandLineTest {
     folder = ToWindowsPath(dir.Native());
   }
   void SetTemplate(std::initializer_list<std::string> lines) {
-    win->BatList->Items().Clear();
-    for (const std::string& line : lines) win->BatList->Items().Add(line);
+    batWin->BatList->Items().Clear();
+    for (const std::string& line : lines) batWin->BatList->Items().Add(line);
   }
   std::string Saved(const std::string& name = "x.bat") {
     win->SaveCompileBat(folder, name);
@@ -39,11 +39,11 @@ const char* const kDefaultFile =
     "REM \"C:\\Games\\Half-Life\\hl.exe\" +map de_x -console\r\n";
 
 TEST_F(BatFilesTest, DefaultTemplateGivesTheSixLinesUnderTheTwoSetLines) {
-  EXPECT_EQ(win->BatList->Items().Text(),
+  EXPECT_EQ(batWin->BatList->Items().Text(),
             "%CSG%\r\n%BSP%\r\n%VIS%\r\n%NETVIS%\r\n%RAD%\r\n%HL%\r\n");
   EXPECT_EQ(Saved(), kDefaultFile);
   // The template itself is left as it was.
-  EXPECT_EQ(win->BatList->Items().Count(), 6);
+  EXPECT_EQ(batWin->BatList->Items().Count(), 6);
 }
 
 TEST_F(BatFilesTest, UserLinesStayAroundTheirMarkers) {
@@ -229,15 +229,15 @@ TEST_F(BatFilesTest, OrderCheckPutsTheMarkersOnTheLaunchLinesInStageOrder) {
 
 TEST_F(BatFilesTest, ResetGivesTheDefaultTemplate) {
   SetTemplate({"echo 1", "%HL%"});
-  EXPECT_FALSE(win->CheckBatTemplateOrder(win->BatList, true));
-  EXPECT_EQ(win->BatList->Items().Text(),
+  EXPECT_FALSE(win->CheckBatTemplateOrder(batWin->BatList, true));
+  EXPECT_EQ(batWin->BatList->Items().Text(),
             "%CSG%\r\n%BSP%\r\n%VIS%\r\n%NETVIS%\r\n%RAD%\r\n%HL%\r\n");
 }
 
 TEST_F(BatFilesTest, ReservedLinesLeaveAnImportedBatchFile) {
   SetTemplate({"%csg%", "%Bsp%", "echo 1", "echo %VIS%", "%HL%", "%rad%"});
-  win->RemoveReservedBatLines(win->BatList, "Загрузка файла \"C:\\b.bat\""_cp);
-  EXPECT_EQ(win->BatList->Items().Text(), "echo 1\r\necho %VIS%\r\n");
+  win->RemoveReservedBatLines(batWin->BatList, "Загрузка файла \"C:\\b.bat\""_cp);
+  EXPECT_EQ(batWin->BatList->Items().Text(), "echo 1\r\necho %VIS%\r\n");
   std::vector<TRecordedMessage> expected;
   for (const char* line : {"%csg%", "%Bsp%", "%HL%", "%rad%"})
     expected.push_back(
@@ -285,10 +285,10 @@ TEST_F(BatFilesTest, PresetTemplateMarkersRepaired) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     env.Messages.Lines.clear();
-    win->BatList->Items().Clear();
-    for (const std::string& line : c.Lines) win->BatList->Items().Add(line);
-    win->CheckBatTemplatePlaceholders(win->BatList, context);
-    EXPECT_EQ(win->BatList->Items().Lines(), c.Result);
+    batWin->BatList->Items().Clear();
+    for (const std::string& line : c.Lines) batWin->BatList->Items().Add(line);
+    win->CheckBatTemplatePlaceholders(batWin->BatList, context);
+    EXPECT_EQ(batWin->BatList->Items().Lines(), c.Result);
     EXPECT_EQ(env.Messages.Lines, c.Messages);
   }
 }

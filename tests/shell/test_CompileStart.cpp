@@ -28,8 +28,8 @@ class CompileStartTest : public CommandLineTest {
     if (folder.back() != '\\') folder += '\\';
   }
   void SetTemplate(std::initializer_list<std::string> lines) {
-    win->BatList->Items().Clear();
-    for (const std::string& line : lines) win->BatList->Items().Add(line);
+    batWin->BatList->Items().Clear();
+    for (const std::string& line : lines) batWin->BatList->Items().Add(line);
   }
   std::string Plan() {
     EXPECT_TRUE(win->WriteCompileTmp(folder, "plan.tmp"));
@@ -93,8 +93,8 @@ TEST_F(CompileStartTest, PlanOfTheDefaultToolsetByteForByte) {
   };
   for (const TPlanCase& c : cases) {
     SCOPED_TRACE(c.What);
-    win->BatList->Items().Clear();
-    for (const std::string& line : c.Template) win->BatList->Items().Add(line);
+    batWin->BatList->Items().Clear();
+    for (const std::string& line : c.Template) batWin->BatList->Items().Add(line);
     EXPECT_EQ(Plan(), std::string(kHeader) + c.Stages);
   }
   EXPECT_TRUE(env.Dialogs.Shown().empty());
@@ -104,7 +104,7 @@ TEST_F(CompileStartTest, StagesWithoutTheirUseBoxHaveOnlyTheirBlocks) {
   for (int stage = 1; stage <= 5; ++stage) win->UseBoxes[stage]->SetChecked(false);
   EXPECT_EQ(Plan(), std::string(kHeader) + kEmptyBlocks);
   // The template the user edits is not touched by the preparation.
-  EXPECT_EQ(win->BatList->Items().Count(), 6);
+  EXPECT_EQ(batWin->BatList->Items().Count(), 6);
 }
 
 TEST_F(CompileStartTest, APlanThatCannotBeSavedIsReportedAndLeavesTheOldFile) {

@@ -249,7 +249,7 @@ TEST_F(PresetLoadTest, ABrokenRegisteredPresetIsDroppedOnlyOnTheUsersWord) {
 TEST_F(PresetLoadTest, ATemplateOrIncludeListIsReplacedOnlyByAFileThatHoldsOne) {
   Select("KVRT 2.5.3-1.7");
   Wads()->Items().Add("\"C:\\wads\\full.wad\"");
-  win->BatList->Items().Insert(0, "@echo off");
+  batWin->BatList->Items().Insert(0, "@echo off");
   ASSERT_TRUE(win->SaveFullPreset("f", Folder("out"), "full.qxp", false));
   Wads()->Items().Clear();
   ASSERT_TRUE(win->SaveToolPreset(2, "b", Folder("out"), "bsp.qxp", false));
@@ -259,21 +259,21 @@ TEST_F(PresetLoadTest, ATemplateOrIncludeListIsReplacedOnlyByAFileThatHoldsOne) 
   ASSERT_TRUE(Load("full.qxp"));
   ASSERT_TRUE(Load("full.qxp"));
   EXPECT_EQ(Wads()->Items().Lines(), (std::vector<std::string>{"\"C:\\wads\\full.wad\""}));
-  const std::vector<std::string> tmpl = win->BatList->Items().Lines();
+  const std::vector<std::string> tmpl = batWin->BatList->Items().Lines();
   EXPECT_EQ(tmpl.front(), "@echo off");
 
   // A tool preset keeps the template; the BSP one also the include list.
   ASSERT_TRUE(Load("bsp.qxp"));
-  EXPECT_EQ(win->BatList->Items().Lines(), tmpl);
+  EXPECT_EQ(batWin->BatList->Items().Lines(), tmpl);
   EXPECT_EQ(Wads()->Items().Count(), 1);
   ASSERT_TRUE(Load("csg.qxp"));
-  EXPECT_EQ(win->BatList->Items().Lines(), tmpl);
+  EXPECT_EQ(batWin->BatList->Items().Lines(), tmpl);
   EXPECT_EQ(Wads()->Items().Count(), 0);
 
   // A template short of markers gets every one back, once, in stage order.
   prog.Write("out/t.qxp", Replaced(ReadPreset("out/full.qxp"), "%CSG%\r\n%BSP%\r\n", ""));
   ASSERT_TRUE(Load("t.qxp"));
-  EXPECT_EQ(win->BatList->Items().Lines(),
+  EXPECT_EQ(batWin->BatList->Items().Lines(),
             (std::vector<std::string>{"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"}));
 }
 

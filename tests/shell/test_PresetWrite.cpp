@@ -80,7 +80,7 @@ TEST_F(PresetWriteTest, FullPresetHoldsGeneralBlockAllToolsIncludeListAndTemplat
   win->AfterCompile->SetItemIndex(2);
   Wads()->Items().Add("\"C:\\wads\\a.wad\"");
   Wads()->Items().Add("\"C:\\wads\\b.wad\"");
-  win->BatList->Items().Insert(0, "@echo off");
+  batWin->BatList->Items().Insert(0, "@echo off");
 
   ASSERT_TRUE(win->SaveFullPreset("Моя"_cp, Folder("out"), "full.qxp", false));
   const std::vector<std::string> lines = Lines(ReadPreset("out/full.qxp"));

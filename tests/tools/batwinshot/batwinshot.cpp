@@ -1,6 +1,7 @@
 // Saves pictures of the line-choice and map-name windows of the batch
 // import, filled as an import of a file with two VIS and two game lines
-// fills them. Nothing is written but the pictures.
+// fills them, and of the batch-template editor with a few user lines.
+// Nothing is written but the pictures.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include "platform/vcl/Application.h"
 #include "shell/batch/BatLineCheckList.h"
 #include "shell/batch/BatLineMarks.h"
+#include "shell/windows/BatFormWin.h"
 #include "shell/windows/SelBatLinesWin.h"
 #include "shell/windows/SelMapnameWin.h"
 
@@ -57,6 +59,15 @@ int main(int argc, char** argv) {
   map->Mapname1->SetText("-foo");
   map->Mapname2->SetText("C:\\maps\\de_x");
   ok = Save(map, out.filePath("selmapname.png")) && ok;
+  map->Hide();
+
+  auto* editor = Application->CreateForm<TBatFormWin>();
+  TStringList& lines2 = editor->BatList->Items();
+  lines2.Insert(0, "@echo off");
+  lines2.Insert(2, "copy %mapname%.map C:\\backup\\%mapname%.map");
+  lines2.Insert(6, "REM the lights come last");
+  editor->FormActivate(editor);
+  ok = Save(editor, out.filePath("batform.png")) && ok;
 
   Application->Finalize();
   if (!ok) std::fprintf(stderr, "batwinshot: a picture was not saved\n");
