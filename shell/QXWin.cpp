@@ -65,6 +65,7 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   OnClose = [this](TComponent* s, TCloseAction& action) { FormClose(s, action); };
   Application->OnMinimize = [this](TComponent* s) { AppEventsMinimize(s); };
   Application->OnRestore = [this](TComponent* s) { AppEventsRestore(s); };
+  BuildWordListControls();
   AttachContextHelp();
   QXWin = this;
 }

@@ -15,6 +15,7 @@
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/Bevel.h"
+#include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
@@ -321,6 +322,24 @@ class TQXWin : public TEndpointForm {
   TPopupMenu* HelpMenu;
   TMenuItem* MenuGetHelp;
 
+  // Developer word lists and the RIPENT page's test buttons (wordlists/,
+  // QXWin_WordLists.cpp).
+  void Button1Click(TComponent* Sender);
+  void ResetWordLists();
+  // Appends the form's texts to TempList and their references to
+  // TempList2, then writes both lists to "words.lst" and "defs.lst".
+  void DumpFormWords(TComponent* Form);
+  // The batch import on "battest2.bat": the preset into CheckListBox1 and
+  // "frombat.qxp", the file's lines into the batch template.
+  void Button2Click(TComponent* Sender);
+  void Button3Click(TComponent* Sender);
+  int WordCounter = 0;
+  TButton* Button1;
+  TButton* Button2;
+  TButton* Button3;
+  TCheckListBox* CheckListBox1;
+  TListBox* TempList2;
+
   // Menus.
   TMainMenu* MainMenu1;
   TMenuItem* MMenuFile;
@@ -445,6 +464,7 @@ class TQXWin : public TEndpointForm {
   void BuildHelpMenu(TMenuItem* root);
   void BuildLockAndHelpButtons();
   void AttachContextHelp();
+  void BuildWordListControls();
   void BuildToolBar();
   void BuildPages();
   void BuildGeneralPage(TTabSheet* sheet);
