@@ -8,6 +8,7 @@
 #include "common/qx_defines.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EnvScriptedDialogs.h"
+#include "platform/vcl/EnvScriptedInput.h"
 #include "shell/CloseRequest.h"
 #include "shell/QXIDWIN.h"
 #include "shell/QXWin.h"
@@ -66,6 +67,7 @@ int ProgramMain(int argc, char** argv) {
 
   SplashShown = false;
   StartupCompleted = false;
+  InstallScriptedInputFromEnvironment();
   SetQuitProgramHandler([] {
     if (QXWin) QXWin->QuitProgramSteps();
   });

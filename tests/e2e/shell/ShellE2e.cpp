@@ -48,6 +48,19 @@ std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name,
                                   root / (name + ".out"));
 }
 
+std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name, const std::vector<std::string>& answers,
+                                                 const std::vector<std::string>& userSteps) {
+  std::string script, steps;
+  for (const std::string& answer : answers) script += answer + "\n";
+  for (const std::string& step : userSteps) steps += step + "\n";
+  WriteWholeFile(root / (name + ".dialogs"), script);
+  WriteWholeFile(root / (name + ".input"), steps);
+  TEnvironment env = Env(name);
+  env.push_back({"QX_SCRIPTED_INPUT", (root / (name + ".input")).string()});
+  return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXpro").string()}, root, env,
+                                  root / (name + ".out"));
+}
+
 std::unique_ptr<TChild> ShellE2eTest::StartAgent() {
   WriteWholeFile(root / "agent.dialogs", "");
   return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXAgent").string()}, prog,
@@ -80,6 +93,14 @@ bool ShellE2eTest::AgentWindowExists() {
   const fs::path out = root / ("qxmsg-" + std::to_string(runs_++) + ".out");
   int code = -1;
   return RunToEnd({QXMSG_PATH, "find", "TQXAgentWin"}, root, Env("qxmsg"), out, &code) && code == 0;
+}
+
+bool ShellE2eTest::RunQxmsg(const std::vector<std::string>& args) {
+  const fs::path out = root / ("qxmsg-" + std::to_string(runs_++) + ".out");
+  std::vector<std::string> argv{QXMSG_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  int code = -1;
+  return RunToEnd(argv, root, Env("qxmsg"), out, &code) && code == 0;
 }
 
 std::string ShellE2eTest::Diagnostics() const {

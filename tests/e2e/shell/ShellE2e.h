@@ -21,6 +21,10 @@ class ShellE2eTest : public testing::Test {
   void TearDown() override;
 
   std::unique_ptr<TChild> StartShell(const std::string& name, const std::vector<std::string>& answers);
+  // The same with the user's steps (QX_SCRIPTED_INPUT); its log is
+  // name.input.log.
+  std::unique_ptr<TChild> StartShell(const std::string& name, const std::vector<std::string>& answers,
+                                     const std::vector<std::string>& userSteps);
   std::unique_ptr<TChild> StartAgent();
   // qxmsg in the agent's place, its window titled as the agent's: it
   // answers every send with 0 and closes only when told by a rule.
@@ -33,6 +37,8 @@ class ShellE2eTest : public testing::Test {
   std::vector<std::string> Boxes(const std::string& name) const;
   std::vector<std::string> Sounds() const { return ReadLines(root / "sounds"); }
   bool AgentWindowExists();
+  // qxmsg run to its end with these arguments ("send", "TQXWin", "2", "0").
+  bool RunQxmsg(const std::vector<std::string>& args);
   std::string BuiltInSettings() const { return ReadWholeFile(QX_SETTINGS_RESOURCE); }
   std::string Diagnostics() const;
 

@@ -1,0 +1,13 @@
+#pragma once
+// Whole programs under test get the user's clicks and typing through the
+// environment: QX_SCRIPTED_INPUT=<file> names the steps, one a line (UTF-8;
+// blank lines and lines starting with '#' are skipped):
+//   click <Form>.<Control>         a button, check box or menu item
+//   type <Form>.<Control> <text>   the field's text replaced as if typed
+//   wait <native file>             until that file exists
+// Steps run in order from the event loop (modal loops included). Each waits
+// until its form is shown, is the modal window when one is open, and its
+// control can be used. Every step taken is appended to <file>.log as it
+// stands. Nothing happens when the variable is not set; a script that
+// cannot be read ends the program (exit status 2) with the reason.
+void InstallScriptedInputFromEnvironment();
