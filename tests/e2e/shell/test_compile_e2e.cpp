@@ -1,65 +1,21 @@
 // The Compile command in the real shell with the real agent: the agent runs
 // the plan the shell wrote, stage by stage, with faketool as the tools.
-#include <stdlib.h>
-
-#include <algorithm>
-
-#include "ShellE2e.h"
+#include "CompileE2e.h"
 #include "platform/text/CpLiteral.h"
-#include "support/FakeTool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string WindowsForm(const fs::path& native) {
-  std::string path = "Z:" + native.string();
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return path;
-}
-
-std::string WithValue(std::string text, const std::string& key, const std::string& value) {
-  const std::size_t at = text.find("\r\n" + key + "=") + 2;
-  return text.replace(at, text.find("\r\n", at) - at, key + "=" + value);
-}
-
-TEST_F(ShellE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
-  fs::create_directory(prog / "maps");
-  fs::create_directory(prog / "tools");
-  WriteWholeFile(prog / "maps" / "de_x.map", "{}\r\n");
-  // NETVIS is off by default, so it needs no tool.
-  for (const char* tool : {"hlcsg", "hlbsp", "hlvis", "hlrad"})
-    LinkOrCopy(FakeToolPath(), prog / "tools" / tool);
-  std::string settings = BuiltInSettings();
-  settings = WithValue(settings, "Map Path", WindowsForm(prog / "maps" / "de_x.map"));
-  settings = WithValue(settings, "Drovan Path", WindowsForm(prog / "tools"));
-  settings = WithValue(settings, "Confirm", "000000");
-  fs::create_directory(prog / "out");
+TEST_F(CompileE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
+  PrepareRun();
   // An old output the copy replaces whole.
   WriteWholeFile(prog / "out" / "de_x.bsp", "old\n");
-  settings = WithValue(settings, "Bsp Path", WindowsForm(prog / "out"));
-  WriteWholeFile(prog / "kvrt shell.ini", settings);
   const fs::path calls = root / "calls";
-  // The shell hands its environment to the agent, and the agent to the tools.
-  setenv("FAKETOOL_RECORD", calls.c_str(), 1);
-  setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
-  auto shell = StartShell("shell", {"box ok"});
-  unsetenv("FAKETOOL_RECORD");
-  unsetenv("FAKETOOL_MAP_OUTPUTS");
-  // The agent said it is ready (1) before it asked for the shell's answer.
-  ASSERT_TRUE(WaitTrace("QXAgent in send 101")) << "the start-up never reached the agent";
 
-  // The agent's own Compile button sends code 2 in the same way.
-  int code = -1;
-  ASSERT_TRUE(RunToEnd({QXMSG_PATH, "send", "TQXWin", "2", "0"}, root,
-                       ChildEnvironment(root / "ipc", root / "trace", root / "qxmsg.dialogs"),
-                       root / "qxmsg.out", &code));
-  EXPECT_EQ(code, 0);
-  ASSERT_TRUE(WaitUntil([this] {
-    for (const TTraceLine& line : Trace())
-      if (line.Text() == "QXAgent out send 54" && line.Argument == 7) return true;
-    return false;
-  })) << "the run never ended";
+  ASSERT_TRUE(StartRunningShell()) << "the start-up never reached the agent";
+  ASSERT_TRUE(SendCompileCommand());
+  ASSERT_TRUE(WaitRunEnd()) << "the run never ended";
 
   std::vector<std::string> stages;
   for (const TTraceLine& line : Trace())
