@@ -1,5 +1,8 @@
 #include "shell/batchimport/BatToPreset.h"
 
+#include <exception>
+
+#include "common/qx_Dialogs.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
@@ -44,7 +47,13 @@ bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::
 
   TStringList variables;
   ExpandBatVariables(Lines, true, variables);
-  TBatWordTree tree = MakeBatWordTree(Lines);
+  TBatWordTree tree;
+  try {
+    MakingBatLineComTree(Lines, tree);
+  } catch (const std::exception&) {
+    // The tree stays as far as it was built.
+    AskBox("Exception in MakingBatLineComTree", "KVRT SHELL Professional", MB_OK | MB_ICONSTOP);
+  }
   ExpandBatVariables(Lines, false, variables);
 
   if (!ReadDescription(conv.ConvDVN)) return false;

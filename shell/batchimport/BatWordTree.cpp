@@ -13,8 +13,8 @@ std::string Unprotected(std::string_view s) {
 
 }  // namespace
 
-TBatWordTree MakeBatWordTree(TBatLineList& Lines) {
-  TBatWordTree tree;
+void MakingBatLineComTree(TBatLineList& Lines, TBatWordTree& Tree) {
+  Tree.clear();
   for (TBatLine& line : Lines) {
     line.Text = TrimRightChar(line.Text, ' ');
     if (!line.Checked) continue;
@@ -31,7 +31,6 @@ TBatWordTree MakeBatWordTree(TBatLineList& Lines) {
       if (blank == std::string::npos) break;
       from = blank + 1;
     }
-    tree.push_back(std::move(node));
+    Tree.push_back(std::move(node));
   }
-  return tree;
 }

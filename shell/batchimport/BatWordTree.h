@@ -15,8 +15,8 @@ struct TBatWordNode {
 
 using TBatWordTree = std::vector<TBatWordNode>;
 
-// Every line loses its trailing blanks. Each checked line gives a node,
-// its words cut at blanks (two blanks in a row give an empty word) with
-// their quoted blanks put back; the tools' words also lose their double
-// quotes, the game's keep theirs.
-TBatWordTree MakeBatWordTree(TBatLineList& Lines);
+// Tree is emptied. Every line loses its trailing blanks. Each checked line
+// gives a node, its words cut at blanks (two blanks in a row give an empty
+// word) with their quoted blanks put back; the tools' words also lose their
+// double quotes, the game's keep theirs.
+void MakingBatLineComTree(TBatLineList& Lines, TBatWordTree& Tree);

@@ -78,7 +78,8 @@ TEST(BatWordTree, CheckedLinesGiveTheirWordsAndEveryLineLosesItsTrailingBlanks) 
       {"\"C:\\Half-Life\\hl.exe\" +map \"de" + q + "x\"", true, true},
       {"hlvis.exe x", true, false},
   };
-  const TBatWordTree tree = MakeBatWordTree(lines);
+  TBatWordTree tree = {{"old", 1, {}}};
+  MakingBatLineComTree(lines, tree);
   EXPECT_EQ(lines[0].Text, "@echo off");
   EXPECT_EQ(lines[1].Text.back(), 'x');
   ASSERT_EQ(tree.size(), 2u);
