@@ -40,12 +40,6 @@ void SetOptionChecks(TCheckListBox* list, const std::string& options) {
     list->SetChecked(static_cast<int>(i), StrToInt(std::string(1, options[i])) != 0);
 }
 
-std::string OptionString(const TCheckListBox* list) {
-  std::string result;
-  for (int i = 0; i < list->Count(); ++i) result += list->Checked(i) ? '1' : '0';
-  return result;
-}
-
 // The built-in copy written to path; a failure ends the program.
 bool WriteBuiltInSettings(const std::string& path) {
   try {
@@ -170,9 +164,9 @@ void TQXWin::RegisterAgentAutostart() {
 bool TQXWin::SaveSettings() {
   TStringList& ini = Ini->Items();
   for (int n = 1; n <= 7; ++n) ini.SetValue("Hotfile-" + std::to_string(n), FileItems[n - 1]->Caption());
-  ini.SetValue("Interface", OptionString(PrefWin->Interfaces));
-  ini.SetValue("Confirm", OptionString(PrefWin->Confirms));
-  ini.SetValue("General", OptionString(PrefWin->General));
+  ini.SetValue("Interface", OptionBits(PrefWin->Interfaces));
+  ini.SetValue("Confirm", OptionBits(PrefWin->Confirms));
+  ini.SetValue("General", OptionBits(PrefWin->General));
   ini.SetValue("USESOUNDS", PrefWin->SoundsEnabled->Checked() ? "1" : "0");
   return WriteSettingsFile();
 }

@@ -1,12 +1,17 @@
 #pragma once
-// The options window, as far as the settings file needs it: the check lists
-// that hold the option strings between a load and a save, the sound switch,
-// OK and Cancel. Its other pages come with the window's own work.
+// The options window. Between a settings load and a save its check lists
+// hold the option strings; the sound choices go straight into the settings
+// list in memory; its two clear buttons write the settings file at once.
+#include <string>
+
 #include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
+#include "platform/vcl/Edit.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/PageControl.h"
+#include "platform/vcl/Panels.h"
+#include "platform/vcl/SpeedButton.h"
 
 class TPrefWin : public TForm {
  public:
@@ -14,13 +19,50 @@ class TPrefWin : public TForm {
   ~TPrefWin() override;
   std::string ClassName() const override { return "TPrefWin"; }
 
+  void FormActivate(TComponent* Sender);
+  void ButClearRecentMenuClick(TComponent* Sender);
+  void SoundsListClick(TComponent* Sender);
+  void BrowseSoundClick(TComponent* Sender);
+  void DisableCurrentSoundClick(TComponent* Sender);
+  void PlayCurrentSoundClick(TComponent* Sender);
+  void OptionsHelpClick(TComponent* Sender);
+  void ComPresetsAllClick(TComponent* Sender);
+  void ComPresetsClickCheck(TComponent* Sender);
+  // The three option strings from the check lists as they stand into the
+  // settings list, and the settings file written; false when it could not
+  // be (the box has been shown).
+  bool SaveOptionBits();
+
   TPageControl* Options;
+  TTabSheet* PageGeneral;
   TCheckListBox* General;
+  TTabSheet* PageConfirms;
   TCheckListBox* Confirms;
+  TTabSheet* PageInterface;
   TCheckListBox* Interfaces;
+  TTabSheet* TabSheet1;
+  TGroupBox* GroupBox1;
+  TButton* ButClearRecentMenu;
+  TGroupBox* GroupBox2;
+  TCheckListBox* ComPresets;
+  TCheckBox* ComPresetsAll;
+  TButton* ButClearPresets;
+  TTabSheet* PageSounds;
+  TListBox* SoundsList;
+  TEdit* SoundPath;
+  TSpeedButton* PlayCurrentSound;
+  TSpeedButton* DisableCurrentSound;
+  TButton* BrowseSound;
   TCheckBox* SoundsEnabled;
+  TButton* OptionsHelp;
   TButton* OptionsOK;
   TButton* OptionsCancel;
+
+ private:
+  std::string SoundKey() const;
 };
 
 extern TPrefWin* PrefWin;
+
+// An option string: per item of the list, "1" when it is checked, else "0".
+std::string OptionBits(const TCheckListBox* List);

@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
   for (TListBox* list : {static_cast<TListBox*>(prefWin->General), static_cast<TListBox*>(prefWin->Confirms),
                          static_cast<TListBox*>(prefWin->Interfaces)})
     list->SetHorizontalExtent(1000);
-  prefWin->Options->SetActivePageIndex(tab);
   prefWin->Show();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  // After the activation, which brings the first tab to the front.
+  prefWin->Options->SetActivePageIndex(tab);
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
   QWidget* shot = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
