@@ -32,9 +32,11 @@ void TQXWin::PresetKeyPress(TComponent*, char& Key) {
 void TQXWin::SavePresetButtonClick(TComponent*) {
   const std::string name = Preset->Text();
   const std::string folder = ProgramDir + PresetKindFolder(0);
-  const bool known = Preset->Items().IndexOf(name) >= 0;
-  const bool saved = known ? SaveFullPreset(name, folder, GetPresetFileName("FULL_PST", name), false)
-                           : SaveFullPreset(name, folder, "", true);
+  // The register decides, not the combo: the two fold letter case by
+  // different rules, and a name the register does not know must not be
+  // written to a file nobody finds again.
+  const std::string file = GetPresetFileName("FULL_PST", name);
+  const bool saved = SaveFullPreset(name, folder, file, file.empty());
   DelPresetButton->SetEnabled(Preset->Items().Count() > 0);
   // A failed save changed nothing: the configuration is still unsaved.
   if (!saved) return;
@@ -81,10 +83,8 @@ void TQXWin::ToolPresetSAVEClick(int Tool) {
   TComboBox* combo = ToolPresetBoxes[Tool];
   const std::string name = combo->Text();
   const std::string folder = ProgramDir + PresetKindFolder(Tool);
-  if (combo->Items().IndexOf(name) >= 0)
-    SaveToolPreset(Tool, name, folder, GetPresetFileName(PresetKindName(Tool), name), false);
-  else
-    SaveToolPreset(Tool, name, folder, "", true);
+  const std::string file = GetPresetFileName(PresetKindName(Tool), name);
+  SaveToolPreset(Tool, name, folder, file, file.empty());
   ToolPresetDelButtons[Tool]->SetEnabled(combo->Items().Count() > 0);
 }
 

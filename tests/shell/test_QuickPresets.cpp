@@ -2,6 +2,7 @@
 // saved once and written over after, a failed save changes nothing, a
 // chosen preset is loaded back, a deletion takes its line and its file,
 // and the agent's list and choice follow the full presets.
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -111,6 +112,25 @@ TEST_F(QuickPresetTest, AFullPresetIsRegisteredOnceWrittenOverAfterAndTheAgentFo
   EXPECT_EQ(win->Preset->Text(), "Beta");
   EXPECT_EQ(sent, (std::vector<TSent>{{QXM_PRESETLIST, 0}, {QXM_SELECTPRESET, 0}}));
   EXPECT_TRUE(env.Dialogs.Shown().empty());
+}
+
+TEST_F(QuickPresetTest, EveryPresetFileWrittenIsRegistered) {
+  // Cyrillic names in another letter case are other names to the register.
+  for (const std::string& name : {"Мой"_cp, "мой"_cp, "Мой"_cp}) {
+    win->Preset->SetText(name);
+    win->SavePresetButtonClick(win->SavePresetButton);
+  }
+  const std::vector<std::string> reg = Register("FULL_PST");
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(prog.Path() / "Presets" / "Full")) {
+    ++files;
+    const std::string file = entry.path().filename().string();
+    EXPECT_EQ(std::count_if(reg.begin(), reg.end(),
+                            [&](const std::string& line) { return line.substr(line.find('=') + 1) == file; }),
+              1)
+        << file;
+  }
+  EXPECT_EQ(files, reg.size() - 1);  // the shipped preset is not installed here
 }
 
 TEST_F(QuickPresetTest, AFullPresetThatCannotBeSavedChangesNothing) {
