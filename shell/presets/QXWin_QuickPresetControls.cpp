@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kPresetNameLimit = 255;
 constexpr int kPresetRows = 10;
+// Room for a name of some words; longer ones scroll in the field.
+constexpr int kFullComboWidth = 320;
+constexpr int kToolComboWidth = 240;
 
 TSpeedButton* PresetButton(TWinControl* parent, const std::string& name, const std::string& hint, bool save) {
   auto* button = new TSpeedButton(parent, name);
@@ -28,6 +31,7 @@ void TQXWin::BuildQuickPresetControls() {
   Preset->SetSorted(true);
   Preset->SetMaxLength(kPresetNameLimit);
   Preset->SetDropDownCount(kPresetRows);
+  Preset->SetWidth(kFullComboWidth);
   Preset->SetHint("Список быстрых сохранений полной настройки компиляции (для всех компиляторов вместе)"_cp);
   Preset->OnChange = [this](TComponent* s) { PresetChange(s); };
   Preset->OnKeyPress = [this](TComponent* s, char& key) { PresetKeyPress(s, key); };
@@ -45,6 +49,7 @@ void TQXWin::BuildQuickPresetControls() {
     const std::string stage = CompilerNames[tool];
     TComboBox* combo = ToolPresetBoxes[tool];
     combo->SetStyle(TComboBoxStyle::csDropDown);
+    combo->SetWidth(kToolComboWidth);
     combo->SetHint("Список быстрых сохранений настройки компилятора "_cp + kToolNames[tool]);
     combo->OnChange = [this, tool](TComponent*) { ToolPresetChange(tool); };
     combo->OnKeyPress = [this](TComponent* s, char& key) { PresetKeyPress(s, key); };
