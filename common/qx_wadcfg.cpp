@@ -151,6 +151,6 @@ bool ReadWadCfg(const std::string& fileName, TStringList& groups, TPathLines& pa
     }
   }
 
-  if (groups.Count() == 0) throw EInOutError("В файле \""_cp + fileName + "\" нет никаких данных"_cp);
+  if (groups.Count() == 0) throw EWadCfgNoData("В файле \""_cp + fileName + "\" нет никаких данных"_cp);
   return true;
 }

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Exception.h"
+
 class TStringList;
+
+// The file was read to its end and holds no group.
+class EWadCfgNoData : public EInOutError {
+ public:
+  using EInOutError::EInOutError;
+};
 
 // One text per group: its entry lines separated by line breaks, none after
 // the last entry; an empty text is a group without entries.
@@ -22,8 +30,8 @@ void WriteWadCfg(const std::string& fileName, const TStringList& groups, const T
 
 // Empties groups and paths and fills them from the file, one name and one
 // element (entries separated by CR) per group. Every failure is raised as an
-// EInOutError; groups and paths then hold what was read before it, still
-// parallel.
+// EInOutError (a file without groups as EWadCfgNoData); groups and paths
+// then hold what was read before it, still parallel.
 bool ReadWadCfg(const std::string& fileName, TStringList& groups, TPathLines& paths);
 
 // Empties the first count elements of WadCfgGroups; its length stays.

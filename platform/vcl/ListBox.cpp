@@ -1,7 +1,10 @@
 #include "platform/vcl/ListBox.h"
 
+#include <functional>
+
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "platform/text/Exception.h"
@@ -14,12 +17,17 @@ namespace {
 class TListWidget : public QListWidget {
  public:
   explicit TListWidget(bool* keying) : keying_(keying) {}
+  std::function<void()> Released;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     *keying_ = true;
     QListWidget::keyPressEvent(e);
     *keying_ = false;
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QListWidget::mouseReleaseEvent(e);
+    if (Released) Released();
   }
 
  private:
@@ -33,6 +41,7 @@ TListBox::TListBox(TWinControl* parent, const std::string& name) : TListBox(pare
 TListBox::TListBox(TWinControl* parent, const std::string& name, bool)
     : TControl(FormOf(parent), parent, name), list_(new TListWidget(&keying_)) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  static_cast<TListWidget*>(list_)->Released = [this] { MouseReleased(); };
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   SetWidget(list_);
   items_.OnChange = [this] { ItemsChanged(); };
@@ -55,6 +64,10 @@ TListBox::~TListBox() { items_.OnChange = nullptr; }
 
 void TListBox::ItemsChanged() {
   const TLineChange change = CompareLines(shown_, items_.Lines());
+  std::vector<char> selected;
+  if (multiSelect_) {
+    for (int i = 0; i < list_->count(); ++i) selected.push_back(list_->item(i)->isSelected() ? 1 : 0);
+  }
   shown_ = items_.Lines();
   codeSelects_ = true;
   {
@@ -65,7 +78,30 @@ void TListBox::ItemsChanged() {
   codeSelects_ = false;
   ItemsRebuilt(change);
   Select(change.MapIndex(itemIndex_));
+  if (multiSelect_) {
+    const std::vector<char> mapped = MapStates<char>(change, selected, 0);
+    const QSignalBlocker block(list_);
+    for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSelected(mapped[static_cast<std::size_t>(i)] != 0);
+  }
 }
+
+void TListBox::SetMultiSelect(bool value) {
+  multiSelect_ = value;
+  list_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TListBox::Selected(int index) const {
+  if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
+  return list_->item(index)->isSelected();
+}
+
+void TListBox::SetSelected(int index, bool value) {
+  if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
+  const QSignalBlocker block(list_);
+  list_->item(index)->setSelected(value);
+}
+
+void TListBox::MouseReleased() { Fire(OnMouseUp); }
 
 void TListBox::ItemsRebuilt(const TLineChange&) {}
 

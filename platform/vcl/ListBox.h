@@ -1,6 +1,8 @@
 #pragma once
 // A list box over a string list of items. OnClick runs when the user
-// chooses an item (click or keys), not when code sets ItemIndex.
+// chooses an item (click or keys), not when code sets ItemIndex. With
+// MultiSelect the user may select several items; ItemIndex is then the
+// item with the focus, and selections move with their items.
 #include "platform/text/StringList.h"
 #include "platform/vcl/Controls.h"
 
@@ -21,6 +23,15 @@ class TListBox : public TControl {
   void SetItemIndex(int index);
   int Count() const { return items_.Count(); }
 
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool value);
+  // Raise EListError outside 0..Count-1.
+  bool Selected(int index) const;
+  void SetSelected(int index, bool value);
+
+  // A mouse button was released over the list.
+  TNotifyEvent OnMouseUp;
+
   // The width in pixels the list can be scrolled across.
   int HorizontalExtent() const { return horizontalExtent_; }
   void SetHorizontalExtent(int pixels);
@@ -34,6 +45,7 @@ class TListBox : public TControl {
   friend struct TUserInput;
   void ItemsChanged();
   void Select(int index);
+  void MouseReleased();
 
   TStringList items_;
   std::vector<std::string> shown_;
@@ -41,6 +53,7 @@ class TListBox : public TControl {
   int horizontalExtent_ = 0;
   bool codeSelects_ = false;
   bool keying_ = false;
+  bool multiSelect_ = false;
 };
 
 // A list box whose items carry a check mark and an enabled flag; both move

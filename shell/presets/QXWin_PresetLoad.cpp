@@ -162,6 +162,8 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   }
 }
 
+  // The group the block chose shows its lines.
+  if (tool == STAGE_CSG) CSGwadconfigpresetSelect(nullptr);
 bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
                             const std::string& FileName) {
   PresetIsBat = EndsWithBat(FileName);

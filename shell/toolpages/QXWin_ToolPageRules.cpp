@@ -92,10 +92,6 @@ void TQXWin::NETVISclientClick(TComponent* Sender) {
   if (server && client && server->Checked() && client->Checked()) server->SetChecked(false);
 }
 
-// The WAD lists add their own work behind the dependents.
-void TQXWin::CSGWadincludeClick(TComponent* Sender) { UpdateOptionDependents(Sender); }
-void TQXWin::CSGwadconfigClick(TComponent* Sender) { UpdateOptionDependents(Sender); }
-
 void TQXWin::SetToolState(TTabSheet* Sheet, bool Enable, bool SwitchUseBox) {
   if (!Sheet) return;
   for (int tool = 1; tool <= 5; ++tool) {

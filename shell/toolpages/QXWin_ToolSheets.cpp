@@ -16,6 +16,7 @@ void TQXWin::BuildToolSheetControls(int stage, TTabSheet* sheet) {
   handlers.PriorityChange = [this](TComponent* s) { RADPriorityChange(s); };
   handlers.InvalidEntry = [this](TComponent* s) { _RADfadeInvalidEntry(s); };
   BuildToolSheet(sheet, ToolSheetTable(stage), handlers);
+  if (stage == STAGE_CSG) BuildWadControls();
 
   TCheckBox* use = UseBoxes[stage];
   use->SetChecked(true);

@@ -28,6 +28,8 @@ class ShellTest : public testing::Test {
     ConfirmOptions.clear();
     GeneralOptions.clear();
     AgentWnd = 0;
+    // A group to read whenever a test ticks the CSG wadconfig box.
+    prog.Write("wad.cfg", "noname\r\n{\r\n}\r\n");
     prefWin = new TPrefWin;
     win = new TQXWin;
     batWin = new TBatFormWin;

@@ -90,6 +90,9 @@ class PresetLoadTest : public PresetTest {
 
 TEST_F(PresetLoadTest, EveryControlOfEveryBuiltInToolsetComesBackAsSaved) {
   const char* toolsets[] = {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"};
+  // The mutated folder field names no wad.cfg to read.
+  auto* wadconfig = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadconfig"));
+  wadconfig->OnClick = [this](TComponent* s) { win->UpdateOptionDependents(s); };
   for (const char* toolset : toolsets) {
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(std::string(toolset) + " round " + std::to_string(round));

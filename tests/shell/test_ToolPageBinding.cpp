@@ -59,7 +59,7 @@ TEST_F(ToolPagesTest, EveryBuiltInToolsetBindsAllFiveSheets) {
 
 TEST_F(ToolPagesTest, OlderKvrtLeavesTheNewerCsgOptionsOff) {
   BindBuiltIn("KVRT 2.5.3-1.7");
-  for (const char* name : {"CSGNoclipeconomy", "CSGwadautodetect", "CSGwadcfgfile", "CSGwadconfig", "CSGnonulltex"})
+  for (const char* name : {"CSGNoclipeconomy", "CSGwadautodetect", "CSGwadconfig", "CSGwadcfgfile", "CSGnonulltex"})
     Box(name)->SetChecked(true);
   BindBuiltIn("KVRT 2.5.3-1.6", false);
   for (const char* name : {"CSGNoclipeconomy", "CSGdraw", "CSGglview", "CSGv", "CSGwadautodetect", "CSGwadcfgfile",

@@ -141,6 +141,8 @@ TEST_F(ToolPageRules, CheckBoxBehindABoxKeepsItsOwnSwitch) {
 }
 
 TEST_F(ToolPageRules, WadGroupEditorNeedsItsBoxAndAChosenGroup) {
+  // The rule alone, without the read of wad.cfg that chooses a group.
+  Box("CSGwadconfig")->OnClick = [this](TComponent* s) { win->UpdateOptionDependents(s); };
   Box("CSGwadconfig")->SetChecked(true);
   EXPECT_FALSE(Enabled("CSGwadconfigEDIT"));
   EXPECT_FALSE(Enabled("CSGwadconfigWADS"));
