@@ -12,6 +12,8 @@
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/toolsets/ToolsetDescription.h"
+#include "shell/windows/BatFormWin.h"
+#include "shell/windows/SetOtherKVRTwin.h"
 
 namespace {
 const std::string kCaption = "KVRT SHELL Professional";
@@ -74,8 +76,9 @@ bool TQXWin::InstallToolset(bool SetDefaults) {
 
 void TQXWin::DrovanTypeSelect(TComponent*) {
   if (SameTextOem(DrovanType->Text(), "Другая"_cp)) {
-    // The explanation of other toolsets and the template editor behind it
-    // come with the secondary windows; nothing is loaded either way.
+    // Nothing is loaded either way; the window's OK opens the batch-template
+    // editor.
+    if (SetOtherKVRTwin->ShowModal() == mrOk) BatFormWin->ShowModal();
     DrovanType->SetItemIndex(PrevToolsetIndex);
     return;
   }

@@ -1,6 +1,8 @@
 // Choosing the toolset: the binding of all five pages with the settings line,
 // the status bar and the information memo; a broken description replaced on
 // the user's word and bound again; the toolset combo's handlers.
+#include <QTimer>
+
 #include "ShellFixture.h"
 #include "common/qx_SpecSysProc.h"
 #include "platform/text/CpLiteral.h"
@@ -8,6 +10,7 @@
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/UserInput.h"
 #include "shell/toolsets/ToolsetDescription.h"
+#include "shell/windows/SetOtherKVRTwin.h"
 
 namespace {
 
@@ -222,7 +225,30 @@ TEST_F(ToolsetComboTest, TheLoadedItemAndOtherLoadNothing) {
   EXPECT_TRUE(env.Dialogs.Shown().empty());
   EXPECT_FALSE(ConfigModified);
 
-  TUserInput::Select(win->DrovanType, 4);  // "Другая"
+  // "Другая" only explains how to use another toolset.
+  TSetOtherKVRTwin explanation;
+  bool explained = false;
+  explanation.OnShow = [&](TComponent*) {
+    explained = true;
+    QTimer::singleShot(0, [&] { TUserInput::Click(explanation.BitBtn1); });
+  };
+  TUserInput::Select(win->DrovanType, 4);
+  EXPECT_TRUE(explained);
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+  EXPECT_FALSE(batWin->Visible());
+  // Its OK opens the batch-template editor; still nothing is loaded.
+  explanation.OnShow = [&](TComponent*) {
+    QTimer::singleShot(0, [&] { TUserInput::Click(explanation.BitBtn2); });
+  };
+  bool edited = false;
+  const TNotifyEvent editorShow = batWin->OnShow;
+  batWin->OnShow = [&](TComponent* s) {
+    if (editorShow) editorShow(s);
+    edited = true;
+    QTimer::singleShot(0, [&] { batWin->SetModalResult(mrCancel); });
+  };
+  TUserInput::Select(win->DrovanType, 4);
+  EXPECT_TRUE(edited);
   EXPECT_TRUE(env.Dialogs.Shown().empty());
   EXPECT_EQ(win->DrovanType->ItemIndex(), 3);
   EXPECT_EQ(win->PrevToolsetIndex, 3);
