@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "SecondaryWindowsFixture.h"
@@ -36,6 +37,9 @@ class ContextHelpTest : public SecondaryWindowsTest {
     Application->OnHelp = [this](const std::string& keyword) { win->ShowHelpKeyword(keyword); };
   }
   ~ContextHelpTest() override {
+    // The help command changes the current folder into the program folder,
+    // which goes with the test.
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     Application->OnHelp = nullptr;
     SetProcessStarter(nullptr);
   }
