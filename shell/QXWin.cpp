@@ -22,11 +22,6 @@ constexpr int kShowAgentGroup = 10;
 constexpr int kShowMesWinGroup = 11;
 constexpr int kCompilePauseGroup = 12;
 
-TEdit* LabelledEdit(TWinControl* parent, const std::string& name, const std::string& label) {
-  new TLabel(parent, name + "Label", label);
-  return new TEdit(parent, name);
-}
-
 }  // namespace
 
 TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
@@ -35,6 +30,7 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   BuildMenus();
   BuildToolBar();
   BuildPages();
+  AttachToolBrowseButtons();
   BuildStatusBar();
   BuildTrayIcons();
   BuildCompileTimers();
@@ -83,8 +79,10 @@ void TQXWin::BuildMenus() {
 
   MMenuFile = new TMenuItem(root, "MMenuFile", "Файл"_cp);
   // The file commands come before "Выход"; the recent files end the menu.
+  BuildFileMenuItems();
   MMitemFormBat = new TMenuItem(MMenuFile, "MMitemFormBat", "Редактор шаблона Bat-файла"_cp, "Ctrl+B");
   MMitemFormBat->OnClick = [this](TComponent* s) { MMitemFormBatClick(s); };
+  new TMenuItem(MMenuFile, "N7", "-");
   N9 = new TMenuItem(MMenuFile, "N9", "Выход"_cp);
   N9->OnClick = [this](TComponent* s) { N9Click(s); };
   N17 = new TMenuItem(MMenuFile, "N17", "-");
@@ -92,6 +90,7 @@ void TQXWin::BuildMenus() {
   for (int i = 0; i < 7; ++i) {
     FileItems[i] = new TMenuItem(MMenuFile, "file" + std::to_string(i));
     FileItems[i]->SetVisible(false);
+    FileItems[i]->OnClick = [this](TComponent* s) { file0Click(s); };
   }
 
   MMenuCompile = new TMenuItem(root, "MMenuCompile", "Компиляция"_cp);
@@ -135,6 +134,7 @@ void TQXWin::BuildMenus() {
 
 void TQXWin::BuildToolBar() {
   ToolBar1 = new TToolBar(this, "ToolBar1");
+  BuildFileButtons();
   CompileButton = new TSpeedButton(ToolBar1, "CompileButton");
   CompileButton->SetHint("Запустить компиляцию"_cp);
   CompileButton->SetGlyph(":/GLYPH/COMPILE", "media-playback-start");
@@ -244,46 +244,8 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   presets->SetLayout(TLayoutKind::lkHorizontal);
   Preset = new TComboBox(presets, "Preset", TComboBoxStyle::csDropDownList);
 
-  auto* toolset = new TGroupBox(sheet, "GroupBox3", "Дрован"_cp);
-  toolset->SetLayout(TLayoutKind::lkGrid, 3);
-  DrovanType = new TComboBox(toolset, "DrovanType", TComboBoxStyle::csDropDownList);
-  DrovanType->SetHint("Выбор версии дрована"_cp);
-  for (const char* name : {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"})
-    DrovanType->Items().Add(name);
-  DrovanType->Items().Add("Другая"_cp);
-  DrovanType->OnSelect = [this](TComponent* s) { DrovanTypeSelect(s); };
-  DrovanType->OnCloseUp = [this](TComponent* s) { DrovanTypeCloseUp(s); };
-  DrovanPath = new TEdit(toolset, "DrovanPath");
-  DrovanInfo = new TMemo(toolset, "DrovanInfo");
-  DrovanInfo->SetReadOnly(true);
-  // Three lines in view; the rest scrolls.
-  DrovanInfo->SetHeight(52);
-  DrovanInfo->SetHint("Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
-
+  BuildPathGroups(sheet);
   BuildToolOptionsBox(sheet);
-
-  auto* paths = new TGroupBox(sheet, "GroupBox2", "Пути"_cp);
-  paths->SetLayout(TLayoutKind::lkGrid, 4);
-  FMAPpath = LabelledEdit(paths, "FMAPpath", "Путь к MAP"_cp);
-  FBSPpath = LabelledEdit(paths, "FBSPpath", "Путь к BSP"_cp);
-  CSGpath = LabelledEdit(paths, "CSGpath", "Имя CSG"_cp);
-  BSPpath = LabelledEdit(paths, "BSPpath", "Имя BSP"_cp);
-  VISpath = LabelledEdit(paths, "VISpath", "Имя VIS"_cp);
-  NETVISpath = LabelledEdit(paths, "NETVISpath", "NETVIS");
-  RADpath = LabelledEdit(paths, "RADpath", "Имя RAD"_cp);
-  RIPENTpath = LabelledEdit(paths, "RIPENTpath", "RIPENT");
-
-  auto* game = new TGroupBox(sheet, "GroupBox4", "Half-life");
-  game->SetLayout(TLayoutKind::lkGrid, 4);
-  HLpath = LabelledEdit(game, "HLpath", "Текстуры"_cp);
-  HLEXEpath = LabelledEdit(game, "HLEXEpath", "Путь к hl.exe"_cp);
-  HLparams = LabelledEdit(game, "HLparams", "Параметры"_cp);
-  new TLabel(game, "AfterCompileLabel", "");
-  AfterCompile = new TComboBox(game, "AfterCompile", TComboBoxStyle::csDropDownList);
-  AfterCompile->Items().Add("Бездействие"_cp);
-  AfterCompile->Items().Add("Запустить карту"_cp);
-  AfterCompile->Items().Add("Закрыть оболочку"_cp);
-  AfterCompile->Items().Add("Выключить компьютер"_cp);
 
   auto* schedule = new TGroupBox(sheet, "GroupBox5", "Автоматический запуск компиляции"_cp);
   // Two columns: the long Russian captions need the room of half the page.

@@ -12,12 +12,15 @@
 #include <string>
 
 #include "common/components/VQTCount.h"
+#include "common/components/filedrag.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/Button.h"
+#include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/DialogService.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FormEndpoint.h"
 #include "platform/vcl/Forms.h"
@@ -137,6 +140,83 @@ class TQXWin : public TEndpointForm {
   // The result of the last FindComponentByNumber.
   TControl* FoundControl = nullptr;
 
+  // Configuration file commands (filecmds/): New, Open, Save, Save as, the
+  // recent files and dropped files.
+  void BuildFileMenuItems();
+  void BuildFileButtons();
+  void MMenuNewFileClick(TComponent* Sender);
+  void MMenuOpenFileClick(TComponent* Sender);
+  void MMenuSaveClick(TComponent* Sender);
+  void MMenuSaveasClick(TComponent* Sender);
+  void file0Click(TComponent* Sender);
+  void DragFilesDrop(TComponent* Sender);
+  // False when nothing became the current file: cancelled, refused, or the
+  // file did not load.
+  bool OpenConfigFile(const std::string& FileName, bool ShowDialog, bool AddToRecent);
+  // False when the user cancelled or the file could not be written.
+  bool SaveConfigAs();
+  void SaveRecentFiles();
+  TMenuItem* MMenuNewFile;
+  TMenuItem* MMenuOpenFile;
+  TMenuItem* MMenuSave;
+  TMenuItem* MMenuSaveas;
+  TSpeedButton* NewButton;
+  TSpeedButton* openButton;
+  TSpeedButton* SaveButton;
+  TSpeedButton* SaveasButton;
+  TFileDrag* DragFiles;
+
+  // Path fields of the General page and their browse commands (paths/).
+  void BuildPathGroups(TTabSheet* sheet);
+  void AttachToolBrowseButtons();
+  void BrowseFMAPClick(TComponent* Sender);
+  void BrowseFBSPClick(TComponent* Sender);
+  void PathFromMapClick(TComponent* Sender);
+  void BrowseHLdirClick(TComponent* Sender);
+  void PathFromHLClick(TComponent* Sender);
+  void BrowseHLClick(TComponent* Sender);
+  void BrowseDrovanPathClick(TComponent* Sender);
+  void BrowseCSGClick(TComponent* Sender);
+  void BrowseBSPClick(TComponent* Sender);
+  void BrowseVISClick(TComponent* Sender);
+  void BrowseNETVISClick(TComponent* Sender);
+  void BrowseRADClick(TComponent* Sender);
+  void browseRIPENTClick(TComponent* Sender);
+  void _CSGHullfilebrClick(TComponent* Sender);
+  void RADlightsbrowseClick(TComponent* Sender);
+  void HLparamsExit(TComponent* Sender);
+  void HLmenuSetStandardClick(TComponent* Sender);
+  void HLmenuAddMapnameClick(TComponent* Sender);
+  void FMAPpathChange(TComponent* Sender);
+  // The open dialog shown with Filter (its own filter put back afterwards),
+  // proposing the text of ProposedFrom when given; false when cancelled or
+  // the path was refused.
+  bool BrowseFile(const std::string& Filter, TEdit* ProposedFrom, std::string& Chosen);
+  // The folder browser; false when cancelled or the folder was refused.
+  bool BrowseFolder(const std::string& Prompt, std::string& Chosen);
+  // The open dialog shared by Open and the file browse commands: what one
+  // use leaves in it (file name, folder) the next one finds.
+  TFileDialogOptions DialogOpen;
+  TGroupBox* Pathes;
+  TGroupBox* GroupBox2;
+  TGroupBox* GroupBox3;
+  TButton* BrowseFMAP;
+  TButton* BrowseFBSP;
+  TButton* PathFromMap;
+  TButton* BrowseHLdir;
+  TButton* PathFromHL;
+  TButton* BrowseHL;
+  TButton* BrowseDrovanPath;
+  TButton* BrowseCSG;
+  TButton* BrowseBSP;
+  TButton* BrowseVIS;
+  TButton* BrowseNETVIS;
+  TButton* BrowseRAD;
+  TButton* browseRIPENT;
+  TPopupMenu* HLoptMenu;
+  TMenuItem* HLmenuSetStandard;
+  TMenuItem* HLmenuAddMapname;
+
   // Batch lines (batch/): the line routines on a check list of batch
   // lines; the expansion leaves its variables in TempList.
   void NormalizeBatLines(TCheckListBox* List, bool DropEmpty, bool CollapseBlanks, bool FixEquals);
@@ -154,8 +234,8 @@ class TQXWin : public TEndpointForm {
   std::string GetMapNameNoExt();
 
   // Batch files and template checks (batfiles/). The writers report a file
-  // they cannot write in a box and go on.
-  void SaveCompileBat(const std::string& Folder, const std::string& FileName);
+  // they cannot write in a box and go on; SaveCompileBat returns false then.
+  bool SaveCompileBat(const std::string& Folder, const std::string& FileName);
   void SaveMidCompileBat(const std::string& Folder, const std::string& FileName, int Stage);
   // Reset: the default template. Otherwise List is the import's check list;
   // true when its launch lines were out of stage order.

@@ -14,12 +14,6 @@
 
 void TQXWin::N9Click(TComponent*) { Close(); }
 
-bool TQXWin::AskSaveChanges() {
-  // The save question of a modified configuration comes with the file
-  // commands; until then there is nothing on screen to save.
-  return true;
-}
-
 void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
   // A close request while a start-up question is open answers nothing:
   // the program ends as it is, writing nothing and starting nothing.

@@ -25,6 +25,9 @@ void TQXWin::WMUser(TMessage& Message) {
     case QXM_STARTCOMPILE:
       CompileButtonClick(CompileButton);
       break;
+    case QXM_OPENCONFIG:
+      MMenuOpenFileClick(nullptr);
+      break;
     case QXM_ABORTCOMPILE:
       CompileAborted();
       break;

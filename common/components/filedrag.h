@@ -17,6 +17,11 @@ class TFileDrag : public TComponent {
   // kept until the next drop.
   const TStringList& Files() const { return files_; }
   int FileCount() const { return fileCount_; }
+  // Empties the names once the owner has handled them.
+  void ClearFiles() {
+    files_.Clear();
+    fileCount_ = 0;
+  }
 
   bool EnableDrop() const { return dropEnabled_; }
   // Switches the owner window's acceptance of drops on or off.

@@ -23,6 +23,6 @@ bool TQXWin::ConvertBatToPreset(TCheckListBox* BatLines, TStringList& Dest,
 }
 
 void TQXWin::NewConfigAfterFailedImport() {
-  // Stands in for the File/New command until the file commands exist.
   ConfigModified = false;
+  MMenuNewFileClick(nullptr);
 }

@@ -16,11 +16,11 @@ constexpr int kSignBatFilesOption = 3;
 
 }  // namespace
 
-void TQXWin::SaveCompileBat(const std::string& Folder, const std::string& FileName) {
+bool TQXWin::SaveCompileBat(const std::string& Folder, const std::string& FileName) {
   TempList->Items().Assign(CompileBatLines(
       *BatTemplateList, [this](int stage) { return BuildToolCommandLine(stage, false); },
       GetMapNameNoExt(), HLpath->Text(), OptionOn(GeneralOptions, kSignBatFilesOption)));
-  SaveListBoxToFile(TempList->Items(), BatFilePath(Folder, FileName), false);
+  return SaveListBoxToFile(TempList->Items(), BatFilePath(Folder, FileName), false);
 }
 
 void TQXWin::SaveMidCompileBat(const std::string& Folder, const std::string& FileName, int Stage) {

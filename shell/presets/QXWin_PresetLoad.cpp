@@ -100,7 +100,9 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   if (index != DrovanType->ItemIndex()) {
     if (index == -1) throw EPresetFormatError("Unknown toolset \"" + Block.Values("Drovan Type") + "\"");
     DrovanType->SetItemIndex(index);
-    SelectToolset(DrovanType->Text(), false, true);
+    // No save question in the middle of a load: it would save or keep a
+    // half-applied configuration. The callers ask before they load.
+    SelectToolset(DrovanType->Text(), false, false);
   }
 
   PagesInstalled = false;

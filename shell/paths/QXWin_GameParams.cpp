@@ -1,0 +1,12 @@
+// The game's launch parameters and the map field's name in the status bar.
+#include "platform/text/CpLiteral.h"
+#include "shell/QXWin.h"
+#include "shell/paths/PathParts.h"
+
+void TQXWin::HLparamsExit(TComponent*) { Ini->Items().SetValue("HL PARAMS", HLparams->Text()); }
+
+void TQXWin::HLmenuSetStandardClick(TComponent*) { HLparams->SetText("+map %mapfile% -console"); }
+
+void TQXWin::HLmenuAddMapnameClick(TComponent*) { HLparams->SetText(HLparams->Text() + " %mapfile%"); }
+
+void TQXWin::FMAPpathChange(TComponent*) { StatusBar->Panels(3).SetText(FileNamePartOf(FMAPpath->Text())); }
