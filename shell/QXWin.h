@@ -17,7 +17,6 @@
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/Button.h"
-#include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/DialogService.h"
@@ -372,6 +371,43 @@ class TQXWin : public TEndpointForm {
   TSpeedButton* MarkedToolButton = nullptr;
   TGlyph TempTabButtonImage;
 
+  // WAD lists and the wad.cfg group editor on the CSG sheet (wads/).
+  void BuildWadControls();
+  void _CSGWadincludeADDClick(TComponent* Sender);
+  void _CSGWadincludeDELClick(TComponent* Sender);
+  void _CSGWadincludeListKeyDown(TComponent* Sender, int& Key, int Shift);
+  void _CSGWadincludeListMouseUp(TComponent* Sender);
+  void CSGwadconfigWADSKeyDown(TComponent* Sender, int& Key, int Shift);
+  void CSGwadconfigADDWADClick(TComponent* Sender);
+  void CSGwadconfigDELWADClick(TComponent* Sender);
+  void CSGwadconfigpresetSelect(TComponent* Sender);
+  void CSGwadconfigADDClick(TComponent* Sender);
+  void CSGwadconfigEDITClick(TComponent* Sender);
+  void CSGwadconfigDELClick(TComponent* Sender);
+  void CSGwadconfigOPENWADCFGClick(TComponent* Sender);
+  void CSGwadconfigSAVEWADCFGClick(TComponent* Sender);
+  void BitBtn1Click(TComponent* Sender);
+  void MenuAddWadClick(TComponent* Sender);
+  void MenuDelIwadClick(TComponent* Sender);
+  void MenuClearWadsClick(TComponent* Sender);
+  void UpdateWadConfigButtons();
+  // Raises the writer's error when the file cannot be written.
+  void SaveWadCfg();
+  void ClearWadCfgEditor();
+  std::string WadCfgPath() const;
+  // True when the editor shows the file now at WadCfgPath; otherwise reads
+  // it first and returns false, so that no edit is written over a file the
+  // editor has not shown (after a failed read, or at a new location).
+  bool WadCfgEditable();
+  TPopupMenu* MENUwad;
+  TMenuItem* MenuAddWad;
+  TMenuItem* MenuDelIwad;
+  TMenuItem* MenuClearWads;
+  // The list the popup acts on: 1 the include list, 2 (or 0) the group's.
+  int LastWadList = 0;
+  // The path of the last good read of wad.cfg; empty when none stands.
+  std::string WadCfgShownPath;
+
   // Secondary windows, help and the user lock (help/, QXWin_Help.cpp,
   // QXWin_Lock.cpp).
   void AboutClick(TComponent* Sender);
@@ -451,43 +487,6 @@ class TQXWin : public TEndpointForm {
   TPanel* ClientPanel;
   TPageScroller* PageScroller;
   TPanel* PageButtonsControl;
-  // WAD lists and the wad.cfg group editor on the CSG sheet (wads/).
-  void BuildWadControls();
-  void _CSGWadincludeADDClick(TComponent* Sender);
-  void _CSGWadincludeDELClick(TComponent* Sender);
-  void _CSGWadincludeListKeyDown(TComponent* Sender, int& Key, int Shift);
-  void _CSGWadincludeListMouseUp(TComponent* Sender);
-  void CSGwadconfigWADSKeyDown(TComponent* Sender, int& Key, int Shift);
-  void CSGwadconfigADDWADClick(TComponent* Sender);
-  void CSGwadconfigDELWADClick(TComponent* Sender);
-  void CSGwadconfigpresetSelect(TComponent* Sender);
-  void CSGwadconfigADDClick(TComponent* Sender);
-  void CSGwadconfigEDITClick(TComponent* Sender);
-  void CSGwadconfigDELClick(TComponent* Sender);
-  void CSGwadconfigOPENWADCFGClick(TComponent* Sender);
-  void CSGwadconfigSAVEWADCFGClick(TComponent* Sender);
-  void BitBtn1Click(TComponent* Sender);
-  void MenuAddWadClick(TComponent* Sender);
-  void MenuDelIwadClick(TComponent* Sender);
-  void MenuClearWadsClick(TComponent* Sender);
-  void UpdateWadConfigButtons();
-  // Raises the writer's error when the file cannot be written.
-  void SaveWadCfg();
-  void ClearWadCfgEditor();
-  std::string WadCfgPath() const;
-  // True when the editor shows the file now at WadCfgPath; otherwise reads
-  // it first and returns false, so that no edit is written over a file the
-  // editor has not shown (after a failed read, or at a new location).
-  bool WadCfgEditable();
-  TPopupMenu* MENUwad;
-  TMenuItem* MenuAddWad;
-  TMenuItem* MenuDelIwad;
-  TMenuItem* MenuClearWads;
-  // The list the popup acts on: 1 the include list, 2 (or 0) the group's.
-  int LastWadList = 0;
-  // The path of the last good read of wad.cfg; empty when none stands.
-  std::string WadCfgShownPath;
-
   TSpeedButton* PageGeneral;
   std::array<TSpeedButton*, 6> PageToolButtons;  // 1..5: PageCSG .. PageRAD
   TSpeedButton* PageLOG;

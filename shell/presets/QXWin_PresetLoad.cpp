@@ -24,8 +24,8 @@
 #include "shell/presets/PresetLines.h"
 #include "shell/toolpages/ToolSheetSearch.h"
 #include "shell/toolpages/ToolTags.h"
-#include "shell/windows/BatFormWin.h"
 #include "shell/windows/SelBatLinesWin.h"
+#include "shell/windows/BatFormWin.h"
 
 namespace {
 
@@ -162,10 +162,10 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
         combo->SetText(value);
     }
   }
-}
-
   // The group the block chose shows its lines.
   if (tool == STAGE_CSG) CSGwadconfigpresetSelect(nullptr);
+}
+
 bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
                             const std::string& FileName) {
   PresetIsBat = EndsWithBat(FileName);

@@ -427,6 +427,9 @@ std::vector<std::string> AsToolSeesIt(const TStringList& block) {
 
 TEST_F(BatImportTest, ABatchFileTheShellSavedOpensAsTheConfigurationItWasSavedFrom) {
   std::filesystem::create_directories(prog.Path() / "in");
+  // Ticking "-wadconfig" below must not read a wad.cfg.
+  auto* wadconfig = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadconfig"));
+  wadconfig->OnClick = [this](TComponent* s) { win->UpdateOptionDependents(s); };
   for (const char* toolset : {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"}) {
     SCOPED_TRACE(toolset);
     Select(toolset);
@@ -445,7 +448,7 @@ TEST_F(BatImportTest, ABatchFileTheShellSavedOpensAsTheConfigurationItWasSavedFr
       ForEachDescribed(win->Pages[tool], [&](TControl* control) {
         if (auto* box = dynamic_cast<TCheckBox*>(control)) {
           const std::string caption = box->Caption();
-          if (caption.find(' ') == std::string::npos) box->SetChecked(true);
+          if (caption.find(' ') == std::string::npos || box->Name() == "CSGWadinclude") box->SetChecked(true);
         } else if (auto* spin = dynamic_cast<TSpinEdit*>(control)) {
           if (spin->MaxValue() > spin->MinValue()) spin->SetValue(spin->MinValue() + 1);
         }
