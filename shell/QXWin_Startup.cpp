@@ -157,9 +157,12 @@ void TQXWin::StartupOnce() {
   StartupCompleted = true;
 
   CommandLineFile = ParamStr(1);
-  // The command-line file (else, by General option 11, LastPreset) is
-  // opened here with OpenConfigFile once the file commands exist; a name
-  // whose second character is not ':' is taken from ProgramDir.
+  // A file named on the command line wins over the last configuration.
+  if (!CommandLineFile.empty()) {
+    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile, false, true);
+  } else if (OptionOn(GeneralOptions, 11) && !LastPreset.empty()) {
+    OpenConfigFile(LastPreset, false, true);
+  }
   if (OptionOn(ConfirmOptions, 7)) {
     StartupWin->ShowModal();
     // Carries a change of the window's check box into the settings file.

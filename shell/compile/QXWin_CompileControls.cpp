@@ -42,6 +42,8 @@ void TQXWin::CompileAborted() {
   CompileRunning = false;
   StopCompileTimer();
   CompilerTimer->Stop();
+  // An abort in the middle of a stage gets no stage end to unmark its button.
+  MarkRunningToolButton(254);
   RestoreToolPagesEnabled();
   EnableControls(true);
   AddErrorMessage("Компиляция прервана!"_cp, true);

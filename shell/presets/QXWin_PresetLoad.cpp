@@ -296,8 +296,12 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
     }
   } catch (const std::exception&) {
     formatError(!registered, "Ошибка формата qxp!"_cp);
+    fail();
+    // The pages hold part of the file: a fresh untitled configuration
+    // instead of a mixture.
     ConfigModified = false;
-    return fail();
+    MMenuNewFileClick(nullptr);
+    return false;
   }
   return true;
 }

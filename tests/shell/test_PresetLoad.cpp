@@ -134,6 +134,8 @@ struct BrokenFile {
 
 void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
+const std::string kQxpApply = "Ошибка формата qxp!"_cp;
+
 class PresetFormatErrors : public PresetLoadTest, public testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(PresetFormatErrors, AreReportedAndLeaveTheCurrentFileAsItWas) {
@@ -161,14 +163,20 @@ TEST_P(PresetFormatErrors, AreReportedAndLeaveTheCurrentFileAsItWas) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->Text, "(Загрузка файла "_cp + path + ") " + c.line);
   EXPECT_FALSE(line->Popup);
-  // Not the current file: the caption and the status bar as they were.
+  // Not the current file. A file that failed half applied gives way to a
+  // fresh untitled configuration; any other keeps the one on screen.
   EXPECT_EQ(win->Caption(), "KVRT SHELL Professional");
-  EXPECT_EQ(win->StatusBar->Panels(1).Text(), "current.qxp");
+  if (c.line == kQxpApply) {
+    EXPECT_EQ(win->StatusBar->Panels(1).Text(), "Безымянный.qxp"_cp);
+    EXPECT_EQ(win->DrovanType->Text(), "KVRT 2.5.3-1.7");
+    EXPECT_FALSE(ConfigModified);
+  } else {
+    EXPECT_EQ(win->StatusBar->Panels(1).Text(), "current.qxp");
+  }
 }
 
 const std::string kWrongFormat = "Неверный формат файла "_cp + "<P>";
 const std::string kQxp = "Ошибка формата qxp"_cp;
-const std::string kQxpApply = "Ошибка формата qxp!"_cp;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PresetFormatErrors,

@@ -44,4 +44,12 @@ TEST_F(RunningToolButtonTest, EachStageIsMarkedFromItsStartToItsEnd) {
   for (int stage = STAGE_CSG; stage <= STAGE_RAD; ++stage) EXPECT_FALSE(Marked(stage));
 }
 
+TEST_F(RunningToolButtonTest, AnAbortInTheMiddleOfAStageUnmarksItsButton) {
+  Start();
+  Send(QXM_STAGESTART, STAGE_BSP);
+  ASSERT_TRUE(Marked(STAGE_BSP));
+  Send(QXM_ABORTCOMPILE, 0);
+  for (int stage = STAGE_CSG; stage <= STAGE_RAD; ++stage) EXPECT_FALSE(Marked(stage));
+}
+
 }  // namespace

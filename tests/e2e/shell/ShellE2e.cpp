@@ -61,6 +61,22 @@ std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name, const 
                                   root / (name + ".out"));
 }
 
+std::unique_ptr<TChild> ShellE2eTest::StartShellWithArgs(const std::string& name,
+                                                         const std::vector<std::string>& answers,
+                                                         const std::vector<std::string>& args,
+                                                         const std::vector<std::string>& userSteps) {
+  std::string script, steps;
+  for (const std::string& answer : answers) script += answer + "\n";
+  for (const std::string& step : userSteps) steps += step + "\n";
+  WriteWholeFile(root / (name + ".dialogs"), script);
+  WriteWholeFile(root / (name + ".input"), steps);
+  TEnvironment env = Env(name);
+  env.push_back({"QX_SCRIPTED_INPUT", (root / (name + ".input")).string()});
+  std::vector<std::string> argv{(prog / "QXpro").string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return std::make_unique<TChild>(argv, root, env, root / (name + ".out"));
+}
+
 std::unique_ptr<TChild> ShellE2eTest::StartAgent() {
   WriteWholeFile(root / "agent.dialogs", "");
   return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXAgent").string()}, prog,

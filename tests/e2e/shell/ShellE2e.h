@@ -25,6 +25,10 @@ class ShellE2eTest : public testing::Test {
   // name.input.log.
   std::unique_ptr<TChild> StartShell(const std::string& name, const std::vector<std::string>& answers,
                                      const std::vector<std::string>& userSteps);
+  // The shell given these command-line words and the user's steps.
+  std::unique_ptr<TChild> StartShellWithArgs(const std::string& name, const std::vector<std::string>& answers,
+                                             const std::vector<std::string>& args,
+                                             const std::vector<std::string>& userSteps);
   std::unique_ptr<TChild> StartAgent();
   // qxmsg in the agent's place, its window titled as the agent's: it
   // answers every send with 0 and closes only when told by a rule.
