@@ -50,15 +50,7 @@ std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name,
 
 std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name, const std::vector<std::string>& answers,
                                                  const std::vector<std::string>& userSteps) {
-  std::string script, steps;
-  for (const std::string& answer : answers) script += answer + "\n";
-  for (const std::string& step : userSteps) steps += step + "\n";
-  WriteWholeFile(root / (name + ".dialogs"), script);
-  WriteWholeFile(root / (name + ".input"), steps);
-  TEnvironment env = Env(name);
-  env.push_back({"QX_SCRIPTED_INPUT", (root / (name + ".input")).string()});
-  return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXpro").string()}, root, env,
-                                  root / (name + ".out"));
+  return StartShellWithArgs(name, answers, {}, userSteps);
 }
 
 std::unique_ptr<TChild> ShellE2eTest::StartShellWithArgs(const std::string& name,
