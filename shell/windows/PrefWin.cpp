@@ -152,6 +152,7 @@ TPrefWin::TPrefWin(TComponent* owner) : TForm(owner, "PrefWin") {
   ButClearRecentMenu->OnClick = [this](TComponent* s) { ButClearRecentMenuClick(s); };
   ComPresetsAll->OnClick = [this](TComponent* s) { ComPresetsAllClick(s); };
   ComPresets->OnClickCheck = [this](TComponent* s) { ComPresetsClickCheck(s); };
+  ButClearPresets->OnClick = [this](TComponent* s) { ButClearPresetsClick(s); };
   SoundsList->OnClick = [this](TComponent* s) { SoundsListClick(s); };
   BrowseSound->OnClick = [this](TComponent* s) { BrowseSoundClick(s); };
   DisableCurrentSound->OnClick = [this](TComponent* s) { DisableCurrentSoundClick(s); };

@@ -28,6 +28,9 @@ class TPrefWin : public TForm {
   void OptionsHelpClick(TComponent* Sender);
   void ComPresetsAllClick(TComponent* Sender);
   void ComPresetsClickCheck(TComponent* Sender);
+  // Empties the ticked quick-preset kinds: their lists, register blocks
+  // and files; the settings file written and the agent told.
+  void ButClearPresetsClick(TComponent* Sender);
   // The three option strings from the check lists as they stand into the
   // settings list, and the settings file written; false when it could not
   // be (the box has been shown).

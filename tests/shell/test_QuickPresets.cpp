@@ -247,3 +247,47 @@ TEST_F(QuickPresetTest, AToolPresetIsSavedChosenAndDeletedWithoutTouchingTheFull
 }
 
 }  // namespace
+
+namespace {
+
+// The options window's clear takes whole kinds: the ticked ones lose their
+// lists, register lines and files, the others keep theirs.
+TEST_F(QuickPresetTest, TheOptionsWindowClearsTheTickedKindsOnly) {
+  SettingsList = &win->Ini->Items();
+  Type(win->Preset, "Full one");
+  TUserInput::Click(win->SavePresetButton);
+  Type(win->ToolPresetBoxes[1], "Csg one");
+  TUserInput::Click(win->ToolPresetSaveButtons[1]);
+  const std::string fullLine = Register("FULL_PST")[0];
+  const std::string csgFile = Register("CSG_PST")[0].substr(Register("CSG_PST")[0].find('=') + 1);
+  ASSERT_TRUE(fs::is_regular_file(prog.Path() / "Presets" / "CSG" / csgFile));
+  // A hand-edited line naming a file outside the folder is never followed.
+  prog.Write("outside.qxp", "keep");
+  TStringList& ini = win->Ini->Items();
+  ini.Insert(ini.IndexOf("[END_CSG_PST]"), "Sly=..\\..\\outside.qxp");
+
+  prefWin->ComPresets->SetChecked(1, true);
+  prefWin->ComPresetsClickCheck(prefWin->ComPresets);
+  ASSERT_TRUE(prefWin->ButClearPresets->Enabled());
+  sent.clear();
+  TUserInput::Click(prefWin->ButClearPresets);
+
+  EXPECT_TRUE(Register("CSG_PST").empty());
+  EXPECT_TRUE(win->ToolPresetBoxes[1]->Items().Lines().empty());
+  EXPECT_FALSE(fs::exists(prog.Path() / "Presets" / "CSG" / csgFile));
+  EXPECT_EQ(prog.Read("outside.qxp"), "keep");
+  EXPECT_EQ(Register("FULL_PST")[0], fullLine);
+  EXPECT_EQ(win->Preset->Items().Count(), 2);
+  // The emptied block moves to the end, and the file says so at once.
+  EXPECT_EQ(ini.Get(ini.Count() - 1), "[END_CSG_PST]");
+  EXPECT_EQ(ini.Get(ini.Count() - 2), "[CSG_PST]");
+  const std::string saved = ReadSettings();
+  const std::string tail = "\r\n[CSG_PST]\r\n[END_CSG_PST]\r\n";
+  EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
+  EXPECT_FALSE(prefWin->ComPresets->Checked(1));
+  EXPECT_FALSE(prefWin->ButClearPresets->Enabled());
+  EXPECT_EQ(agentList, FullList());
+  EXPECT_EQ(sent, (std::vector<TSent>{{QXM_PRESETLIST, 0}, {QXM_SELECTPRESET, 0}}));
+}
+
+}  // namespace
