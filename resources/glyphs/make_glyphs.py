@@ -17,6 +17,43 @@ PALETTE = {
 }
 
 GLYPHS = {
+    # The file commands: a new page, a page saved under another name.
+    "new.png": [
+        "................",
+        "..kkkkkkkk......",
+        "..kwwwwwwkk.....",
+        "..kwwwwwwkwk....",
+        "..kwwwwwwkkkk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kwwwwwwwwwk...",
+        "..kkkkkkkkkkk...",
+        "................",
+    ],
+    "saveas.png": [
+        "................",
+        ".kkkkkkkkkkkk...",
+        ".kbkwwwwwwkbk...",
+        ".kbkwwwwwwkbk...",
+        ".kbkwwwwwwkbk...",
+        ".kbkkkkkkkkbk...",
+        ".kbbbbbbbbbbk...",
+        ".kbbkkkkkkbbk...",
+        ".kbbkssksskbk...",
+        ".kbbkssksskbk..g",
+        ".kkkkkkkkkkkk.gg",
+        "............ggg.",
+        "...........ggg..",
+        "..........ggg...",
+        ".........gg.....",
+        "................",
+    ],
     # The template editor's line buttons.
     "lineup.png": [
         "................",
