@@ -264,9 +264,14 @@ def png(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-if __name__ == "__main__":
+def write_glyphs(glyphs):
+    """Writes each map of glyphs beside this script under its name."""
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, rows in GLYPHS.items():
+    for name, rows in glyphs.items():
         assert len(rows) == 16 and all(len(r) == 16 for r in rows), name
         with open(os.path.join(here, name), "wb") as f:
             f.write(png(rows))
+
+
+if __name__ == "__main__":
+    write_glyphs(GLYPHS)

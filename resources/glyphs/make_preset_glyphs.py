@@ -2,9 +2,7 @@
 """Writes the pictures of the quick-preset save and delete buttons (16 x 16
 PNG) with the encoder and palette of make_glyphs.py. Run by hand after
 changing a map; the PNG files are committed."""
-import os
-
-from make_glyphs import PALETTE, png
+from make_glyphs import PALETTE, write_glyphs
 
 PALETTE.setdefault("r", (200, 50, 40, 255))
 
@@ -48,8 +46,4 @@ GLYPHS = {
 }
 
 if __name__ == "__main__":
-    here = os.path.dirname(os.path.abspath(__file__))
-    for name, rows in GLYPHS.items():
-        assert len(rows) == 16 and all(len(r) == 16 for r in rows), name
-        with open(os.path.join(here, name), "wb") as f:
-            f.write(png(rows))
+    write_glyphs(GLYPHS)

@@ -24,3 +24,9 @@ bool IsPlainFileName(const std::string& Name) {
   if (Name.empty() || Name == "." || Name == "..") return false;
   return Name.find_first_of("\\/:") == std::string::npos;
 }
+
+void DeleteRegisteredPresetFile(const std::string& Folder, const std::string& File) {
+  if (!IsPlainFileName(File)) return;
+  const std::string path = Folder + File;
+  if (FileExists(path)) DeleteFile(path);
+}

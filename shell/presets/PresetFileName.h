@@ -20,3 +20,8 @@ std::string NewPresetFileName(const std::string& Folder, int Range);
 // "..". Names taken from the register must be such, so that no load or
 // deletion reaches outside the preset's folder.
 bool IsPlainFileName(const std::string& Name);
+
+// Deletes the registered file File of the kind whose folder is Folder (with
+// its trailing backslash) when it is a plain name of an existing file;
+// failures are ignored, as a missing file leaves nothing to delete.
+void DeleteRegisteredPresetFile(const std::string& Folder, const std::string& File);

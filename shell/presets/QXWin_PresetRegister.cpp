@@ -3,7 +3,6 @@
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
-#include "platform/os/Files.h"
 #include "shell/QXWin.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetKinds.h"
@@ -69,9 +68,6 @@ void TQXWin::DeletePreset(const std::string& Kind, const std::string& Name) {
       ToolPresetChange(index);
   }
   FillPresetCombo(Kind);
-  if (!file.empty() && index >= 0) {
-    const std::string path = ProgramDir + PresetKindFolder(index) + "\\" + file;
-    if (FileExists(path)) DeleteFile(path);
-  }
+  if (index >= 0) DeleteRegisteredPresetFile(ProgramDir + PresetKindFolder(index) + "\\", file);
   SendPresetListToAgent();
 }

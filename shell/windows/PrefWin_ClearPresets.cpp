@@ -6,7 +6,6 @@
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
-#include "platform/os/Files.h"
 #include "shell/QXWin.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetKinds.h"
@@ -23,13 +22,8 @@ void TPrefWin::ButClearPresetsClick(TComponent*) {
     }
     ComPresets->SetChecked(i, false);
     ExtractCfgBlock(scratch, *SettingsList, kind, false, true);
-    for (int n = 0; n < scratch.Count(); ++n) {
-      const std::string file = CopyAfterChar(scratch.Get(n), "=");
-      // A hand-edited register must not reach outside the kind's folder.
-      if (!IsPlainFileName(file)) continue;
-      const std::string path = ProgramDir + PresetKindFolder(i) + "\\" + file;
-      if (FileExists(path)) DeleteFile(path);
-    }
+    for (int n = 0; n < scratch.Count(); ++n)
+      DeleteRegisteredPresetFile(ProgramDir + PresetKindFolder(i) + "\\", CopyAfterChar(scratch.Get(n), "="));
     SettingsList->Add("[" + kind + "]");
     SettingsList->Add("[END_" + kind + "]");
     scratch.Clear();

@@ -6,8 +6,6 @@
 // Nothing is written but the picture and no program is started.
 #include <QApplication>
 #include <QPixmap>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
 
@@ -17,6 +15,7 @@
 #include "platform/vcl/Application.h"
 #include "shell/QXWin.h"
 #include "shell/windows/PrefWin.h"
+#include "tests/tools/MainWindowShot.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -60,23 +59,7 @@ int main(int argc, char** argv) {
   StartupCompleted = true;
   win->Show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
-  QWidget* shot = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "KVRT SHELL Professional") shot = w;
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  const bool saved = shot && shot->grab().save(out);
-  if (saved && argc > 2) {
-    for (QTabWidget* tabs : shot->findChildren<QTabWidget*>()) {
-      if (!tabs->isVisible() || !tabs->currentWidget()) continue;
-      auto* area = tabs->currentWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-      if (area && area->widget()) {
-        QString whole = out;
-        whole.insert(whole.endsWith(".png") ? whole.size() - 4 : whole.size(), "-whole");
-        area->widget()->grab().save(whole);
-        break;
-      }
-    }
-  }
+  const bool saved = SaveMainWindowShot(QString::fromLocal8Bit(argv[1]), argc > 2);
   delete win;
   (void)prefWin;
   Application->Finalize();

@@ -2,8 +2,6 @@
 // list's sheet or the wad.cfg editor's sheet, the whole scrolling page in
 // OUT-whole.png. Nothing is written but the pictures.
 #include <QApplication>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
 
@@ -14,6 +12,7 @@
 #include "shell/QXWin.h"
 #include "shell/toolsets/ToolsetDescription.h"
 #include "shell/windows/PrefWin.h"
+#include "tests/tools/MainWindowShot.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -57,23 +56,7 @@ int main(int argc, char** argv) {
   StartupCompleted = true;
   win->Show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
-  QWidget* shot = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "KVRT SHELL Professional") shot = w;
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  const bool saved = shot && shot->grab().save(out);
-  if (saved) {
-    for (QTabWidget* tabs : shot->findChildren<QTabWidget*>()) {
-      if (!tabs->isVisible() || !tabs->currentWidget()) continue;
-      auto* area = tabs->currentWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-      if (area && area->widget()) {
-        QString whole = out;
-        whole.insert(whole.endsWith(".png") ? whole.size() - 4 : whole.size(), "-whole");
-        area->widget()->grab().save(whole);
-        break;
-      }
-    }
-  }
+  const bool saved = SaveMainWindowShot(QString::fromLocal8Bit(argv[1]), true);
   delete win;
   (void)prefWin;
   Application->Finalize();
