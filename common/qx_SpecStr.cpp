@@ -18,7 +18,8 @@ std::string CopyAfterChar(std::string_view s, std::string_view delim) {
 
 bool MatchNameLoose(std::string_view name, std::string_view pattern) {
   if (pattern.size() > name.size()) return false;
-  const std::string n = OemUpperCase(name);
+  // Only the head of the name can take part in the match.
+  const std::string n = OemUpperCase(name.substr(0, pattern.size() + 1));
   const std::string p = OemUpperCase(pattern);
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i] == n[i]) continue;

@@ -1,6 +1,5 @@
 #include "shell/ProgramMain.h"
 
-#include <memory>
 
 #include "common/qx_MesWin.h"
 #include "common/qx_ProgramFolderCheck.h"
@@ -43,9 +42,6 @@ int ProgramMain(int argc, char** argv) {
   }
   SetShellParams(argc, argv);
 
-  // The about window (also the splash) is not one of the application's
-  // forms, so it never becomes the main form.
-  auto aboutWin = std::make_unique<TAboutWin>();
   Application->SetTitle("KVRT SHELL 1.0");
   Application->SetHelpFile(".\\Help\\HELP.HLP");
 
@@ -73,7 +69,9 @@ int ProgramMain(int argc, char** argv) {
   });
   Application->Run();
   Application->OnHelp = nullptr;
-  aboutWin.reset();
+  // The about window (also the splash) is not one of the application's
+  // forms: it is made on first use and never becomes the main form.
+  FreeAboutWin();
   SetQuitProgramHandler(nullptr);
   SetMessageTarget(nullptr);
   Application->Finalize();

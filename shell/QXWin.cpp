@@ -36,23 +36,19 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   BuildCompileTimers();
 
   // Hidden lists: the whole settings file, the loaded toolset description.
-  Ini = new TListBox(this, "Ini");
-  Ini->SetVisible(false);
-  CONFIG = new TListBox(this, "CONFIG");
-  CONFIG->SetVisible(false);
+  Ini = new THiddenList(this, "Ini");
+  CONFIG = new THiddenList(this, "CONFIG");
   // The tool blocks of the description, by stage number (0 unused).
   ToolCfgLists[0] = nullptr;
   for (int stage = 1; stage <= 5; ++stage) {
-    ToolCfgLists[stage] = new TListBox(this, std::string(CompilerNames[stage]) + "cfg");
-    ToolCfgLists[stage]->SetVisible(false);
+    ToolCfgLists[stage] = new THiddenList(this, std::string(CompilerNames[stage]) + "cfg");
   }
   CSGcfg = ToolCfgLists[1];
   BSPcfg = ToolCfgLists[2];
   VIScfg = ToolCfgLists[3];
   NETVIScfg = ToolCfgLists[4];
   RADcfg = ToolCfgLists[5];
-  TempList = new TListBox(this, "TempList");
-  TempList->SetVisible(false);
+  TempList = new THiddenList(this, "TempList");
 
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };

@@ -23,6 +23,7 @@
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FormEndpoint.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/HiddenList.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/Memo.h"
@@ -454,7 +455,7 @@ class TQXWin : public TEndpointForm {
   TButton* Button2;
   TButton* Button3;
   TCheckListBox* CheckListBox1;
-  TListBox* TempList2;
+  THiddenList* TempList2;
 
   // Menus.
   TMainMenu* MainMenu1;
@@ -550,17 +551,17 @@ class TQXWin : public TEndpointForm {
   TMemo* ERRORfile;
 
   // Hidden lists: the settings file and the loaded toolset description.
-  TListBox* Ini;
-  TListBox* CONFIG;
+  THiddenList* Ini;
+  THiddenList* CONFIG;
   // The content lines of the description's tool blocks "CSG" .. "RAD".
-  TListBox* CSGcfg;
-  TListBox* BSPcfg;
-  TListBox* VIScfg;
-  TListBox* NETVIScfg;
-  TListBox* RADcfg;
-  std::array<TListBox*, 6> ToolCfgLists;  // 1..5 by stage number
+  THiddenList* CSGcfg;
+  THiddenList* BSPcfg;
+  THiddenList* VIScfg;
+  THiddenList* NETVIScfg;
+  THiddenList* RADcfg;
+  std::array<THiddenList*, 6> ToolCfgLists;  // 1..5 by stage number
   // Scratch list of the routines that assemble or take apart lists.
-  TListBox* TempList;
+  THiddenList* TempList;
 
   TStatusBar* StatusBar;
 

@@ -104,7 +104,7 @@ void TQXWin::TrayMenuRestoreClick(TComponent*) {
 void TQXWin::TrayMenuAboutClick(TComponent*) {
   TrayMenuRestore->SetEnabled(false);
   TrayMenuAbout->SetEnabled(false);
-  AboutWin->ShowModal();
+  EnsureAboutWin()->ShowModal();
   TrayMenuRestore->SetEnabled(true);
   TrayMenuAbout->SetEnabled(true);
 }

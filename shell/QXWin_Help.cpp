@@ -69,7 +69,7 @@ void TQXWin::AttachContextHelp() {
 
 std::string TQXWin::HelpFilePath() const { return ProgramDir + "Help\\HELP.HLP"; }
 
-void TQXWin::AboutClick(TComponent*) { AboutWin->ShowModal(); }
+void TQXWin::AboutClick(TComponent*) { EnsureAboutWin()->ShowModal(); }
 
 void TQXWin::N11Click(TComponent*) {
   // The open's outcome is not looked at: a missing file is not reported.
@@ -104,6 +104,7 @@ void TQXWin::ShowSplashOnce() {
   if (SplashShown) return;
   if (OptionOn(GeneralOptions, 1)) {
     SplashMode = true;
+    EnsureAboutWin();
     AboutWin->SetBorderStyle(TBorderStyle::bsNone);
     AboutWin->SetBounds(AboutWin->Left(), AboutWin->Top(), 395, 296);
     AboutWin->Splash->SetParent(AboutWin);

@@ -21,8 +21,7 @@ void TQXWin::BuildWordListControls() {
   Button2->OnClick = [this](TComponent* s) { Button2Click(s); };
   Button3 = new TButton(Pages[7], "Button3", "Button3");
   Button3->OnClick = [this](TComponent* s) { Button3Click(s); };
-  TempList2 = new TListBox(this, "TempList2");
-  TempList2->SetVisible(false);
+  TempList2 = new THiddenList(this, "TempList2");
 }
 
 void TQXWin::ResetWordLists() {

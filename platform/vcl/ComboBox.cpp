@@ -88,7 +88,15 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   const std::string text = Text();
   style_ = style;
   const QSignalBlocker block(combo_);
-  combo_->setEditable(Editable());
+  if (Editable() && !combo_->isEditable()) {
+    // setEditable would make the list at once; given its edit field, the
+    // combo makes the list at its first opening, as for the others.
+    auto* edit = new QLineEdit(combo_);
+    edit->setPalette(combo_->palette());
+    combo_->setLineEdit(edit);
+  } else {
+    combo_->setEditable(Editable());
+  }
   if (QLineEdit* edit = combo_->lineEdit(); edit && edit != watchedEdit_) {
     // Each edit field the combo makes is watched once.
     watchedEdit_ = edit;

@@ -263,7 +263,53 @@ void TWinControl::SetLayout(TLayoutKind kind, int columns) {
   RebuildLayout();
 }
 
-void TWinControl::PlaceChild(TControl*) { RebuildLayout(); }
+namespace {
+
+// Marks the layouts this layer builds, so that only they are added to.
+const QString kOwnLayout = QStringLiteral("TWinControl layout");
+
+}  // namespace
+
+void TWinControl::PlaceChild(TControl* child) {
+  if (!AppendToLayout(child)) RebuildLayout();
+}
+
+// A new last child joins the layout where a rebuild would put it; a window
+// of many controls rebuilt its layouts once per child added.
+bool TWinControl::AppendToLayout(TControl* child) {
+  QWidget* client = ClientWidget();
+  if (!client || controls_.empty() || controls_.back() != child) return false;
+  QWidget* widget = child->Widget();
+  if (!widget || widget->parentWidget() != client) return true;
+  if (layout_ == TLayoutKind::lkNone) {
+    widget->move(child->Left(), child->Top());
+    return true;
+  }
+  QLayout* layout = client->layout();
+  if (!layout || layout->objectName() != kOwnLayout) return false;
+  if (layout_ == TLayoutKind::lkGrid) {
+    auto* grid = static_cast<QGridLayout*>(layout);
+    const int i = grid->count();
+    grid->setRowStretch(i / columns_ + 1, 0);
+    grid->addWidget(widget, i / columns_, i % columns_);
+    grid->setRowStretch((i + 1) / columns_ + 1, 1);
+    return true;
+  }
+  auto* box = static_cast<QBoxLayout*>(layout);
+  if (child->Align() == TAlign::alTop) {
+    int tops = 0;
+    for (TControl* c : controls_)
+      if (c != child && c->Align() == TAlign::alTop && c->Widget() && c->Widget()->parentWidget() == client) ++tops;
+    box->insertWidget(tops, widget, 0);
+    return true;
+  }
+  const int last = box->count() - 1;
+  const bool stretched = last >= 0 && box->itemAt(last)->spacerItem();
+  const bool fill = child->Align() == TAlign::alClient;
+  box->insertWidget(stretched ? last : -1, widget, fill ? 1 : 0);
+  if (fill && stretched) delete box->takeAt(last + 1);
+  return true;
+}
 
 void TWinControl::RemoveChild(TControl*) {}
 
@@ -278,6 +324,7 @@ void TWinControl::RebuildLayout() {
   }
   if (layout_ == TLayoutKind::lkGrid) {
     auto* grid = new QGridLayout(client);
+    grid->setObjectName(kOwnLayout);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(4);
     int i = 0;
@@ -291,6 +338,7 @@ void TWinControl::RebuildLayout() {
   }
   QBoxLayout* box = layout_ == TLayoutKind::lkHorizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(client))
                                                          : new QVBoxLayout(client);
+  box->setObjectName(kOwnLayout);
   box->setContentsMargins(6, 6, 6, 6);
   box->setSpacing(4);
   bool filled = false;

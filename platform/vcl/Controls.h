@@ -180,6 +180,7 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  bool AppendToLayout(TControl* child);
   std::vector<TControl*> controls_;
   TLayoutKind layout_ = TLayoutKind::lkVertical;
   int columns_ = 2;

@@ -12,7 +12,9 @@ TPBNumEdit::TPBNumEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {
   edit_->setMaxLength(kLineEditUnlimited);
   // Only what can make up a number can be typed.
-  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+]?[0-9]*,?[0-9]*"), edit_));
+  // One pattern for all: compiling it per field was dear in windows of many.
+  static const QRegularExpression number("[-+]?[0-9]*,?[0-9]*");
+  edit_->setValidator(new QRegularExpressionValidator(number, edit_));
   SetWidget(edit_);
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { UserFinished(); });
   QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { ApplyEditLimit(edit_, maxLength_); });

@@ -1,5 +1,6 @@
 #include "platform/vcl/PageControl.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -7,6 +8,40 @@
 
 #include "platform/vcl/QtText.h"
 #include "platform/vcl/TabRows.h"
+
+namespace {
+
+// A page that was never on screen asks for no room while its page control
+// has a size of its own (set by code, so that no page's wish changes it):
+// measuring the texts of every hidden page was most of a window's first
+// show. The page asks again when it appears.
+class TSheetPage : public QWidget {
+ public:
+  explicit TSheetPage(const QWidget* pageControl) : pageControl_(pageControl) {}
+  QSize sizeHint() const override { return Measured() ? QWidget::sizeHint() : QSize(0, 0); }
+  QSize minimumSizeHint() const override { return Measured() ? QWidget::minimumSizeHint() : QSize(0, 0); }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Show && !measured_) {
+      measured_ = true;
+      updateGeometry();
+    }
+    return QWidget::event(event);
+  }
+
+ private:
+  // The current page (the one not hidden) is measured from the start.
+  bool Measured() const {
+    if (!measured_)
+      measured_ = !isHidden() || pageControl_->minimumSize() != pageControl_->maximumSize();
+    return measured_;
+  }
+  const QWidget* pageControl_;
+  mutable bool measured_ = false;
+};
+
+}  // namespace
 
 TPageControl::TPageControl(TWinControl* parent, const std::string& name)
     : TWinControl(FormOf(parent), parent, name), tabs_(new QTabWidget) {
@@ -76,7 +111,7 @@ void TPageControl::SetMultiLine(bool value) {
 }
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name, const std::string& caption)
-    : TWinControl(FormOf(pageControl), pageControl, name), pageControl_(pageControl), page_(new QWidget) {
+    : TWinControl(FormOf(pageControl), pageControl, name), pageControl_(pageControl), page_(new TSheetPage(pageControl->Widget())) {
   text_ = caption;
   SetWidget(page_);
   RebuildLayout();

@@ -46,7 +46,7 @@ bool TQXWin::BrowseFolder(const std::string& Prompt, std::string& Chosen) {
 namespace {
 
 // The field's settings line, rewritten whether or not the field changed.
-void KeepSettingsLine(TListBox* ini, const std::string& key, TEdit* field) {
+void KeepSettingsLine(THiddenList* ini, const std::string& key, TEdit* field) {
   ini->Items().SetValue(key, field->Text());
 }
 

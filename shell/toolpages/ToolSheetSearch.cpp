@@ -17,9 +17,9 @@ bool IsContainerClass(const std::string& ClassName) {
 }
 
 TWinControl* AsFilledContainer(TControl* control) {
-  if (!IsContainerClass(control->ClassName())) return nullptr;
   auto* container = dynamic_cast<TWinControl*>(control);
-  return container && container->ControlCount() > 0 ? container : nullptr;
+  if (!container || container->ControlCount() == 0) return nullptr;
+  return IsContainerClass(control->ClassName()) ? container : nullptr;
 }
 
 TControl* FindControlByNumber(TWinControl* Container, int Number, bool Recursive) {

@@ -1,5 +1,7 @@
 #include "shell/windows/AboutWin.h"
 
+#include <memory>
+
 #include "common/qx_special.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/CharFormat.h"
@@ -9,6 +11,8 @@ bool SplashMode = false;
 void (*SplashDelay)(int seconds) = Delay;
 
 namespace {
+
+std::unique_ptr<TAboutWin> ownAboutWin;
 
 constexpr int kWidth = 401;
 constexpr int kHeight = 343;
@@ -84,3 +88,10 @@ void TAboutWin::FormClose(TComponent*, TCloseAction&) {
 }
 
 void TAboutWin::SplashClick(TComponent*) { Close(); }
+
+TAboutWin* EnsureAboutWin() {
+  if (!AboutWin) ownAboutWin = std::make_unique<TAboutWin>();
+  return AboutWin;
+}
+
+void FreeAboutWin() { ownAboutWin.reset(); }

@@ -31,3 +31,8 @@ class TAboutWin : public TForm {
 };
 
 extern TAboutWin* AboutWin;
+
+// The about window is made when first wanted (its pictures cost start-up
+// time) and lives to FreeAboutWin; a window made elsewhere is taken as is.
+TAboutWin* EnsureAboutWin();
+void FreeAboutWin();

@@ -54,6 +54,19 @@ TEST_F(AboutWinTest, SplashRunsOnceAndLeavesTheWindowAsTheAboutBox) {
   EXPECT_EQ(g_waits.size(), 1u);
 }
 
+TEST_F(AboutWinTest, TheWindowIsMadeWhenFirstWantedAndThenKept) {
+  delete aboutWin;
+  aboutWin = nullptr;
+  ASSERT_EQ(AboutWin, nullptr);
+  GeneralOptions = "1";
+  win->ShowSplashOnce();
+  ASSERT_NE(AboutWin, nullptr);
+  EXPECT_EQ(g_waits, std::vector<int>{4});
+  EXPECT_EQ(EnsureAboutWin(), AboutWin);
+  FreeAboutWin();
+  EXPECT_EQ(AboutWin, nullptr);
+}
+
 TEST_F(AboutWinTest, NoSplashWhenTheOptionIsOff) {
   GeneralOptions = "0";
   win->ShowSplashOnce();

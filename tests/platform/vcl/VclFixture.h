@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/TrayIcon.h"
 #include "support/TestSupport.h"
@@ -32,3 +33,9 @@ struct TCounter {
     };
   }
 };
+
+// The widget behind a control, for tests that look at Qt's side.
+struct TWidgetPeek : TControl {
+  static QWidget* Of(const TControl* control) { return (control->*(&TWidgetPeek::Widget))(); }
+};
+inline QWidget* WidgetOf(const TControl* control) { return TWidgetPeek::Of(control); }

@@ -1,5 +1,9 @@
 // Items of combo and list boxes are string lists; the choice and the
 // per-item states move with their items.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+
 #include "VclFixture.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/ComboBox.h"
@@ -150,6 +154,31 @@ TEST_F(ListsTest, KeysTypedIntoAComboPassItsKeyPressRule) {
   };
   TUserInput::TypeUtf8(&combo, "a=b");
   EXPECT_EQ(combo.Text(), "ab");
+}
+
+// The drop-down list of a combo, made by Qt when first wanted.
+bool HasDropDownList(QWidget* combo) {
+  for (QFrame* frame : combo->findChildren<QFrame*>())
+    if (QString(frame->metaObject()->className()) == "QComboBoxPrivateContainer") return true;
+  return false;
+}
+
+TEST_F(ListsTest, AComboMakesItsListWhenItFirstOpensWhateverItsStyle) {
+  for (auto style : {TComboBoxStyle::csDropDown, TComboBoxStyle::csDropDownList}) {
+    TComboBox combo(form, "c", style);
+    combo.Items().Add("one");
+    combo.Items().Add("two");
+    form->Show();
+    EXPECT_FALSE(HasDropDownList(WidgetOf(&combo)));
+    TUserInput::DropDownAndClose(&combo);
+    EXPECT_TRUE(HasDropDownList(WidgetOf(&combo)));
+    EXPECT_EQ(static_cast<QComboBox*>(WidgetOf(&combo))->view()->model()->rowCount(), 2);
+  }
+  // An edit field made editable later still takes typed text.
+  TComboBox later(form, "later", TComboBoxStyle::csDropDownList);
+  later.SetStyle(TComboBoxStyle::csDropDown);
+  TUserInput::TypeUtf8(&later, "typed");
+  EXPECT_EQ(later.Text(), "typed");
 }
 
 }  // namespace
