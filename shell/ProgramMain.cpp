@@ -14,13 +14,7 @@
 #include "shell/ShellParams.h"
 #include "shell/windows/AboutWin.h"
 #include "shell/windows/BatFormWin.h"
-#include "shell/windows/EnterPasswordWin.h"
-#include "shell/windows/PasswordWin.h"
 #include "shell/windows/PrefWin.h"
-#include "shell/windows/SelBatLinesWin.h"
-#include "shell/windows/SelMapnameWin.h"
-#include "shell/windows/SetOtherKVRTwin.h"
-#include "shell/windows/StartupWin.h"
 
 namespace {
 
@@ -52,13 +46,9 @@ int ProgramMain(int argc, char** argv) {
   TieMessageWindowToMainWindow();
   Application->CreateForm<TPrefWin>();
   Application->CreateForm<TBatFormWin>();
-  Application->CreateForm<TSelBatLinesWin>();
-  Application->CreateForm<TSelMapnameWin>();
-  Application->CreateForm<TSetOtherKVRTwin>();
-  Application->CreateForm<TPasswordWin>();
-  Application->CreateForm<TEnterPasswordWin>();
   Application->CreateForm<TQXIDWIN>();
-  Application->CreateForm<TStartupWin>();
+  // The choice windows of a batch import, the lock's windows, the toolset
+  // explanation and the start-up tips are made when first wanted.
   Application->OnHelp = [](const std::string& keyword) { QXWin->ShowHelpKeyword(keyword); };
 
   SplashShown = false;

@@ -164,7 +164,8 @@ void TQXWin::StartupOnce() {
     OpenConfigFile(LastPreset, false, true);
   }
   if (OptionOn(ConfirmOptions, 7)) {
-    StartupWin->ShowModal();
+    // Made only when it is shown, after the start-up proper.
+    Application->EnsureForm(StartupWin)->ShowModal();
     // Carries a change of the window's check box into the settings file.
     SaveSettings();
   }

@@ -5,6 +5,7 @@
 #include "common/qx_GCR.h"
 #include "common/qx_ListProc.h"
 #include "common/qx_SpecSysProc.h"
+#include "platform/vcl/Application.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/windows/PrefWin.h"
@@ -46,7 +47,7 @@ void TQXWin::Button3Click(TComponent*) { AddTextMessage(GetMapNameNoExt(), false
 
 void TQXWin::Button2Click(TComponent*) {
   const std::string caption = "KVRT SHELL Professional";
-  TCheckListBox* batLines = SelBatLinesWin->BatLines;
+  TCheckListBox* batLines = Application->EnsureForm(SelBatLinesWin)->BatLines;
   if (!LoadListBoxFromFile(batLines->Items(), "battest2.bat", false)) return;
   // Nothing read, nothing to convert: the template is left as it is.
   if (batLines->Count() == 0) {

@@ -42,6 +42,13 @@ class TApplication : public TComponent {
     form->DoCreate();
     return form;
   }
+  // The form a global names, made now if it was not made yet (a form sets
+  // its global when made): windows seldom wanted cost nothing at start.
+  template <class T>
+  T* EnsureForm(T* const& global) {
+    if (!global) CreateForm<T>();
+    return global;
+  }
   TForm* MainForm() const { return mainForm_; }
   void SetMainForm(TForm* form) { mainForm_ = form; }
 

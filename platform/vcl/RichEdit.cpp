@@ -1,6 +1,7 @@
 #include "platform/vcl/RichEdit.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -8,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/os/Files.h"
@@ -158,6 +160,7 @@ void TRichEditStrings::SetText(const std::string& text) {
   lines.SetText(text);
   TRtfDocument doc;
   for (const std::string& line : lines.Lines()) doc.AddParagraph(line, edit_->defaultAttributes_);
+  edit_->ApplyWordWrap();
   ++edit_->changing_;
   edit_->edit_->document()->clear();
   edit_->pending_.reset();
@@ -186,6 +189,23 @@ void TRichEditStrings::SaveToFile(const std::string& fileName) const { edit_->Sa
 
 // ---- The edit ----------------------------------------------------------
 
+namespace {
+
+// Tells each time the edit is shown.
+class TShowWatch : public QObject {
+ public:
+  TShowWatch(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown_();
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+
+}  // namespace
+
 TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QTextEdit), lines_(this) {
   edit_->setAcceptRichText(false);
@@ -194,6 +214,7 @@ TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
   edit_->document()->setDefaultFont(QFont(ToQString(defaultAttributes_.FontName),
                                           defaultAttributes_.Size));
   SetWidget(edit_);
+  edit_->installEventFilter(new TShowWatch(edit_, [this] { ApplyWordWrap(); }));
   QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_,
                    [this](int position, int, int added) {
                      if (changing_ == 0) UserEdited(position, added);
@@ -343,6 +364,7 @@ int TRichEdit::AddLine(const std::string& text, const TCharFormat& format) {
 }
 
 void TRichEdit::InsertLines(int line, const std::string& text, const TCharFormat* format) {
+  ApplyWordWrap();
   QTextDocument* doc = edit_->document();
   QTextCursor c(doc);
   ++changing_;
@@ -400,7 +422,17 @@ bool TRichEdit::ReadOnly() const { return edit_->isReadOnly(); }
 void TRichEdit::SetReadOnly(bool value) { edit_->setReadOnly(value); }
 
 void TRichEdit::SetWordWrap(bool value) {
-  edit_->setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  wordWrap_ = value;
+  // Laying out even an empty document loads its font: an edit out of sight
+  // and empty takes the mode with its first text or when it is shown.
+  if (edit_->isVisible() || !edit_->document()->isEmpty()) ApplyWordWrap();
+}
+
+void TRichEdit::ApplyWordWrap() {
+  if (!wordWrap_) return;
+  const bool wrap = *wordWrap_;
+  wordWrap_.reset();
+  edit_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
 void TRichEdit::SetColor(TColor color) {
@@ -425,6 +457,7 @@ void TRichEdit::Load(const std::string& fileName) {
     lines.SetText(bytes);
     for (const std::string& line : lines.Lines()) doc.AddParagraph(line, defaultAttributes_);
   }
+  ApplyWordWrap();
   ++changing_;
   edit_->document()->clear();
   pending_.reset();

@@ -128,6 +128,8 @@ class TRichEdit : public TControl {
   void UserEdited(int position, int added);
   void Load(const std::string& fileName);
   void Save(const std::string& fileName) const;
+  // Takes up a wrap mode set while the edit was empty and out of sight.
+  void ApplyWordWrap();
 
   QTextEdit* edit_;
   TRichEditStrings lines_;
@@ -137,4 +139,5 @@ class TRichEdit : public TControl {
   std::optional<TCharFormat> pending_;
   int pendingPosition_ = 0;
   int changing_ = 0;
+  std::optional<bool> wordWrap_;
 };

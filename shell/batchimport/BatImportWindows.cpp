@@ -1,12 +1,13 @@
 #include "shell/batchimport/BatImportWindows.h"
 
+#include "platform/vcl/Application.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/batch/BatLineCheckList.h"
 #include "shell/windows/SelBatLinesWin.h"
 #include "shell/windows/SelMapnameWin.h"
 
 bool TBatImportWindows::ChooseLaunchLines(TBatLineList& Lines) {
-  WriteBatLines(*SelBatLinesWin->BatLines, Lines);
+  WriteBatLines(*Application->EnsureForm(SelBatLinesWin)->BatLines, Lines);
   const bool chosen = SelBatLinesWin->ShowModal() == mrOk;
   Lines = ReadBatLines(*SelBatLinesWin->BatLines);
   return chosen;
@@ -15,7 +16,7 @@ bool TBatImportWindows::ChooseLaunchLines(TBatLineList& Lines) {
 TMapPathChoice TBatImportWindows::ChooseMapPath(const std::string& StageName,
                                                 const std::string& First,
                                                 const std::string& Second) {
-  TSelMapnameWin& win = *SelMapnameWin;
+  TSelMapnameWin& win = *Application->EnsureForm(SelMapnameWin);
   win.SetCaption("Строка запуска компилятора "_cp + StageName);
   win.SelPath1->SetChecked(true);
   win.Mapname1->SetText(First);

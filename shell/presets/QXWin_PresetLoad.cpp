@@ -13,6 +13,7 @@
 #include "common/qx_ValTypesProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
+#include "platform/vcl/Application.h"
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
@@ -209,7 +210,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
 
   TStringList lines;
   if (PresetIsBat) {
-    TCheckListBox* batLines = SelBatLinesWin->BatLines;
+    TCheckListBox* batLines = Application->EnsureForm(SelBatLinesWin)->BatLines;
     LoadListBoxFromFile(batLines->Items(), path, false);
     if (batLines->Count() == 0) return fail();
     RemoveReservedBatLines(batLines, "Загрузка файла "_cp + quotedPath);

@@ -8,6 +8,7 @@
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
+#include "platform/vcl/Application.h"
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
@@ -78,7 +79,7 @@ void TQXWin::DrovanTypeSelect(TComponent*) {
   if (SameTextOem(DrovanType->Text(), "Другая"_cp)) {
     // Nothing is loaded either way; the window's OK opens the batch-template
     // editor.
-    if (SetOtherKVRTwin->ShowModal() == mrOk) BatFormWin->ShowModal();
+    if (Application->EnsureForm(SetOtherKVRTwin)->ShowModal() == mrOk) BatFormWin->ShowModal();
     DrovanType->SetItemIndex(PrevToolsetIndex);
     return;
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTextEdit>
+
 #include "VclFixture.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
@@ -214,4 +217,21 @@ TEST_F(RichEditTest, TypedTextThatCp1251CannotHoldIsRefused) {
   EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional");
   EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_OK | MB_ICONERROR);
   EXPECT_EQ(edit.Lines().Text(), "");  // what was selected and typed over is gone, nothing else came
+}
+
+TEST_F(RichEditTest, AWrapModeSetOutOfSightHoldsForTheFirstTextAndWhenShown) {
+  const auto modeOf = [](const TRichEdit& e) { return static_cast<QTextEdit*>(WidgetOf(&e))->lineWrapMode(); };
+  // Text arrives before the edit is ever shown.
+  TRichEdit early(form, "early");
+  early.SetWordWrap(false);
+  early.AddLine(std::string(400, 'x'), Font(clBlack));
+  EXPECT_EQ(modeOf(early), QTextEdit::NoWrap);
+  // The edit is shown while still empty, then wrapping is turned back on.
+  TRichEdit shown(form, "shown");
+  shown.SetWordWrap(false);
+  form->Show();
+  QApplication::processEvents();
+  EXPECT_EQ(modeOf(shown), QTextEdit::NoWrap);
+  shown.SetWordWrap(true);
+  EXPECT_EQ(modeOf(shown), QTextEdit::WidgetWidth);
 }
