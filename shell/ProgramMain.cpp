@@ -1,6 +1,5 @@
 #include "shell/ProgramMain.h"
 
-
 #include "common/qx_MesWin.h"
 #include "common/qx_ProgramFolderCheck.h"
 #include "common/qx_SpecSysProc.h"

@@ -12,21 +12,10 @@
 #include "platform/text/AnsiCase.h"
 #include "platform/vcl/ListMirror.h"
 #include "platform/vcl/QtEditLimit.h"
+#include "platform/vcl/QtEventWatch.h"
 #include "platform/vcl/QtText.h"
 
 namespace {
-
-class TComboListWatch : public QObject {
- public:
-  TComboListWatch(QObject* parent, std::function<void()> closed) : QObject(parent), closed_(std::move(closed)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Hide) closed_();
-    return false;
-  }
-
- private:
-  std::function<void()> closed_;
-};
 
 // The edit field takes the typed keys itself, so they pass the control's
 // key rule here.
@@ -71,7 +60,7 @@ TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyl
   QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) { UserChose(index); });
   // The list's window hides however it closes (a choice, Escape, a click
   // elsewhere); hidePopup alone misses the last two.
-  listWatch_ = new TComboListWatch(combo_, [this] { ListClosed(); });
+  listWatch_ = new TEventWatch(combo_, QEvent::Hide, [this] { ListClosed(); });
   static_cast<TQtComboBox*>(combo_)->BeforePopup = [this] {
     combo_->view()->window()->installEventFilter(listWatch_);
   };

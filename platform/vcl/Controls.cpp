@@ -299,7 +299,9 @@ bool TWinControl::AppendToLayout(TControl* child) {
   if (child->Align() == TAlign::alTop) {
     int tops = 0;
     for (TControl* c : controls_)
-      if (c != child && c->Align() == TAlign::alTop && c->Widget() && c->Widget()->parentWidget() == client) ++tops;
+      if (c != child && c->Align() == TAlign::alTop && c->Widget() &&
+          c->Widget()->parentWidget() == client)
+        ++tops;
     box->insertWidget(tops, widget, 0);
     return true;
   }

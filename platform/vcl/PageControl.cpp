@@ -19,7 +19,9 @@ class TSheetPage : public QWidget {
  public:
   explicit TSheetPage(const QWidget* pageControl) : pageControl_(pageControl) {}
   QSize sizeHint() const override { return Measured() ? QWidget::sizeHint() : QSize(0, 0); }
-  QSize minimumSizeHint() const override { return Measured() ? QWidget::minimumSizeHint() : QSize(0, 0); }
+  QSize minimumSizeHint() const override {
+    return Measured() ? QWidget::minimumSizeHint() : QSize(0, 0);
+  }
 
  protected:
   bool event(QEvent* event) override {
@@ -111,7 +113,9 @@ void TPageControl::SetMultiLine(bool value) {
 }
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name, const std::string& caption)
-    : TWinControl(FormOf(pageControl), pageControl, name), pageControl_(pageControl), page_(new TSheetPage(pageControl->Widget())) {
+    : TWinControl(FormOf(pageControl), pageControl, name),
+      pageControl_(pageControl),
+      page_(new TSheetPage(pageControl->Widget())) {
   text_ = caption;
   SetWidget(page_);
   RebuildLayout();

@@ -1,7 +1,6 @@
 #include "platform/vcl/RichEdit.h"
 
 #include <QBrush>
-#include <QEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -9,12 +8,12 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "platform/os/Files.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/QtColor.h"
+#include "platform/vcl/QtEventWatch.h"
 #include "platform/vcl/QtText.h"
 #include "platform/vcl/Rtf.h"
 
@@ -189,23 +188,6 @@ void TRichEditStrings::SaveToFile(const std::string& fileName) const { edit_->Sa
 
 // ---- The edit ----------------------------------------------------------
 
-namespace {
-
-// Tells each time the edit is shown.
-class TShowWatch : public QObject {
- public:
-  TShowWatch(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) shown_();
-    return false;
-  }
-
- private:
-  std::function<void()> shown_;
-};
-
-}  // namespace
-
 TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QTextEdit), lines_(this) {
   edit_->setAcceptRichText(false);
@@ -214,7 +196,7 @@ TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
   edit_->document()->setDefaultFont(QFont(ToQString(defaultAttributes_.FontName),
                                           defaultAttributes_.Size));
   SetWidget(edit_);
-  edit_->installEventFilter(new TShowWatch(edit_, [this] { ApplyWordWrap(); }));
+  edit_->installEventFilter(new TEventWatch(edit_, QEvent::Show, [this] { ApplyWordWrap(); }));
   QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_,
                    [this](int position, int, int added) {
                      if (changing_ == 0) UserEdited(position, added);

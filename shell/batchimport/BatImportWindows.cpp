@@ -1,7 +1,7 @@
 #include "shell/batchimport/BatImportWindows.h"
 
-#include "platform/vcl/Application.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/Application.h"
 #include "shell/batch/BatLineCheckList.h"
 #include "shell/windows/SelBatLinesWin.h"
 #include "shell/windows/SelMapnameWin.h"

@@ -13,10 +13,10 @@
 #include "common/qx_ValTypesProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
-#include "platform/vcl/Application.h"
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/NumEdit.h"
 #include "shell/QXWin.h"
 #include "shell/batfiles/BatTemplateMarkers.h"
@@ -25,8 +25,8 @@
 #include "shell/presets/PresetLines.h"
 #include "shell/toolpages/ToolSheetSearch.h"
 #include "shell/toolpages/ToolTags.h"
-#include "shell/windows/SelBatLinesWin.h"
 #include "shell/windows/BatFormWin.h"
+#include "shell/windows/SelBatLinesWin.h"
 
 namespace {
 

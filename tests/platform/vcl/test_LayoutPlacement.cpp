@@ -25,13 +25,15 @@ std::vector<std::string> Describe(QWidget* client) {
   if (!layout) {
     for (QObject* child : client->children())
       if (auto* w = qobject_cast<QWidget*>(child))
-        out.push_back(w->objectName().toStdString() + "@" + std::to_string(w->x()) + "," + std::to_string(w->y()));
+        out.push_back(w->objectName().toStdString() + "@" + std::to_string(w->x()) + "," +
+                      std::to_string(w->y()));
     return out;
   }
   for (int i = 0; i < layout->count(); ++i) {
     QLayoutItem* item = layout->itemAt(i);
     std::string entry = item->widget() ? item->widget()->objectName().toStdString() : "stretch";
-    if (auto* box = qobject_cast<QBoxLayout*>(layout)) entry += "/" + std::to_string(box->stretch(i));
+    if (auto* box = qobject_cast<QBoxLayout*>(layout))
+      entry += "/" + std::to_string(box->stretch(i));
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
       int row, column, rows, columns;
       grid->getItemPosition(i, &row, &column, &rows, &columns);

@@ -220,7 +220,9 @@ TEST_F(RichEditTest, TypedTextThatCp1251CannotHoldIsRefused) {
 }
 
 TEST_F(RichEditTest, AWrapModeSetOutOfSightHoldsForTheFirstTextAndWhenShown) {
-  const auto modeOf = [](const TRichEdit& e) { return static_cast<QTextEdit*>(WidgetOf(&e))->lineWrapMode(); };
+  const auto modeOf = [](const TRichEdit& e) {
+    return static_cast<QTextEdit*>(WidgetOf(&e))->lineWrapMode();
+  };
   // Text arrives before the edit is ever shown.
   TRichEdit early(form, "early");
   early.SetWordWrap(false);
