@@ -1,28 +1,10 @@
 #include "platform/vcl/Image.h"
 
-#include <QLabel>
-#include <QMouseEvent>
-
+#include "platform/vcl/QtClickLabel.h"
 #include "platform/vcl/QtGlyph.h"
 
-namespace {
-
-// Clicks on a picture reach its OnClick.
-class TImageWidget : public QLabel {
- public:
-  std::function<void()> clicked;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    QLabel::mouseReleaseEvent(e);
-    if (clicked && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) clicked();
-  }
-};
-
-}  // namespace
-
 TImage::TImage(TWinControl* parent, const std::string& name) : TControl(FormOf(parent), parent, name) {
-  auto* widget = new TImageWidget;
+  auto* widget = new TClickLabel;
   widget->clicked = [this] { Fire(OnClick); };
   label_ = widget;
   label_->setAlignment(Qt::AlignCenter);
