@@ -1,7 +1,9 @@
 // Start-up to ready: from the start of QXpro in a prepared program folder
 // (settings, colour file and toolset descriptions in place, qxmsg playing a
 // running agent) to the shell's last greeting of the agent (its post of
-// 101), against a bare Qt main window started and shown the same way.
+// 101), against a bare Qt main window started and shown the same way, and
+// against the same window showing one label: the bare window never starts
+// the font system, which any window with a text pays for.
 //
 //   bench_Startup [RUNS]      (default 15, after one warm-up run each)
 //
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
@@ -64,12 +67,13 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The baseline's child: a main window shown, then "ready" once the show has
-// been handled.
-int BareWindow(int argc, char** argv) {
+// The baselines' child: a main window shown, with or without a label, then
+// "ready" once the show has been handled.
+int BareWindow(int argc, char** argv, bool label) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.resize(713, 525);
+  if (label) window.setCentralWidget(new QLabel(QStringLiteral("Общие")));
   window.show();
   QTimer::singleShot(0, [] {
     std::puts("ready");
@@ -82,7 +86,8 @@ int BareWindow(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(argc, argv, false);
+  if (argc > 1 && std::string(argv[1]) == "--bare-label") return BareWindow(argc, argv, true);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const fs::path self = fs::canonical("/proc/self/exe");
   const fs::path bin = self.parent_path();
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
   const pid_t agent = Spawn({(bin / "qxmsg").string(), "listen", "TQXAgentWin", "KVRT SHELL Agent"}, root.string(), -1);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-  std::vector<double> shell, bare;
+  std::vector<double> shell, bare, labelled;
   for (int i = 0; i <= runs; ++i) {
     const fs::path trace = root / "trace";
     fs::remove(trace);
@@ -130,23 +135,26 @@ int main(int argc, char** argv) {
     unsetenv("QX_SCRIPTED_DIALOGS");
     if (i > 0) shell.push_back(ms);
 
-    int fds[2];
-    if (pipe(fds) != 0) return 1;
-    const auto b0 = Clock::now();
-    const pid_t window = Spawn({self.string(), "--bare-window"}, root.string(), fds[1]);
-    close(fds[1]);
-    char buf[16];
-    if (read(fds[0], buf, sizeof buf) <= 0) return 1;
-    const double bms = std::chrono::duration<double, std::milli>(Clock::now() - b0).count();
-    close(fds[0]);
-    End(window);
-    if (i > 0) bare.push_back(bms);
+    for (const char* kind : {"--bare-window", "--bare-label"}) {
+      int fds[2];
+      if (pipe(fds) != 0) return 1;
+      const auto b0 = Clock::now();
+      const pid_t window = Spawn({self.string(), kind}, root.string(), fds[1]);
+      close(fds[1]);
+      char buf[16];
+      if (read(fds[0], buf, sizeof buf) <= 0) return 1;
+      const double bms = std::chrono::duration<double, std::milli>(Clock::now() - b0).count();
+      close(fds[0]);
+      End(window);
+      if (i > 0) (kind == std::string("--bare-label") ? labelled : bare).push_back(bms);
+    }
   }
   End(agent);
   fs::remove_all(root);
-  const double s = Median(shell), b = Median(bare);
+  const double s = Median(shell), b = Median(bare), l = Median(labelled);
   std::printf("shell start-up to ready: median %7.1f ms\n", s);
-  std::printf("bare Qt main window:     median %7.1f ms\n", b);
-  std::printf("ratio %.2f (%d runs each)\n", s / b, runs);
+  std::printf("bare Qt main window:     median %7.1f ms  (shell: %.2f times)\n", b, s / b);
+  std::printf("the same with a label:   median %7.1f ms  (shell: %.2f times)\n", l, s / l);
+  std::printf("%d runs each\n", runs);
   return 0;
 }
