@@ -4,8 +4,8 @@
 #include <QShortcut>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtGlyph.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtGlyph.h"
+#include "platform/vcl/qt/QtText.h"
 
 TButton::TButton(TWinControl* parent, const std::string& name, const std::string& caption)
     : TControl(FormOf(parent), parent, name), button_(new QPushButton) {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 TCheckBox::TCheckBox(TWinControl* parent, const std::string& name, const std::string& caption)
     : TControl(FormOf(parent), parent, name), box_(new QCheckBox) {

@@ -11,9 +11,9 @@
 
 #include "platform/text/AnsiCase.h"
 #include "platform/vcl/ListMirror.h"
-#include "platform/vcl/QtEditLimit.h"
-#include "platform/vcl/QtEventWatch.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtEditLimit.h"
+#include "platform/vcl/qt/QtEventWatch.h"
+#include "platform/vcl/qt/QtText.h"
 
 namespace {
 

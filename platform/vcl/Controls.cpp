@@ -10,10 +10,10 @@
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/EventBoundary.h"
-#include "platform/vcl/QtKeys.h"
+#include "platform/vcl/qt/QtKeys.h"
 #include "platform/vcl/Menus.h"
-#include "platform/vcl/QtColor.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtText.h"
 
 // Double clicks, keys and the context menu of any control's widget.
 class TControlEventFilter : public QObject {

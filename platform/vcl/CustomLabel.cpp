@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "platform/vcl/EventBoundary.h"
-#include "platform/vcl/QtColor.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtText.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "platform/vcl/QtColor.h"
-#include "platform/vcl/QtEditLimit.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtEditLimit.h"
+#include "platform/vcl/qt/QtText.h"
 
 TEdit::TEdit(TWinControl* parent, const std::string& name, const std::string& text)
     : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {

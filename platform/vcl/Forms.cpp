@@ -17,7 +17,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/FileDrops.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 // The window of a form: hands the window's events to the form.
 class TFormWidget : public QWidget {

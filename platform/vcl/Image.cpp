@@ -1,7 +1,7 @@
 #include "platform/vcl/Image.h"
 
-#include "platform/vcl/QtClickLabel.h"
-#include "platform/vcl/QtGlyph.h"
+#include "platform/vcl/qt/QtClickLabel.h"
+#include "platform/vcl/qt/QtGlyph.h"
 
 TImage::TImage(TWinControl* parent, const std::string& name) : TControl(FormOf(parent), parent, name) {
   auto* widget = new TClickLabel;

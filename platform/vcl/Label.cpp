@@ -1,7 +1,7 @@
 #include "platform/vcl/Label.h"
 
-#include "platform/vcl/QtClickLabel.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtClickLabel.h"
+#include "platform/vcl/qt/QtText.h"
 
 TLabel::TLabel(TWinControl* parent, const std::string& name, const std::string& caption)
     : TControl(FormOf(parent), parent, name) {

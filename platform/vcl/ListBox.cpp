@@ -9,7 +9,7 @@
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/ListMirror.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 namespace {
 

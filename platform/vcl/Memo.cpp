@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/text/Exception.h"
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 
 TMenuItem::TMenuItem(TMenu* menu, QWidget* container)

@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 
 #include "platform/text/NumberText.h"
-#include "platform/vcl/QtEditLimit.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtEditLimit.h"
+#include "platform/vcl/qt/QtText.h"
 
 TPBNumEdit::TPBNumEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {

@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/vcl/QtText.h"
-#include "platform/vcl/TabRows.h"
+#include "platform/vcl/qt/QtText.h"
+#include "platform/vcl/qt/TabRows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 TGroupBox::TGroupBox(TWinControl* parent, const std::string& name, const std::string& caption)
     : TWinControl(FormOf(parent), parent, name), box_(new QGroupBox) {

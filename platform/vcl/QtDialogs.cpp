@@ -24,8 +24,8 @@
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/QtColor.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include "platform/vcl/EventBoundary.h"
 

@@ -12,9 +12,9 @@
 
 #include "platform/os/Files.h"
 #include "platform/text/Exception.h"
-#include "platform/vcl/QtColor.h"
-#include "platform/vcl/QtEventWatch.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtEventWatch.h"
+#include "platform/vcl/qt/QtText.h"
 #include "platform/vcl/Rtf.h"
 
 namespace {

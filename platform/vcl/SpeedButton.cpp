@@ -3,8 +3,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "platform/vcl/QtGlyph.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtGlyph.h"
+#include "platform/vcl/qt/QtText.h"
 
 TSpeedButton::TSpeedButton(TWinControl* parent, const std::string& name, const std::string& caption)
     : TControl(FormOf(parent), parent, name), button_(new QToolButton) {

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "platform/text/NumberText.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 // The widget takes any whole number; the control applies its own bounds.
 class TSpinWidget : public QSpinBox {

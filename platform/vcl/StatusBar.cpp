@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/text/Exception.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtText.h"
 
 void TStatusPanel::SetText(const std::string& text) {
   text_ = text;

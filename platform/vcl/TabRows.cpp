@@ -1,4 +1,4 @@
-#include "platform/vcl/TabRows.h"
+#include "platform/vcl/qt/TabRows.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -8,8 +8,8 @@
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
-#include "platform/vcl/QtGlyph.h"
-#include "platform/vcl/QtText.h"
+#include "platform/vcl/qt/QtGlyph.h"
+#include "platform/vcl/qt/QtText.h"
 
 namespace {
 int g_trayForTests = -1;

@@ -16,6 +16,7 @@
 #include "shell/windows/BatFormWin.h"
 #include "shell/windows/PrefWin.h"
 #include "support/EnvScope.h"
+#include "support/shell/ShellState.h"
 #include "support/TestSupport.h"
 
 class ShellTest : public testing::Test {
@@ -24,10 +25,8 @@ class ShellTest : public testing::Test {
     envVars.Set("HOME", home.Native());
     envVars.Set("XDG_DATA_HOME", home.Native("data"));
     envVars.Set("XDG_CONFIG_HOME", home.Native("config"));
+    ResetShellState();
     ProgramDir = ToWindowsPath(prog.Native());
-    ConfirmOptions.clear();
-    GeneralOptions.clear();
-    AgentWnd = 0;
     // A group to read whenever a test ticks the CSG wadconfig box.
     prog.Write("wad.cfg", "noname\r\n{\r\n}\r\n");
     prefWin = new TPrefWin;
@@ -40,6 +39,7 @@ class ShellTest : public testing::Test {
     delete win;
     delete prefWin;
     Application->ResetForTests();
+    ResetShellState();
   }
 
   static std::string BuiltIn() { return LoadResourceBytes("EXEFILE", "INI"); }

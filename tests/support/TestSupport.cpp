@@ -7,15 +7,16 @@
 #include "common/qx_SpecSysProc.h"
 #include "platform/text/Cp1251.h"
 #include "support/ChildProcess.h"
+#include "support/ProgramState.h"
 
 TScriptedEnvironment::TScriptedEnvironment() {
   Dialogs.OnUnexpected = [](const TShownBox& box) {
     ADD_FAILURE() << "unexpected box [" << Cp1251ToUtf8(box.Caption) << "] "
                   << Cp1251ToUtf8(box.Text);
   };
+  ResetProgramState();
   SetDialogService(&Dialogs);
   SetMessageTarget(&Messages);
-  ResetQuitProgramCalled();
 }
 
 TScriptedEnvironment::~TScriptedEnvironment() {
@@ -23,8 +24,7 @@ TScriptedEnvironment::~TScriptedEnvironment() {
     ADD_FAILURE() << Dialogs.AnswersLeft() << " scripted answers were not used";
   SetDialogService(nullptr);
   SetMessageTarget(nullptr);
-  ResetQuitProgramCalled();
-  ProgramTitle.clear();
+  ResetProgramState();
 }
 
 TTempDir::TTempDir() {

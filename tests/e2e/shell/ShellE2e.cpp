@@ -83,6 +83,14 @@ std::unique_ptr<TListener> ShellE2eTest::StartListeningAgent(const std::vector<s
   return agent;
 }
 
+std::string ShellE2eTest::BuiltInSettings() const {
+  std::string text = ShippedSettings();
+  const std::string key = "\r\nGeneral=";
+  const std::size_t at = text.find(key);
+  if (at != std::string::npos) text[at + key.size()] = '0';  // the splash is the first option
+  return text;
+}
+
 std::vector<std::string> ShellE2eTest::TraceTexts() const {
   std::vector<std::string> texts;
   for (const TTraceLine& line : Trace()) texts.push_back(line.Text());

@@ -43,7 +43,12 @@ class ShellE2eTest : public testing::Test {
   bool AgentWindowExists();
   // qxmsg run to its end with these arguments ("send", "TQXWin", "2", "0").
   bool RunQxmsg(const std::vector<std::string>& args);
-  std::string BuiltInSettings() const { return ReadWholeFile(QX_SETTINGS_RESOURCE); }
+  // The built-in settings with the start-up splash off, so that a start
+  // does not wait for it: what every test writes before a start.
+  std::string BuiltInSettings() const;
+  // The built-in settings as shipped (the splash on): what a first start
+  // creates.
+  std::string ShippedSettings() const { return ReadWholeFile(QX_SETTINGS_RESOURCE); }
   std::string Diagnostics() const;
 
   std::filesystem::path root, prog;

@@ -19,10 +19,10 @@ std::size_t CountOf(const std::vector<std::string>& lines, const std::string& ne
 TEST_F(ShellE2eTest, LockedShellRefusesToCloseAndIgnoresTheAgentsCommandsUntilUnlocked) {
   auto agent = StartListeningAgent();
   const fs::path unlock = root / "unlock";
-  // The colour-file warning and the settings question of a fresh folder,
-  // then the refused close; the compile start after the unlock meets its
-  // missing files and takes the box's default.
-  auto shell = StartShell("shell", {"box ok", "box yes", "box ok"},
+  // The colour-file warning, then the refused close; the compile start
+  // after the unlock meets its missing files and takes the box's default.
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
+  auto shell = StartShell("shell", {"box ok", "box ok"},
                           {"click QXWin.LockButton", "type PasswordWin.PasswordEdit Ключ",
                            "type PasswordWin.PasswordReedit Ключ", "click PasswordWin.ButtonSet",
                            "wait " + unlock.string(), "type EnterPasswordWin.PasEdit Ключ",

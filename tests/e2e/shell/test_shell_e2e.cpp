@@ -49,7 +49,7 @@ TEST_F(ShellE2eTest, FreshFolderStartsTheAgentWhichGreetsTheShell) {
   EXPECT_TRUE(fs::exists(prog / "qx_presets.tmp"));
 
   // The settings file was created from the built-in copy after the question.
-  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), BuiltInSettings());
+  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), ShippedSettings());
   const std::vector<std::string> boxes = Boxes("shell");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("палитры цветов"), std::string::npos);
@@ -74,7 +74,8 @@ TEST_F(ShellE2eTest, FreshFolderStartsTheAgentWhichGreetsTheShell) {
 // The agent the shell starts outlives the shell's whole group; the
 // fixture's sweep of the program folder ends it.
 TEST_F(ShellE2eTest, TheAgentTheShellStartedEndsWithTheTest) {
-  auto shell = StartShell("shell", kFreshFolder);
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
+  auto shell = StartShell("shell", {"box ok"});
   ASSERT_TRUE(WaitTrace("QXAgent in send 101")) << "handshake 1 never finished";
   shell.reset();
   const std::vector<pid_t> left = ProgramsUnder(root);
@@ -104,7 +105,8 @@ TEST_F(ShellE2eTest, ShellStartedBesideARunningAgentGreetsIt) {
 }
 
 TEST_F(ShellE2eTest, SecondShellEndsAtOnceAndSendsNothing) {
-  auto first = StartShell("first", kFreshFolder);
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
+  auto first = StartShell("first", {"box ok"});
   ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
   const std::size_t linesBefore = Trace().size();
   auto second = StartShell("second", {});
@@ -144,7 +146,7 @@ TEST_F(ShellE2eTest, BrokenSettingsAreRebuiltAfterTheQuestion) {
   const std::vector<std::string> boxes = Boxes("shell");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[1].find("Создать новый корректный файл?"), std::string::npos);
-  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), BuiltInSettings());
+  EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), ShippedSettings());
   EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini.bak"), broken);
 }
 
@@ -166,7 +168,7 @@ std::string WithOptions(std::string text, const std::string& confirm, const std:
 }
 
 TEST_F(ShellE2eTest, CloseAsksTheExitQuestionAndClosesTheAgentFirst) {
-  WriteWholeFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "1011110", "11011101110"));
+  WriteWholeFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "1011110", "01011101110"));
   auto shell = StartShell("shell", {"box ok", "box no", "box yes"});
   ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
   // The first request is refused at the exit question.
@@ -193,7 +195,7 @@ TEST_F(ShellE2eTest, CloseAsksTheExitQuestionAndClosesTheAgentFirst) {
 
 TEST_F(ShellE2eTest, CloseTellsAnAgentThatStaysBothToCloseAndThatTheShellCloses) {
   // No exit question; the second General option closes the agent.
-  WriteWholeFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "100111", "11011101110"));
+  WriteWholeFile(prog / "kvrt shell.ini", WithOptions(BuiltInSettings(), "100111", "01011101110"));
   auto agent = StartListeningAgent();
   auto shell = StartShell("shell", {"box ok"});
   // The shell found the listener as its agent; its last start-up message.

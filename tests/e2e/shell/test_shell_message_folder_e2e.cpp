@@ -38,13 +38,14 @@ TEST_P(ShellRefusedFolderTest, SaysWhyAndRunsOnWithoutAnAgent) {
   const fs::path inside = fs::is_symlink(ipc) ? fs::read_symlink(ipc) : ipc;
   const auto entriesBefore = std::distance(fs::directory_iterator(inside), {});
 
-  // The refusal, the colour file's warning, the settings question.
-  auto shell = StartShell("shell", {"box ok", "box ok", "box yes"});
+  // The refusal and the colour file's warning.
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
+  auto shell = StartShell("shell", {"box ok", "box ok"});
   ASSERT_TRUE(WaitUntil([&] {
-    return Boxes("shell").size() >= 3 && fs::exists(prog / "kvrt shell.ini");
+    return Boxes("shell").size() >= 2 && fs::exists(prog / "mwattrib.rtf");
   })) << "the shell stopped in its start-up";
   const std::vector<std::string> boxes = Boxes("shell");
-  ASSERT_EQ(boxes.size(), 3u);
+  ASSERT_EQ(boxes.size(), 2u);
   const std::string& box = boxes[0];
   EXPECT_EQ(
       box.rfind(

@@ -47,6 +47,7 @@ class StartupOpenE2eTest : public ShellE2eTest {
     EXPECT_TRUE(shell->WaitEnded());
     std::string ini = Settings();
     SetValue(ini, "Confirm", "1001111");
+    SetValue(ini, "General", "00011101110");  // the later starts without the splash
     SetSettings(ini);
     fs::copy_file(prog / "Presets" / "Full" / "160368729.qxp", root / name);
     std::string windowsForm = "Z:" + (root / name).string();
@@ -73,7 +74,7 @@ TEST_F(StartupOpenE2eTest, TheLastFileIsOpenedOnlyByTheUsersChoice) {
   ini = RunOnce("off", {}, {});
   EXPECT_EQ(ini.find("Hotfile-1=" + file), std::string::npos) << ini;
 
-  SetValue(ini, "General", "10011101111");
+  SetValue(ini, "General", "00011101111");
   SetSettings(ini);
   ini = RunOnce("on", {}, {});
   EXPECT_NE(ini.find("\r\nHotfile-1=" + file + "\r\n"), std::string::npos) << ini;

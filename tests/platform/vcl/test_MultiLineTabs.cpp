@@ -7,8 +7,8 @@
 #include "VclFixture.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/PageControl.h"
-#include "platform/vcl/QtText.h"
-#include "platform/vcl/TabRows.h"
+#include "platform/vcl/qt/QtText.h"
+#include "platform/vcl/qt/TabRows.h"
 
 namespace {
 
