@@ -3,6 +3,7 @@
 #include "agent/RefusedMessageFolder.h"
 #include "agent/qx_agentlink.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_defines.h"
 #include "common/qx_msgcodes.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/os/Paths.h"
@@ -23,11 +24,9 @@ TQXAgentWin* QXAgentWin = nullptr;
 
 namespace {
 
-const std::string kAgentTitle = "KVRT SHELL Agent";
 // Caption while the single-instance test runs, so the agent does not find
 // itself.
 const std::string kTestCaption = "wofmpwome";
-const std::string kShellTitle = "KVRT SHELL Professional";
 
 }  // namespace
 
@@ -83,7 +82,7 @@ TQXAgentWin::TQXAgentWin(TComponent* owner) : TEndpointForm(owner, "QXAgentWin",
   Exit1 = new TMenuItem(root, "Exit1", "Выход"_cp);
 
   AgentTray = new TTrayIcon(this, "AgentTray");
-  AgentTray->SetHint(kAgentTitle);
+  AgentTray->SetHint(AgentCaption);
   AgentTray->SetPopupMenu(MenuFastOpen);
   AgentTray->SetMinimizeToTray(true);
   AgentTray->SetStartMinimized(true);
@@ -119,8 +118,8 @@ TQXAgentWin::~TQXAgentWin() {
 void TQXAgentWin::FormCreate(TComponent*) {
   ShellFound = false;
   ShellWnd = FindShellWindow();
-  Application->SetTitle(kAgentTitle);
-  ProgramTitle = kAgentTitle;
+  Application->SetTitle(AgentCaption);
+  ProgramTitle = AgentCaption;
   AgentDir = ProgramFolder();
   if (const auto& refusal = MessageFolderRefusal()) {
     // No shell can reach an agent without messages: it ends after its box.
@@ -132,14 +131,14 @@ void TQXAgentWin::FormCreate(TComponent*) {
   SetCaption(kTestCaption);
   // The lock settles a start of two agents at the same moment, before
   // either has its title; the lookup finds an agent of any other kind.
-  if (!instanceLock_.TryAcquire(AgentWindowClass, kAgentTitle) || FindOtherAgent() != 0) {
+  if (!instanceLock_.TryAcquire(AgentWindowClass, AgentCaption) || FindOtherAgent() != 0) {
     SetLeft(-600);
     Application->Terminate();
     return;
   }
   SendToShell(QXM_AGENTREADY, 0);
   SendToShell(QXM_AGENTSTARTED, 0);
-  SetCaption(kAgentTitle);
+  SetCaption(AgentCaption);
 }
 
 void TQXAgentWin::FormCloseQuery(TComponent*, bool& CanClose) { CanClose = true; }
@@ -165,7 +164,7 @@ HWND TQXAgentWin::FindShellWindow() {
 }
 
 HWND TQXAgentWin::FindOtherAgent() {
-  const HWND other = FindWindow(AgentWindowClass, kAgentTitle);
+  const HWND other = FindWindow(AgentWindowClass, AgentCaption);
   return other == Handle() ? 0 : other;
 }
 
@@ -199,7 +198,7 @@ void TQXAgentWin::StartShell() {
   if (!FindExecutable(shell).empty())
     StartProgram(shell, "", "", SW_RESTORE);
   else
-    AskBox("Файл \"QXpro.exe\" не найден - запуск оболочки невозможен!"_cp, kShellTitle,
+    AskBox("Файл \"QXpro.exe\" не найден - запуск оболочки невозможен!"_cp, ShellCaption,
            MB_OK | MB_ICONERROR);
 }
 

@@ -8,6 +8,7 @@
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_StrCase.h"
+#include "common/qx_defines.h"
 #include "common/qx_msgcodes.h"
 #include "common/qx_stages.h"
 #include "platform/os/Paths.h"
@@ -21,8 +22,6 @@
 const std::string CompileWindowTitle = "KVRT SHELL - Компиляция..."_cp;
 
 namespace {
-
-const std::string kRestHint = "KVRT SHELL Agent";
 
 bool IsSkippedBlockLine(const std::string& line) {
   const std::string head = OemUpperCase(line.substr(0, 4));
@@ -47,7 +46,7 @@ void TQXAgentWin::RunAndWait(const std::string& CommandLine, int ShowMode) {
 
 void TQXAgentWin::EndRun(const TSavedDir& savedDir) {
   RestoreCurrentDir(savedDir);
-  AgentTray->SetHint(kRestHint);
+  AgentTray->SetHint(AgentCaption);
   EnableControls(true);
 }
 
@@ -71,7 +70,7 @@ void TQXAgentWin::RunPlan(int ShowMode) {
   const std::string planFile = AgentDir + "qx_compile.tmp";
   if (!LoadListBox(*ListBox, planFile, false)) {
     SendToShell(QXM_ABORTCOMPILE, 0);
-    AgentTray->SetHint(kRestHint);
+    AgentTray->SetHint(AgentCaption);
     EnableControls(true);
     return;
   }
@@ -90,7 +89,7 @@ void TQXAgentWin::RunPlan(int ShowMode) {
     }
     TStringList& plan = ListBox->Items();
     if (plan.IndexOf("BEFORE" + name) >= 0) {
-      AgentTray->SetHint(kRestHint + "[Работа специальной утилиты перед "_cp + name + "...]");
+      AgentTray->SetHint(AgentCaption + "[Работа специальной утилиты перед "_cp + name + "...]");
       block.Clear();
       try {
         ExtractCfgBlock(block, plan, name + "MIDLINES", false, false);
@@ -113,7 +112,7 @@ void TQXAgentWin::RunPlan(int ShowMode) {
         EndRun(savedDir);
         return;
       }
-      AgentTray->SetHint(kRestHint + "[Компиляция "_cp + name + "...]");
+      AgentTray->SetHint(AgentCaption + "[Компиляция "_cp + name + "...]");
       RunAndWait(commandLine, ShowMode);
       SendToShell(QXM_STAGEDONE, stage);
     }
@@ -121,7 +120,7 @@ void TQXAgentWin::RunPlan(int ShowMode) {
 
   RestoreCurrentDir(savedDir);
   SendToShell(QXM_STAGEDONE, STAGE_ALL);
-  AgentTray->SetHint(kRestHint);
+  AgentTray->SetHint(AgentCaption);
   HideAgent();
   EnableControls(true);
 }

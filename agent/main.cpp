@@ -1,15 +1,16 @@
 // The tray agent: one window behind a tray icon, started once per user.
 #include "agent/TQXAgentWin.h"
 #include "common/qx_ProgramFolderCheck.h"
+#include "common/qx_defines.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EnvScriptedDialogs.h"
 
 int main(int argc, char** argv) {
   Application->Initialize(argc, argv);
-  Application->SetTitle("KVRT SHELL Agent");
+  Application->SetTitle(AgentCaption);
   InstallDialogServiceFromEnvironment();
-  if (!CheckProgramFolder("KVRT SHELL Agent")) {
+  if (!CheckProgramFolder(AgentCaption)) {
     Application->Finalize();
     return 1;
   }

@@ -163,7 +163,8 @@ void TMessageWin::AddMessage(const std::string& text, int kind, bool popup) {
   StatusBar->Panels(0).SetText(Counter(" Сообщений: "_cp, MessageCount));
   const int added = MessageList->Lines().Count() - before;
   for (int i = 0; i < added; ++i) MessageTypeList.Add(std::to_string(kind));
-  if (kind != MSG_TEXT && popup && OptionOn(ConfirmOptions, 5)) {
+  if (kind != MSG_TEXT && popup &&
+      OptionOn(ConfirmOptions, ConfirmOption::ShowMessagesOnCritical)) {
     Show();
     BringToFront();
     Repaint();
@@ -227,7 +228,7 @@ void TMessageWin::LoadTextAttributes(const std::string& fileName) {
   attributesFile_ = fileName;
   if (!FileExists(fileName)) {
     AskBox("Файл палитры цветов окна сообщений не найден, он будет создан автоматически!"_cp,
-           "KVRT SHELL Professional", MB_OK | MB_ICONWARNING);
+           ShellCaption, MB_OK | MB_ICONWARNING);
     // A program told to end while the box was open creates nothing.
     if (QuitProgramCalled()) return;
     AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не найден!"_cp, MSG_ERROR, false);

@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+// The programs' names: their window titles and the caption of their boxes.
+// Inline, so that constants of other files built from them find them made.
+inline const std::string ShellCaption = "KVRT SHELL Professional";
+inline const std::string AgentCaption = "KVRT SHELL Agent";
 extern const std::array<std::string, 4> CompileOutputExts;    // ".prt", ".err", ".log", ".bsp"
 extern const std::array<std::string, 2> QxpFileKinds;         // "QXP", "BAT"
 extern const std::array<std::string, 13> GeneralSettingKeys;  // keys of "[GENERAL]"
@@ -25,4 +29,33 @@ extern std::string LastPreset;
 extern int WordCounter;
 
 // Option n (from 1) of an option string; a character beyond the end is off.
+// Positions (from 1) of the option strings "General" and "Confirm" of the
+// settings file, one per item of the options window's check lists.
+namespace GeneralOption {
+enum : int {
+  ShowSplash = 1,
+  CloseAgentOnExit,
+  SignBatFiles,
+  RegisterPresetType,
+  AgentAutostart,
+  CompileTrayIcon,
+  MinimizeToTray,
+  KeepPathsOnPresetLoad,
+  ExeNamesFromDescription,
+  ExeNamesOnToolsetChange,
+  OpenLastPreset,
+};
+}
+namespace ConfirmOption {
+enum : int {
+  AskOnCompileStart = 1,
+  NotifyCompileEnd,
+  AskOnExit,
+  ShowMessagesOnStart,
+  ShowMessagesOnCritical,
+  ShowToolConsoles,
+  ShowStartupTips,
+};
+}
+
 bool OptionOn(const std::string& options, int n);

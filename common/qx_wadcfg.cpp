@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
@@ -86,7 +87,7 @@ void ClearPathLines(int count) {
 
 void WriteWadCfg(const std::string& fileName, const TStringList& groups, const TPathLines& paths) {
   static const std::string kEol = "\r\n";
-  std::string out = "//Wad.cfg file created by KVRT SHELL Professional" + kEol;
+  std::string out = "//Wad.cfg file created by " + ShellCaption + kEol;
   for (int i = 0; i < groups.Count(); ++i) {
     out += groups[i] + kEol + "{" + kEol;
     TStringList entries;

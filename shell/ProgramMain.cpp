@@ -29,7 +29,7 @@ void TieMessageWindowToMainWindow() {
 int ProgramMain(int argc, char** argv) {
   Application->Initialize(argc, argv);
   InstallDialogServiceFromEnvironment();
-  if (!CheckProgramFolder("KVRT SHELL Professional")) {
+  if (!CheckProgramFolder(ShellCaption)) {
     Application->Finalize();
     return 1;
   }

@@ -1,6 +1,7 @@
 // The main window: its controls, menus, tool bar, status bar and tray icons.
 #include "shell/QXWin.h"
 
+#include "common/qx_defines.h"
 #include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
@@ -25,7 +26,7 @@ constexpr int kCompilePauseGroup = 12;
 }  // namespace
 
 TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
-  SetCaption("KVRT SHELL Professional");
+  SetCaption(ShellCaption);
   SetBorderStyle(TBorderStyle::bsSingle);
   BuildMenus();
   BuildToolBar();

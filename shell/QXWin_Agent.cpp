@@ -33,7 +33,7 @@ void TQXWin::SetAgentConnected(bool Connected) {
     control->SetEnabled(Connected);
   StartCompileRemain->SetFontColor(Connected ? clWindowText : clGrayText);
   if (Connected) {
-    if (OptionOn(GeneralOptions, 6)) TrayCompile->SetIconVisible(true);
+    if (OptionOn(GeneralOptions, GeneralOption::CompileTrayIcon)) TrayCompile->SetIconVisible(true);
     Repaint();
     PlayEventSound("SOUND4");
   } else {
@@ -84,7 +84,7 @@ void TQXWin::ShowMesWinButtonClick(TComponent*) {
 
 void TQXWin::AppEventsMinimize(TComponent*) {
   PostToAgent(QXM_SHELLMINIMIZE, 0);
-  if (OptionOn(GeneralOptions, 7)) TrayIcon->SetIconVisible(true);
+  if (OptionOn(GeneralOptions, GeneralOption::MinimizeToTray)) TrayIcon->SetIconVisible(true);
 }
 
 void TQXWin::AppEventsRestore(TComponent*) {

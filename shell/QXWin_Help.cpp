@@ -102,7 +102,7 @@ void TQXWin::ShowHelpKeyword(const std::string&) {
 
 void TQXWin::ShowSplashOnce() {
   if (SplashShown) return;
-  if (OptionOn(GeneralOptions, 1)) {
+  if (OptionOn(GeneralOptions, GeneralOption::ShowSplash)) {
     SplashMode = true;
     EnsureAboutWin();
     AboutWin->SetBorderStyle(TBorderStyle::bsNone);
@@ -110,7 +110,7 @@ void TQXWin::ShowSplashOnce() {
     AboutWin->Splash->SetParent(AboutWin);
     AboutWin->AboutPages->SetVisible(false);
     AboutWin->Show();
-    AboutWin->SetCaption("KVRT SHELL Professional");
+    AboutWin->SetCaption(ShellCaption);
     AboutWin->Repaint();
     // The close waits, then restores the size and the first page.
     AboutWin->Close();

@@ -30,8 +30,6 @@ const char* const SettingsBackupName = "kvrt shell.ini.bak";
 
 namespace {
 
-const std::string kCaption = "KVRT SHELL Professional";
-
 // Item i of the list is checked when character i of the option string,
 // read as a whole number, is not 0. A character that is no digit, or one
 // beyond the list's items, fails the load.
@@ -90,8 +88,9 @@ bool TQXWin::ApplySettings() {
     GeneralOptions = ini.Values("General");
     SetOptionChecks(PrefWin->General, GeneralOptions);
     PrefWin->SoundsEnabled->SetChecked(StrToInt(ini.Values("USESOUNDS")) != 0);
-    TrayCompile->SetIconVisible(OptionOn(GeneralOptions, 6) && AgentWnd != 0);
-    TrayIcon->SetMinimizeToTray(OptionOn(GeneralOptions, 7));
+    TrayCompile->SetIconVisible(OptionOn(GeneralOptions, GeneralOption::CompileTrayIcon) &&
+                                AgentWnd != 0);
+    TrayIcon->SetMinimizeToTray(OptionOn(GeneralOptions, GeneralOption::MinimizeToTray));
     return true;
   } catch (const std::exception&) {
     return false;
@@ -103,9 +102,10 @@ bool TQXWin::ApplySettings() {
 bool TQXWin::LoadSettingsOnce(bool& rebuilt) {
   const std::string path = SettingsPath();
   if (!FileExists(path)) {
-    if (AskBox("Файл инициализации оболочки \""_cp + path +
-                   "\" не найден. Дальнейшая работа с программой будет невозможна! Создать файл автоматически?"_cp,
-               kCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
+    if (AskBox(
+            "Файл инициализации оболочки \""_cp + path +
+                "\" не найден. Дальнейшая работа с программой будет невозможна! Создать файл автоматически?"_cp,
+            ShellCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
       QuitProgram();
       return false;
     }
@@ -125,7 +125,8 @@ bool TQXWin::LoadSettingsOnce(bool& rebuilt) {
     QuitProgram();
     return false;
   }
-  if (AskBox(broken + " Создать новый корректный файл?"_cp, kCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
+  if (AskBox(broken + " Создать новый корректный файл?"_cp, ShellCaption,
+             MB_YESNO | MB_ICONERROR) != IDYES) {
     QuitProgram();
     return false;
   }
@@ -145,7 +146,7 @@ void TQXWin::LoadSettings() {
 }
 
 void TQXWin::RegisterQxpFileType() {
-  if (!OptionOn(GeneralOptions, 4)) return;
+  if (!OptionOn(GeneralOptions, GeneralOption::RegisterPresetType)) return;
   try {
     RegisterFileType(ProgramDir + "QXpro.exe", QxpFileKinds[0]);
   } catch (const std::exception&) {
@@ -155,7 +156,8 @@ void TQXWin::RegisterQxpFileType() {
 
 void TQXWin::RegisterAgentAutostart() {
   try {
-    SetAutoRun("QXAgent", ProgramDir + "QXAgent.exe", false, !OptionOn(GeneralOptions, 5));
+    SetAutoRun("QXAgent", ProgramDir + "QXAgent.exe", false,
+               !OptionOn(GeneralOptions, GeneralOption::AgentAutostart));
   } catch (const std::exception&) {
     AddErrorMessage("Регистрация автозагрузки агента при запуске Windows завершилась неудачей!"_cp, true);
   }
@@ -184,7 +186,7 @@ void TQXWin::LoadToolFileNames(bool fromDescription) {
 void TQXWin::DefaultCompilePathes() {
   ConfigModified = false;
   try {
-    LoadToolFileNames(OptionOn(GeneralOptions, 9));
+    LoadToolFileNames(OptionOn(GeneralOptions, GeneralOption::ExeNamesFromDescription));
     const TStringList& ini = Ini->Items();
     FMAPpath->SetText(ini.Values("Map Path"));
     FBSPpath->SetText(ini.Values("Bsp Path"));

@@ -24,8 +24,8 @@ void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
   }
   // Each check runs whatever the earlier ones decided.
   if (!AskSaveChanges()) CanClose = false;
-  if (OptionOn(ConfirmOptions, 3) &&
-      AskBox("Хотите выйти из программы?"_cp, "KVRT SHELL Professional", MB_YESNO | MB_ICONQUESTION) == IDNO)
+  if (OptionOn(ConfirmOptions, ConfirmOption::AskOnExit) &&
+      AskBox("Хотите выйти из программы?"_cp, ShellCaption, MB_YESNO | MB_ICONQUESTION) == IDNO)
     CanClose = false;
   if (!ExitAllowed) {
     ErrorBox("Невозможно завершить программу. Отказано в доступе!"_cp);
@@ -41,7 +41,7 @@ void TQXWin::FormClose(TComponent*, TCloseAction&) {
 
 void TQXWin::ShutdownShell(const std::string& baseName) {
   SaveTabAlign();
-  if (OptionOn(GeneralOptions, 2)) {
+  if (OptionOn(GeneralOptions, GeneralOption::CloseAgentOnExit)) {
     AddTextMessage("Завершение работы с KVRT SHELL Agent..."_cp, false);
     SendToAgent(QXM_AGENTCLOSE, 0);
   }

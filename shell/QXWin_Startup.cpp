@@ -2,8 +2,8 @@
 // activation: single instance, program folder, globals and control tables,
 // message-window colours, settings, toolset, agent.
 #include <cstdlib>
-#include <exception>
 #include <ctime>
+#include <exception>
 
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
@@ -29,7 +29,6 @@
 
 namespace {
 
-const std::string kProgramTitle = "KVRT SHELL Professional";
 const std::string kDefaultToolset = "KVRT 2.5.3-1.7";
 constexpr int kListExtent = 1000;
 
@@ -71,7 +70,7 @@ void TQXWin::InitStartupGlobals() {
 }
 
 void TQXWin::FormActivate(TComponent*) {
-  ProgramTitle = kProgramTitle;
+  ProgramTitle = ShellCaption;
   MainWnd = Handle();
   // A modal box during the start-up activates the window again when it
   // closes, and a start-up that failed must not ask its questions again:
@@ -111,8 +110,8 @@ void TQXWin::StartupOnce() {
   }
 
   QXIDWIN->SetCaption("QXIDWIN");
-  Application->SetTitle(kProgramTitle);
-  SetCaption(kProgramTitle);
+  Application->SetTitle(ShellCaption);
+  SetCaption(ShellCaption);
   MessageWin->SetCaption("Окно сообщений KVRT SHELL"_cp);
   MessageWin->ClearMessages();
   StatusBar->Panels(1).SetText("Безымянный.qxp"_cp);
@@ -159,11 +158,12 @@ void TQXWin::StartupOnce() {
   CommandLineFile = ParamStr(1);
   // A file named on the command line wins over the last configuration.
   if (!CommandLineFile.empty()) {
-    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile, false, true);
-  } else if (OptionOn(GeneralOptions, 11) && !LastPreset.empty()) {
+    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile,
+                   false, true);
+  } else if (OptionOn(GeneralOptions, GeneralOption::OpenLastPreset) && !LastPreset.empty()) {
     OpenConfigFile(LastPreset, false, true);
   }
-  if (OptionOn(ConfirmOptions, 7)) {
+  if (OptionOn(ConfirmOptions, ConfirmOption::ShowStartupTips)) {
     // Made only when it is shown, after the start-up proper.
     Application->EnsureForm(StartupWin)->ShowModal();
     // Carries a change of the window's check box into the settings file.

@@ -5,6 +5,7 @@
 #include "common/qx_GCR.h"
 #include "common/qx_ListProc.h"
 #include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
 #include "shell/QXWin.h"
@@ -46,7 +47,7 @@ void TQXWin::Button1Click(TComponent*) {
 void TQXWin::Button3Click(TComponent*) { AddTextMessage(GetMapNameNoExt(), false); }
 
 void TQXWin::Button2Click(TComponent*) {
-  const std::string caption = "KVRT SHELL Professional";
+  const std::string caption = ShellCaption;
   TCheckListBox* batLines = Application->EnsureForm(SelBatLinesWin)->BatLines;
   if (!LoadListBoxFromFile(batLines->Items(), "battest2.bat", false)) return;
   // Nothing read, nothing to convert: the template is left as it is.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Timer.h"
 
@@ -17,7 +18,7 @@ TBanner::TBanner(TWinControl* parent, const std::string& name) : TCustomLabel(pa
   timer_->SetEnabled(false);
   timer_->SetInterval(50);
   timer_->OnTimer = [this](TComponent*) { TimerTick(); };
-  lines_.Add("KVRT SHELL Professional");
+  lines_.Add(ShellCaption);
   lines_.Add("Оболочка компиляции карт"_cp);
   lines_.Add("Спасибо, что вы с нами!"_cp);
   NextLine();

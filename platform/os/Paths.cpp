@@ -207,6 +207,23 @@ bool IsAbsolutePath(const std::string& path) {
   return (path.size() >= 2 && path[1] == ':') || (!path.empty() && path[0] == '/');
 }
 
+namespace {
+std::size_t FolderLength(const std::string& path) {
+  const std::size_t at = path.find_last_of("\\/:");
+  return at == std::string::npos ? 0 : at + 1;
+}
+}  // namespace
+
+std::string ExtractFilePath(const std::string& path) { return path.substr(0, FolderLength(path)); }
+
+std::string ExtractFileDir(const std::string& path) {
+  std::size_t length = FolderLength(path);
+  if (length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/')) --length;
+  return path.substr(0, length);
+}
+
+std::string ExtractFileName(const std::string& path) { return path.substr(FolderLength(path)); }
+
 std::string ProgramFolderNative() {
   std::lock_guard<std::mutex> lock(programFolderMutex);
   if (!programFolderOverride.empty()) return programFolderOverride;

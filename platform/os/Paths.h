@@ -25,6 +25,14 @@ std::string ToWindowsPath(const std::string& nativePath);
 // native absolute path.
 bool IsAbsolutePath(const std::string& path);
 
+// The parts of a system path, split at its last '\', '/' or ':' (every
+// separator Windows reads): the folder with that separator ("C:\maps\"),
+// the folder without a trailing '\' or '/' ("C:\maps"), and the name after
+// it. A path without a separator is all name.
+std::string ExtractFilePath(const std::string& path);
+std::string ExtractFileDir(const std::string& path);
+std::string ExtractFileName(const std::string& path);
+
 // The folder of the running executable, native, with a trailing '/'.
 std::string ProgramFolderNative();
 // The same in system form, with a trailing '\'.

@@ -4,19 +4,11 @@
 
 #include "common/qx_SpecStr.h"
 #include "common/qx_StrCase.h"
+#include "platform/os/Paths.h"
 #include "shell/batch/BatLineNormalize.h"
 
-namespace {
-
-std::string_view ProgramFileName(std::string_view word) {
-  const auto sep = word.find_last_of("\\/:");
-  return sep == std::string_view::npos ? word : word.substr(sep + 1);
-}
-
-}  // namespace
-
 int ToolKindOfText(std::string_view Text) {
-  const std::string name = OemUpperCase(ProgramFileName(Text));
+  const std::string name = OemUpperCase(ExtractFileName(std::string(Text)));
   // NETVIS before VIS, and every tool before the game's "HL" that the
   // tools' own names hold.
   static constexpr struct {

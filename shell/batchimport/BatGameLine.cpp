@@ -1,9 +1,9 @@
 // The game's launch line: the game folder, executable and parameters of
 // the general block, and whether the game starts after the compile.
 #include "common/qx_SpecStr.h"
+#include "platform/os/Paths.h"
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batchimport/BatConversion.h"
-#include "shell/batchimport/PathParts.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ void ConvertBatGameLine(TBatConversion& Conv, const TBatWordNode& Node, const TB
   const std::string program = RemoveChar(w[exe], '"');
 
   std::string folder = WadRootOf(Lines);
-  if (folder.empty()) folder = FolderPart(program);
+  if (folder.empty()) folder = ExtractFilePath(program);
   Conv.General.SetHLPath(folder);
   Conv.General.SetHLExePath(program);
 
   // Only a word that is the map's name stands for the map: "+map map"
   // keeps its switch.
-  const std::string mapName = CopyBeforeChar(FileNamePart(Conv.General.MapPath), '.');
+  const std::string mapName = CopyBeforeChar(ExtractFileName(Conv.General.MapPath), '.');
   std::string params;
   for (std::size_t i = exe + 1; i < w.size(); ++i)
     params += " " + (!mapName.empty() && SameTextOem(w[i], mapName) ? "%mapfile%" : w[i]);

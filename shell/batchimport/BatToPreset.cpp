@@ -52,7 +52,7 @@ bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::
     MakingBatLineComTree(Lines, tree);
   } catch (const std::exception&) {
     // The tree stays as far as it was built.
-    AskBox("Exception in MakingBatLineComTree", "KVRT SHELL Professional", MB_OK | MB_ICONSTOP);
+    AskBox("Exception in MakingBatLineComTree", ShellCaption, MB_OK | MB_ICONSTOP);
   }
   ExpandBatVariables(Lines, false, variables);
 

@@ -6,10 +6,11 @@
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_SpecStr.h"
+#include "common/qx_defines.h"
 #include "common/qx_stages.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/batchimport/BatConversion.h"
-#include "shell/batchimport/PathParts.h"
 
 bool ConvertBatToolLine(TBatConversion& Conv, TBatWordNode& Node, TStringList& Dest) {
   std::vector<std::string>& w = Node.Words;
@@ -34,7 +35,7 @@ bool ConvertBatToolLine(TBatConversion& Conv, TBatWordNode& Node, TStringList& D
 
   const bool remarked = SameTextOem(w[0], "REM");
   const std::string useLine = remarked ? "Use=0" : "Use=1";
-  Conv.General.ToolFiles[stage] = FileNamePart(remarked ? w[1] : w[0]);
+  Conv.General.ToolFiles[stage] = ExtractFileName(remarked ? w[1] : w[0]);
 
   const int headerAt = Dest.Count();
   WalkToolDescription(Conv, w, stage, Dest);
@@ -47,7 +48,7 @@ bool ConvertBatToolLine(TBatConversion& Conv, TBatWordNode& Node, TStringList& D
     if (!TakeMapPath(Conv, w, stage)) return false;
     ReportUnplacedWords(Conv, w, stage);
   } catch (const std::exception&) {
-    AskBox("Error in batline options error!!!", "KVRT SHELL Professional", MB_OK);
+    AskBox("Error in batline options error!!!", ShellCaption, MB_OK);
   }
   return true;
 }

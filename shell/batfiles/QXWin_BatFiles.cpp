@@ -10,16 +10,10 @@
 #include "shell/batfiles/BatTemplateOrder.h"
 #include "shell/batfiles/CompileBatLines.h"
 
-namespace {
-
-constexpr int kSignBatFilesOption = 3;
-
-}  // namespace
-
 bool TQXWin::SaveCompileBat(const std::string& Folder, const std::string& FileName) {
   TempList->Items().Assign(CompileBatLines(
       *BatTemplateList, [this](int stage) { return BuildToolCommandLine(stage, false); },
-      GetMapNameNoExt(), HLpath->Text(), OptionOn(GeneralOptions, kSignBatFilesOption)));
+      GetMapNameNoExt(), HLpath->Text(), OptionOn(GeneralOptions, GeneralOption::SignBatFiles)));
   return SaveListBoxToFile(TempList->Items(), BatFilePath(Folder, FileName), false);
 }
 

@@ -2,17 +2,12 @@
 
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_StrCase.h"
+#include "common/qx_defines.h"
 #include "platform/os/Files.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 
-namespace {
-const char* const kCompileOutputExts[] = {".prt", ".err", ".log", ".bsp"};
-}
-
-std::string MapFolderOf(const std::string& MapPath) {
-  const std::size_t at = MapPath.find_last_of("\\:");
-  return at == std::string::npos ? std::string() : MapPath.substr(0, at + 1);
-}
+std::string MapFolderOf(const std::string& MapPath) { return ExtractFilePath(MapPath); }
 
 std::string MapBaseOf(const std::string& MapPath) {
   const std::string name = MapPath.substr(MapFolderOf(MapPath).size());
@@ -25,7 +20,7 @@ void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText) {
   std::string target = TargetText;
   if (!target.empty() && target.back() != '\\') target += '\\';
   if (OemUpperCase(folder) == OemUpperCase(target)) return;
-  for (const char* ext : kCompileOutputExts) {
+  for (const std::string& ext : CompileOutputExts) {
     const std::string source = folder + base + ext;
     const std::string dest = target + base + ext;
     AddTextMessage("Копирование \""_cp + source + "\" в \""_cp + TargetText + "\"", false);

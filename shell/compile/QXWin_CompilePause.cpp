@@ -5,6 +5,7 @@
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
 #include "common/qx_SpecSysProc.h"
+#include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
 #include "common/qx_stages.h"
@@ -24,8 +25,9 @@ bool TQXWin::AskCompilePause(int Stage) {
   if (!CompilePauseButton->Down() || Stage == STAGE_CSG) return true;
   CompilePauseButton->SetDown(false);
   MakeCompilePause->SetChecked(false);
-  const int answer = AskBox("Пауза перед "_cp + CompilerNames[Stage] + "!\r\n" + "Продолжить компиляцию?"_cp,
-                            "KVRT SHELL Professional", MB_YESNO | MB_ICONQUESTION);
+  const int answer =
+      AskBox("Пауза перед "_cp + CompilerNames[Stage] + "!\r\n" + "Продолжить компиляцию?"_cp,
+             ShellCaption, MB_YESNO | MB_ICONQUESTION);
   if (answer == IDYES) return true;
   CompileRunning = false;
   EnableControls(true);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kShowEndBox = 2;
 constexpr int kAfterLaunchMap = 1;
 constexpr int kAfterCloseShell = 2;
 constexpr int kAfterPowerOff = 3;
@@ -89,9 +88,8 @@ void TQXWin::CompileRunEnded() {
   }
   CopyMapOutputs(mapPath, FBSPpath->Text());
   PlayEventSound("SOUND2");
-  if (OptionOn(ConfirmOptions, kShowEndBox))
-    AskBox("Компиляция карты завершена!"_cp, "KVRT SHELL Professional1.0.0.1",
-           MB_OK | MB_ICONINFORMATION);
+  if (OptionOn(ConfirmOptions, ConfirmOption::NotifyCompileEnd))
+    AskBox("Компиляция карты завершена!"_cp, ShellCaption + "1.0.0.1", MB_OK | MB_ICONINFORMATION);
   switch (AfterCompile->ItemIndex()) {
     case kAfterLaunchMap: {
       const std::string params =

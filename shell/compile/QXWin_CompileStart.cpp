@@ -9,6 +9,7 @@
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
 #include "platform/os/Files.h"
+#include "platform/os/Paths.h"
 #include "platform/os/Process.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
@@ -17,28 +18,13 @@
 #include "shell/compile/RequiredFiles.h"
 #include "shell/windows/BatFormWin.h"
 
-namespace {
-
-constexpr int kAskBeforeCompile = 1;
-constexpr int kShowMesWinAtStart = 4;
-constexpr int kShowToolWindows = 6;
-
-// The file name part of a Windows path.
-std::string FileNamePart(const std::string& path) {
-  const std::size_t at = path.find_last_of("\\:");
-  return at == std::string::npos ? path : path.substr(at + 1);
-}
-
-}  // namespace
-
 void TQXWin::CompileButtonClick(TComponent*) { StartCompile(true); }
 
 void TQXWin::StartCompile(bool Ask) {
   SetStartTimeCompile->SetChecked(false);
-  const int showMode = OptionOn(ConfirmOptions, kShowToolWindows) ? 6 : 0;
-  if (OptionOn(ConfirmOptions, kAskBeforeCompile) && Ask &&
-      AskBox("Начать компиляцию?"_cp, "KVRT SHELL Professional", MB_YESNO | MB_ICONQUESTION) !=
-          IDYES)
+  const int showMode = OptionOn(ConfirmOptions, ConfirmOption::ShowToolConsoles) ? 6 : 0;
+  if (OptionOn(ConfirmOptions, ConfirmOption::AskOnCompileStart) && Ask &&
+      AskBox("Начать компиляцию?"_cp, ShellCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
 
   TRequiredFiles files;
@@ -71,7 +57,7 @@ void TQXWin::StartCompile(bool Ask) {
     SendToSelf(QXM_ABORTCOMPILE, 0);
     return;
   }
-  if (OptionOn(ConfirmOptions, kShowMesWinAtStart) && MessageWin) {
+  if (OptionOn(ConfirmOptions, ConfirmOption::ShowMessagesOnStart) && MessageWin) {
     MmenuMesWin->SetChecked(true);
     MmenuMesWinClick(nullptr);
   }
@@ -86,7 +72,7 @@ bool TQXWin::WriteCompileTmp(const std::string& Folder, const std::string& FileN
   TCompilePlanHeader header;
   header.ExeDir = DrovanPath->Text();
   header.TargetDir = FBSPpath->Text();
-  header.MapName = FileNamePart(FMAPpath->Text());
+  header.MapName = ExtractFileName(FMAPpath->Text());
   header.GameExe = HLEXEpath->Text();
   std::array<std::string, 6> stageLines;
   for (int stage = 1; stage <= 5; ++stage)

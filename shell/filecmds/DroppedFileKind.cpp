@@ -1,5 +1,6 @@
 #include "shell/filecmds/DroppedFileKind.h"
 
+#include "platform/os/Paths.h"
 #include "platform/text/AnsiCase.h"
 #include "shell/paths/PathParts.h"
 
@@ -37,7 +38,7 @@ TDroppedFileKind DroppedFileKindOf(const std::string& Path) {
       {"*vis.exe", TDroppedFileKind::VIS},   {"*rad.exe", TDroppedFileKind::RAD},
       {"hl.exe", TDroppedFileKind::Game},
   };
-  const std::string name = FileNamePartOf(Path);
+  const std::string name = ExtractFileName(Path);
   for (const auto& rule : kRules)
     if (MatchesFileMask(name, rule.Mask)) return rule.Kind;
   return TDroppedFileKind::Unknown;

@@ -1,6 +1,7 @@
 // Files dropped on the main window: configurations are opened, a map and
 // the tools' executables fill their fields.
 #include "common/qx_SpecSysProc.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/filecmds/DroppedFileKind.h"
@@ -52,8 +53,8 @@ void TQXWin::DragFilesDrop(TComponent*) {
         break;
     }
     if (tool) {
-      DrovanPath->SetText(FolderWithoutBackslash(path));
-      tool->SetText(FileNamePartOf(path));
+      DrovanPath->SetText(ExtractFileDir(path));
+      tool->SetText(ExtractFileName(path));
     }
   }
   DragFiles->ClearFiles();

@@ -1,11 +1,11 @@
 // File / New: a fresh untitled configuration from the toolset's defaults
 // and the settings' paths.
 #include "common/qx_GCR.h"
+#include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
 #include "common/qx_stages.h"
-#include "common/qx_SpecSysProc.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/batfiles/BatTemplateOrder.h"
@@ -18,7 +18,7 @@ void TQXWin::MMenuNewFileClick(TComponent*) {
   DefaultCompilePathes();
   CurrentPresetName = "Безымянный"_cp;
   PresetIsBat = false;
-  SetCaption("KVRT SHELL Professional");
+  SetCaption(ShellCaption);
 
   Preset->SetItemIndex(-1);
   Preset->SetText("");

@@ -3,6 +3,7 @@
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
+#include "platform/os/Paths.h"
 #include "platform/text/AnsiCase.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
@@ -53,14 +54,14 @@ bool TQXWin::OpenConfigFile(const std::string& FileName, bool ShowDialog, bool A
     DialogOpen.FileName = FileName;
   }
   const std::string path = DialogOpen.FileName;
-  const std::string folder = FolderPartOf(path);
+  const std::string folder = ExtractFilePath(path);
 
   const std::string oldName = CurrentPresetName;
   const std::string oldPanel = StatusBar->Panels(1).Text();
-  StatusBar->Panels(1).SetText(FileNamePartOf(path));
+  StatusBar->Panels(1).SetText(ExtractFileName(path));
   CurrentPresetName = path;
   ResetGeneralPage();
-  const bool loaded = LoadPresetFile("", Preset->Text(), folder, FileNamePartOf(path));
+  const bool loaded = LoadPresetFile("", Preset->Text(), folder, ExtractFileName(path));
   LastOpenDir = folder;
   if (!loaded) {
     // A file that did not load is not the current one; a load that ended

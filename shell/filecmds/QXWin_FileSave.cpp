@@ -3,6 +3,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_defines.h"
 #include "platform/os/Files.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/filecmds/ConfigFilePath.h"
@@ -18,9 +19,10 @@ void TQXWin::MMenuSaveClick(TComponent*) {
     SaveConfigAs();
     return;
   }
-  const std::string folder = FolderPartOf(CurrentPresetName);
-  const std::string name = FileNamePartOf(CurrentPresetName);
-  const bool saved = PresetIsBat ? SaveCompileBat(folder, name) : SaveFullPreset(kUntitled, folder, name, false);
+  const std::string folder = ExtractFilePath(CurrentPresetName);
+  const std::string name = ExtractFileName(CurrentPresetName);
+  const bool saved =
+      PresetIsBat ? SaveCompileBat(folder, name) : SaveFullPreset(kUntitled, folder, name, false);
   // A file that was not written leaves the changes marked as unsaved.
   if (saved) ConfigModified = false;
 }
@@ -42,17 +44,17 @@ bool TQXWin::SaveConfigAs() {
     if (!Dialogs().SaveDialog(options, result) || result.Files.empty()) return false;
     bat = result.FilterIndex != 1;
     path = ConfigFilePathOf(result.Files.front(), bat);
-    if (!FileExists(path) ||
-        AskBox("Файл \""_cp + path + "\" уже существует. Заменить его?"_cp, "KVRT SHELL Professional",
-               MB_YESNO | MB_ICONWARNING) == IDYES)
+    if (!FileExists(path) || AskBox("Файл \""_cp + path + "\" уже существует. Заменить его?"_cp,
+                                    ShellCaption, MB_YESNO | MB_ICONWARNING) == IDYES)
       break;
     options.FileName = path;
     options.FilterIndex = result.FilterIndex;
   }
 
-  const std::string folder = FolderPartOf(path);
-  const std::string name = FileNamePartOf(path);
-  const bool saved = bat ? SaveCompileBat(folder, name) : SaveFullPreset(kUntitled, folder, name, false);
+  const std::string folder = ExtractFilePath(path);
+  const std::string name = ExtractFileName(path);
+  const bool saved =
+      bat ? SaveCompileBat(folder, name) : SaveFullPreset(kUntitled, folder, name, false);
   // A file that was not written does not become the current one.
   if (!saved) return false;
   PresetIsBat = bat;
@@ -60,7 +62,7 @@ bool TQXWin::SaveConfigAs() {
   CurrentPresetName = path;
   StatusBar->Panels(1).SetText(name);
   LastPreset = path;
-  SetCaption("KVRT SHELL Professional [" + name + "]");
+  SetCaption(ShellCaption + " [" + name + "]");
   PushRecentFile(FileItems, N17, path);
   SaveRecentFiles();
   LastSaveDir = folder;

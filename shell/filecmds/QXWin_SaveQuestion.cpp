@@ -1,12 +1,13 @@
 // The question asked before a modified configuration is dropped.
 #include "common/qx_Dialogs.h"
+#include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 
 bool TQXWin::AskSaveChanges() {
   if (!ConfigModified) return true;
-  const int answer = AskBox("Конфигурация компиляции не была сохранена! Сохранить?"_cp, "KVRT SHELL Professional",
-                            MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = AskBox("Конфигурация компиляции не была сохранена! Сохранить?"_cp,
+                            ShellCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   // Yes keeps the changes only through a file: a cancelled or failed save
   // cancels the command, so nothing is dropped unsaved.

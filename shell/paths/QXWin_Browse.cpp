@@ -2,6 +2,7 @@
 // settings line current in memory.
 #include "common/qx_Dialogs.h"
 #include "common/qx_SpecStr.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/paths/PathParts.h"
@@ -64,7 +65,7 @@ void TQXWin::BrowseFBSPClick(TComponent*) {
 }
 
 void TQXWin::PathFromMapClick(TComponent*) {
-  FBSPpath->SetText(FolderWithoutBackslash(FMAPpath->Text()));
+  FBSPpath->SetText(ExtractFileDir(FMAPpath->Text()));
   KeepSettingsLine(Ini, "Bsp Path", FBSPpath);
 }
 
@@ -75,7 +76,7 @@ void TQXWin::BrowseHLdirClick(TComponent*) {
 }
 
 void TQXWin::PathFromHLClick(TComponent*) {
-  HLpath->SetText(FolderWithoutBackslash(HLEXEpath->Text()));
+  HLpath->SetText(ExtractFileDir(HLEXEpath->Text()));
   KeepSettingsLine(Ini, "HL Path", HLpath);
 }
 
@@ -95,7 +96,7 @@ namespace {
 
 void BrowseToolFile(TQXWin& win, TEdit* field, const std::string& key) {
   std::string file;
-  if (win.BrowseFile(kExeFilter, nullptr, file)) field->SetText(FileNamePartOf(file));
+  if (win.BrowseFile(kExeFilter, nullptr, file)) field->SetText(ExtractFileName(file));
   KeepSettingsLine(win.Ini, key, field);
 }
 

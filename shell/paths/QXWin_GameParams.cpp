@@ -1,4 +1,5 @@
 // The game's launch parameters and the map field's name in the status bar.
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/paths/PathParts.h"
@@ -9,4 +10,6 @@ void TQXWin::HLmenuSetStandardClick(TComponent*) { HLparams->SetText("+map %mapf
 
 void TQXWin::HLmenuAddMapnameClick(TComponent*) { HLparams->SetText(HLparams->Text() + " %mapfile%"); }
 
-void TQXWin::FMAPpathChange(TComponent*) { StatusBar->Panels(3).SetText(FileNamePartOf(FMAPpath->Text())); }
+void TQXWin::FMAPpathChange(TComponent*) {
+  StatusBar->Panels(3).SetText(ExtractFileName(FMAPpath->Text()));
+}

@@ -30,9 +30,6 @@
 
 namespace {
 
-const std::string kCaption = "KVRT SHELL Professional";
-constexpr int kKeepPathsOption = 8;
-
 // A preset that cannot be applied as it stands.
 class EPresetFormatError : public Exception {
  public:
@@ -179,7 +176,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
 
   if (file.empty() || !FileExists(path)) {
     const std::string text = "Файл "_cp + quotedPath + " не найден!"_cp;
-    AskBox(text, kCaption, MB_OK | MB_ICONERROR);
+    AskBox(text, ShellCaption, MB_OK | MB_ICONERROR);
     AddErrorMessage("(Загрузка файла \""_cp + file + "\") " + text, false);
     return false;
   }
@@ -188,7 +185,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
   // they were: it does not become the current file.
   const std::string oldCaption = Caption();
   const std::string oldPanel = StatusBar->Panels(1).Text();
-  SetCaption(kCaption + " [" + file + "]");
+  SetCaption(ShellCaption + " [" + file + "]");
   auto fail = [&]() {
     SetCaption(oldCaption);
     StatusBar->Panels(1).SetText(oldPanel);
@@ -196,9 +193,10 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
   };
   auto formatError = [&](bool withLine, const std::string& line) {
     if (registered) {
-      const std::string question = "Файл "_cp + quotedPath + " быстрого сохранения конфигурации компиляции \""_cp +
-                                   Name + "\" имеет неверный формат. Удалить настройку?"_cp;
-      if (AskBox(question, kCaption, MB_YESNO | MB_ICONERROR) == IDYES) {
+      const std::string question = "Файл "_cp + quotedPath +
+                                   " быстрого сохранения конфигурации компиляции \""_cp + Name +
+                                   "\" имеет неверный формат. Удалить настройку?"_cp;
+      if (AskBox(question, ShellCaption, MB_YESNO | MB_ICONERROR) == IDYES) {
         DeletePreset(Kind, Name);
         SendPresetListToAgent();
       }
@@ -279,7 +277,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
       CheckBatTemplatePlaceholders(BatFormWin->BatList, "Загрузка файла "_cp + quotedPath);
     }
     if (full) {
-      if (!OptionOn(GeneralOptions, kKeepPathsOption)) {
+      if (!OptionOn(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
         FBSPpath->SetText(lines.Values("Bsp Path"));
         DrovanPath->SetText(lines.Values("Drovan Path"));
         CSGpath->SetText(lines.Values("CSG File"));

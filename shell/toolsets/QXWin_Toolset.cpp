@@ -16,9 +16,7 @@
 #include "shell/windows/BatFormWin.h"
 #include "shell/windows/SetOtherKVRTwin.h"
 
-namespace {
-const std::string kCaption = "KVRT SHELL Professional";
-}  // namespace
+namespace {}  // namespace
 
 void TQXWin::SelectToolset(const std::string& Name, bool SetDefaults, bool AskSave) {
   const std::string fileName = Name + ".dvn";
@@ -45,7 +43,8 @@ void TQXWin::SelectToolset(const std::string& Name, bool SetDefaults, bool AskSa
       QuitProgram();
       return;
     }
-    if (AskBox(text + " Создать новый корректный файл?"_cp, kCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
+    if (AskBox(text + " Создать новый корректный файл?"_cp, ShellCaption,
+               MB_YESNO | MB_ICONERROR) != IDYES) {
       QuitProgram();
       return;
     }
@@ -54,7 +53,8 @@ void TQXWin::SelectToolset(const std::string& Name, bool SetDefaults, bool AskSa
     try {
       RestoreBuiltInDescription(path);
     } catch (const std::exception&) {
-      AskBox("Ошибка создания файла \""_cp + fileName + "\"", kCaption, MB_RETRYCANCEL | MB_ICONERROR);
+      AskBox("Ошибка создания файла \""_cp + fileName + "\"", ShellCaption,
+             MB_RETRYCANCEL | MB_ICONERROR);
       QuitProgram();
       return;
     }
@@ -64,7 +64,7 @@ void TQXWin::SelectToolset(const std::string& Name, bool SetDefaults, bool AskSa
 
 bool TQXWin::InstallToolset(bool SetDefaults) {
   try {
-    if (OptionOn(GeneralOptions, 10)) LoadToolFileNames(true);
+    if (OptionOn(GeneralOptions, GeneralOption::ExeNamesOnToolsetChange)) LoadToolFileNames(true);
     Ini->Items().SetValue("DROVAN VERSION", DrovanType->Text());
     for (int tool = 1; tool <= 5; ++tool) InstallToolOptions(tool, SetDefaults);
     if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) ClearListBox(wads->Items());

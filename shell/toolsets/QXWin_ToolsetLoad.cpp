@@ -12,9 +12,10 @@
 bool TQXWin::LoadToolsetDescription(const std::string& FileName) {
   ClearListBox(CONFIG->Items());
   if (!FileExists(FileName)) {
-    if (AskBox("Файл конфигурирования дрована \""_cp + FileName +
-                   "\" не найден. Дальнейшая работа с программой будет невозможна! Создать файл автоматически?"_cp,
-               "KVRT SHELL Professional", MB_YESNO | MB_ICONERROR) != IDYES) {
+    if (AskBox(
+            "Файл конфигурирования дрована \""_cp + FileName +
+                "\" не найден. Дальнейшая работа с программой будет невозможна! Создать файл автоматически?"_cp,
+            ShellCaption, MB_YESNO | MB_ICONERROR) != IDYES) {
       QuitProgram();
       return false;
     }

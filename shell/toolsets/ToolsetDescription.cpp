@@ -5,20 +5,20 @@
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
 #include "platform/os/Files.h"
+#include "platform/os/Paths.h"
 
 std::string ToolsetDescriptionPath(const std::string& fileName) { return ProgramDir + "Drovans\\" + fileName; }
 
 std::string BuiltInDescriptionName(const std::string& fileName) {
-  const std::size_t cut = fileName.find_last_of("\\:");
   std::string name;
-  for (char c : fileName.substr(cut == std::string::npos ? 0 : cut + 1))
+  for (char c : ExtractFileName(fileName))
     if (c != ' ' && c != '.' && c != '-') name += c;
   return name;
 }
 
 void RestoreBuiltInDescription(const std::string& fileName) {
-  const std::size_t cut = fileName.find_last_of("\\:");
-  if (cut != std::string::npos && fileName[cut] == '\\') ForceDirectories(fileName.substr(0, cut + 1));
+  const std::string folder = ExtractFilePath(fileName);
+  if (!folder.empty() && folder.back() != ':') ForceDirectories(folder);
   ExtractResourceToFile("EXEFILE", BuiltInDescriptionName(fileName), fileName);
 }
 

@@ -7,6 +7,7 @@
 #include "common/qx_defines.h"
 #include "common/qx_wadcfg.h"
 #include "platform/os/Files.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/Edit.h"
@@ -17,27 +18,22 @@
 
 namespace {
 
-const char* const kCaption = "KVRT SHELL Professional";
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 // A missing file is created empty, its folders on the user's word. False
 // when it could not be created (reported).
 bool CreateMissingWadCfg(const std::string& path) {
   const std::string quoted = "\"" + path + "\"";
   if (AskBox("Файл "_cp + quoted +
-                 " не найден и будет создан автоматически! Создавать все несуществующие каталоги (если таковые "
+                 " не найден и будет создан автоматически! Создавать все несуществующие каталоги "
+                 "(если таковые "
                  "будут обнаружены)?"_cp,
-             kCaption, MB_YESNO | MB_ICONSTOP) == IDYES)
-    ForceDirectories(FolderOf(path));
-  AddErrorMessage("(Загрузка файла "_cp + quoted + ") Файл не найден и будет создан автоматически!"_cp, false);
+             ShellCaption, MB_YESNO | MB_ICONSTOP) == IDYES)
+    ForceDirectories(ExtractFileDir(path));
+  AddErrorMessage(
+      "(Загрузка файла "_cp + quoted + ") Файл не найден и будет создан автоматически!"_cp, false);
   try {
     WriteFileAtomic(path, "");
   } catch (const std::exception&) {
-    AskBox("Ошибка создания файла "_cp + quoted, kCaption, MB_OK | MB_ICONERROR);
+    AskBox("Ошибка создания файла "_cp + quoted, ShellCaption, MB_OK | MB_ICONERROR);
     AddErrorMessage("(Создание файла "_cp + quoted + ") Ошибка создания файла!"_cp, false);
     return false;
   }

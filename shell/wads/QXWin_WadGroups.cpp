@@ -2,6 +2,7 @@
 // and every change of a group or its lines writes the file at once.
 #include "common/qx_Dialogs.h"
 #include "common/qx_SpecStr.h"
+#include "common/qx_defines.h"
 #include "common/qx_stages.h"
 #include "common/qx_wadcfg.h"
 #include "platform/text/CpLiteral.h"
@@ -13,8 +14,6 @@
 #include "shell/wads/WadListDelete.h"
 
 namespace {
-
-const char* const kCaption = "KVRT SHELL Professional";
 
 int ChosenGroup(const TQXWin& win) {
   const int index = WadGroupCombo(win)->ItemIndex();
@@ -30,12 +29,15 @@ int GroupIndexOf(const TComboBox* combo, const std::string& name) {
 
 bool RefuseName(const std::string& name) {
   if (!HasRefusedGroupChar(name)) return false;
-  AskBox("Ввод специальных символов(кроме символа \"_\"), а также букв русского алфавита недопустим!"_cp, kCaption,
-         MB_OK | MB_ICONERROR);
+  AskBox(
+      "Ввод специальных символов(кроме символа \"_\"), а также букв русского алфавита недопустим!"_cp,
+      ShellCaption, MB_OK | MB_ICONERROR);
   return true;
 }
 
-void WarnDuplicate() { AskBox("Конфигурация с данным именем уже существует!"_cp, kCaption, MB_OK | MB_ICONWARNING); }
+void WarnDuplicate() {
+  AskBox("Конфигурация с данным именем уже существует!"_cp, ShellCaption, MB_OK | MB_ICONWARNING);
+}
 
 // The group list's lines become the chosen group's text.
 void StoreGroupLines(const TQXWin& win, int group) {
@@ -73,7 +75,7 @@ void TQXWin::CSGwadconfigpresetSelect(TComponent*) {
 void TQXWin::CSGwadconfigADDClick(TComponent*) {
   if (!WadCfgEditable()) return;
   TComboBox* combo = WadGroupCombo(*this);
-  const std::string name = InputBox(kCaption, "Введите название группы"_cp, "");
+  const std::string name = InputBox(ShellCaption, "Введите название группы"_cp, "");
   if (name.empty() || RefuseName(name)) return;
   if (GroupIndexOf(combo, name) >= 0) {
     WarnDuplicate();
@@ -94,7 +96,7 @@ void TQXWin::CSGwadconfigEDITClick(TComponent*) {
   const int group = ChosenGroup(*this);
   if (group < 0 || !WadCfgEditable()) return;
   const std::string current = combo->Items().Get(group);
-  const std::string name = InputBox(kCaption, "Введите название группы"_cp, current);
+  const std::string name = InputBox(ShellCaption, "Введите название группы"_cp, current);
   if (name.empty() || RefuseName(name)) return;
   const int existing = GroupIndexOf(combo, name);
   if (existing >= 0 && existing != group) {

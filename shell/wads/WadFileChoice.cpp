@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/qx_Dialogs.h"
+#include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/DialogService.h"
 
@@ -26,10 +27,11 @@ std::vector<std::string> ChooseWadFiles(const std::string& toolsetFolder) {
   if (!Dialogs().OpenDialog(options, result)) return chosen;
   for (const std::string& file : result.Files) {
     if (!OnToolsetDrive(file, toolsetFolder)) {
-      const int answer = AskBox("Файл текстур \""_cp + file + "\" должен находится на диске "_cp + toolsetFolder[0] +
-                                    ",т.е. на том же диске где установлены утилиты дрована!\r\n"_cp +
-                                    "Всё равно добавить в список?"_cp,
-                                "KVRT SHELL Professional", MB_YESNOCANCEL | MB_ICONWARNING);
+      const int answer = AskBox(
+          "Файл текстур \""_cp + file + "\" должен находится на диске "_cp + toolsetFolder[0] +
+              ",т.е. на том же диске где установлены утилиты дрована!\r\n"_cp +
+              "Всё равно добавить в список?"_cp,
+          ShellCaption, MB_YESNOCANCEL | MB_ICONWARNING);
       if (answer == IDCANCEL) break;
       if (answer != IDYES) continue;
     }

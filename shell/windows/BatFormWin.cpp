@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/qx_Dialogs.h"
+#include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DialogService.h"
@@ -16,9 +17,7 @@ TBatFormWin* BatFormWin = nullptr;
 
 namespace {
 
-const std::string kCaption = "KVRT SHELL Professional";
-
-void Warn(const std::string& text) { AskBox(text, kCaption, MB_OK | MB_ICONWARNING); }
+void Warn(const std::string& text) { AskBox(text, ShellCaption, MB_OK | MB_ICONWARNING); }
 
 void WarnReserved(const std::string& line) {
   Warn("\"" + line + "\"" + "содержит зарезервированную строку!"_cp);

@@ -5,24 +5,6 @@
 #include "shell/filecmds/DroppedFileKind.h"
 #include "shell/paths/PathParts.h"
 
-TEST(PathParts, TheFolderOfAPathLosesItsLastBackslash) {
-  struct Case {
-    const char* Path;
-    const char* Folder;
-    const char* Name;
-  } cases[] = {
-      {"C:\\maps\\de_x.map", "C:\\maps", "de_x.map"},
-      {"C:\\de_x.map", "C:", "de_x.map"},
-      {"de_x.map", "", "de_x.map"},
-      {"", "", ""},
-      {"C:\\maps\\", "C:\\maps", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FolderWithoutBackslash(c.Path), c.Folder) << c.Path;
-    EXPECT_EQ(FileNamePartOf(c.Path), c.Name) << c.Path;
-  }
-}
-
 TEST(PathParts, AQuoteOrAControlCharacterCannotBeCarried) {
   EXPECT_TRUE(CarriesOnCommandLine("C:\\my maps\\de_x.map"));
   EXPECT_TRUE(CarriesOnCommandLine("C:\\\xEA\xE0\xF0\xF2\xFB\\x.map"));  // CP1251 letters

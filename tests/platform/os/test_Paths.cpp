@@ -187,3 +187,25 @@ TEST_F(PathsTest, CurrentFolderIsChangedThroughTheMapping) {
 }
 
 }  // namespace
+
+TEST(PathPartsTest, APathSplitsAtItsLastSeparator) {
+  struct Case {
+    const char* Path;
+    const char* WithSeparator;
+    const char* Folder;
+    const char* Name;
+  } cases[] = {
+      {"C:\\maps\\de_x.map", "C:\\maps\\", "C:\\maps", "de_x.map"},
+      {"C:\\de_x.map", "C:\\", "C:", "de_x.map"},
+      {"C:/maps/de_x.map", "C:/maps/", "C:/maps", "de_x.map"},
+      {"C:de_x.map", "C:", "C:", "de_x.map"},
+      {"de_x.map", "", "", "de_x.map"},
+      {"", "", "", ""},
+      {"C:\\maps\\", "C:\\maps\\", "C:\\maps", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExtractFilePath(c.Path), c.WithSeparator) << c.Path;
+    EXPECT_EQ(ExtractFileDir(c.Path), c.Folder) << c.Path;
+    EXPECT_EQ(ExtractFileName(c.Path), c.Name) << c.Path;
+  }
+}
