@@ -13,3 +13,11 @@ std::string MapBaseName(std::string_view MapPath) {
   const std::size_t slash = noExt.rfind('\\');
   return slash == std::string::npos ? noExt : noExt.substr(slash + 1);
 }
+
+std::string MapFileOf(std::string_view MapPath) {
+  // A folder names no map file.
+  if (MapPath.empty() || MapPath.back() == '\\' || MapPath.back() == ':' ||
+      MapPathNoExt(MapPath) != MapPath)
+    return std::string(MapPath);
+  return std::string(MapPath) + ".map";
+}
