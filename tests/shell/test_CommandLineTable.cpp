@@ -239,4 +239,74 @@ TEST_F(CommandLineTable, EveryOptionAloneAndInOrderedPairsWithinItsPage) {
   EXPECT_TRUE(env.Messages.Lines.empty());
 }
 
+// The General page's shared options drive the same boxes on all five
+// pages; a change of toolset without defaults keeps what was set.
+TEST_F(CommandLineTable, TheGeneralPageAndChangesOfToolset) {
+  const auto checkAll = [this](const TToolsetFiles& files, const std::string& what) {
+    for (int tool = 1; tool <= 5; ++tool)
+      Check(tool, Pages(tool), files.Exe[tool], what + " " + CompilerNames[tool]);
+  };
+  for (const TToolsetFiles& files : kBuiltInToolsets) {
+    Bind(files);
+    for (int tool = 1; tool <= 5; ++tool) {
+      win->UseBoxes[tool]->SetChecked(true);
+      GiveDistinctValues(Pages(tool));
+    }
+    const std::string where = std::string(files.Toolset) + " General ";
+    for (TCheckBox* box : {win->Estimate, win->Nolog, win->Chart, win->Verbose, win->Noinfo,
+                           win->Threads, win->Dev, win->Texdata, win->Priority}) {
+      ++cases;
+      box->SetChecked(true);
+      checkAll(files, where + box->Name());
+      if (box == win->Threads) {
+        win->_Threads->SetValue(7);
+        checkAll(files, where + "_Threads");
+      } else if (box == win->Texdata) {
+        win->_Texdata->SetValue(4096);
+        checkAll(files, where + "_Texdata");
+      } else if (box == win->Dev) {
+        win->_dev->SetItemIndex(4);
+        win->_DevChange(win->_dev);
+        checkAll(files, where + "_dev");
+      } else if (box == win->Priority) {
+        win->_Priority->SetItemIndex(2);
+        win->_PriorityChange(win->_Priority);
+        checkAll(files, where + "_Priority");
+        win->_Priority->SetItemIndex(0);
+        win->_PriorityChange(win->_Priority);
+      }
+      box->SetChecked(false);
+      checkAll(files, where + box->Name() + " off");
+    }
+  }
+
+  for (const TToolsetFiles& from : kBuiltInToolsets)
+    for (const TToolsetFiles& to : kBuiltInToolsets) {
+      if (&from == &to) continue;
+      ++cases;
+      Bind(from);
+      for (int tool = 1; tool <= 5; ++tool) {
+        win->UseBoxes[tool]->SetChecked(true);
+        const std::vector<TPage> pages = Pages(tool);
+        GiveDistinctValues(pages);
+        for (const TPage& page : pages)
+          for (const TOption& o : page) Set(o, true);
+      }
+      const std::string what = std::string(from.Toolset) + " to " + to.Toolset;
+      checkAll(from, what + ", before");
+      LoadBuiltIn(to.Toolset);
+      BindAll(false);
+      checkAll(from, what);
+      for (int tool = 1; tool <= 5; ++tool)
+        for (const TPage& page : Pages(tool))
+          for (const TOption& o : page) Set(o, false);
+      checkAll(from, what + ", all off again");
+    }
+  std::printf("[ table    ] %d cases, %d lines read, %zu misread\n", cases, lines, failures.size());
+  std::string first;
+  for (std::size_t k = 0; k < failures.size() && k < 12; ++k) first += failures[k] + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " lines misread, the first:\n" << first;
+  EXPECT_TRUE(env.Messages.Lines.empty());
+}
+
 }  // namespace
