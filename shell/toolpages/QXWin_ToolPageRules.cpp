@@ -34,7 +34,7 @@ void TQXWin::UpdateOptionDependents(TComponent* Sender) {
     // A check box beside it is an option of its own (RAD_fade beside
     // RADfade): its switch stays as the user set it.
     if (ClassNameStarts(c->ClassName(), "Ch")) continue;
-    if (OwnerOptionBox(parent, c) != box) continue;
+    if (!NameBelongsToBox(c->Name(), box->Name()) || OwnerOptionBox(parent, c) != box) continue;
     const bool groupEditor = TagLowByte(c) == TagWadGroupEditor;
     if (!groupEditor) SetTagBit(c, TagActive, box->Checked());
     bool enable = false;
