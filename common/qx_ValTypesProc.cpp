@@ -5,6 +5,7 @@
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/text/Exception.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ int StrToIntChecked(const std::string& s, int def, const std::string& context) {
   return def;
 }
 
+int StrToIntOrDefault(const std::string& s, int def, const std::string& context) {
+  const std::string t = RemoveChar(s, ' ');
+  if (!IsBadNumber(t, kInteger)) {
+    try {
+      return StrToInt(t);
+    } catch (const EConvertError&) {
+    }
+  }
+  if (!s.empty()) ReportBadNumber(s, IntToStr(def), context);
+  return def;
+}
+
 int GetFieldInt(const std::string& s, int n, char sep, int def, const std::string& context) {
   const std::string f = GetField(s, n, sep);
   if (!IsBadNumber(f, kInteger)) return StrToInt(f);
@@ -69,4 +82,14 @@ Extended StrToFloatDot(const std::string& s) {
   std::string t = s;
   std::replace(t.begin(), t.end(), '.', DecimalSeparator);
   return StrToFloat(t);
+}
+
+Extended StrToFloatDotChecked(const std::string& s, const std::string& context, Extended def) {
+  if (s.empty()) return def;
+  std::string t = s;
+  std::replace(t.begin(), t.end(), '.', DecimalSeparator);
+  Extended value = 0;
+  if (TryStrToFloat(t, value)) return value;
+  ReportBadNumber(s, FloatToStr(def), context);
+  return def;
 }

@@ -18,6 +18,11 @@ bool IsBadNumber(const std::string& s, int kind);
 // raises EConvertError to the caller.
 int StrToIntChecked(const std::string& s, int def, const std::string& context);
 
+// The same for texts that must never stop a reading (a batch file's
+// words): a text that passes the check but does not convert is reported as
+// a bad number like any other, and the default is taken.
+int StrToIntOrDefault(const std::string& s, int def, const std::string& context);
+
 // Field N of S split at Sep, taken as it stands; a missing field is reported
 // as the empty text. Conversion errors pass on as with StrToIntChecked.
 int GetFieldInt(const std::string& s, int n, char sep, int def, const std::string& context);
@@ -32,3 +37,7 @@ Extended StrToFloatChecked(const std::string& s, const std::string& context, Ext
 // For files that write a point: every '.' is read as ','. Raises
 // EConvertError on a bad text, with no report.
 Extended StrToFloatDot(const std::string& s);
+
+// StrToFloatChecked with a point or a comma read as the decimal mark; the
+// report shows S as it was given.
+Extended StrToFloatDotChecked(const std::string& s, const std::string& context, Extended def);

@@ -46,6 +46,8 @@ extern bool PagesInstalled;
 extern const char* const SettingsFileName;
 extern const char* const SettingsBackupName;
 
+struct TToolLine;
+
 class TQXWin : public TEndpointForm {
  public:
   explicit TQXWin(TComponent* owner = nullptr);
@@ -231,6 +233,8 @@ class TQXWin : public TEndpointForm {
   // the game; the plan form ends in the quoted map path, the batch form in
   // "%mapname%".
   std::string BuildToolCommandLine(int Tool, bool ForPlan);
+  // Stages 1..5 with the options whose empty value kept them off the line.
+  TToolLine BuildToolLineOf(int Tool, bool ForPlan);
   std::string GetMapNameNoExt();
 
   // Batch files and template checks (batfiles/). The writers report a file

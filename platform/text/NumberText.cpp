@@ -158,3 +158,10 @@ std::string FloatToStr(Extended value) {
   }
   return out;
 }
+
+std::string FloatToStrDot(Extended value) {
+  std::string text = FloatToStr(value);
+  for (char& c : text)
+    if (c == DecimalSeparator) c = '.';
+  return text;
+}

@@ -24,3 +24,7 @@ std::string IntToStr(long long value);
 // General format: shortest text of up to 15 significant digits, fixed
 // notation unless the exponent is below -5 or 15 and above ("1E20", "1E-7").
 std::string FloatToStr(Extended value);
+
+// FloatToStr with a point as the decimal mark: numbers as the compile tools
+// read them, whatever the system's separator.
+std::string FloatToStrDot(Extended value);

@@ -11,9 +11,10 @@
 TPBNumEdit::TPBNumEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QLineEdit) {
   edit_->setMaxLength(kLineEditUnlimited);
-  // Only what can make up a number can be typed.
+  // Only what can make up a number can be typed; a point is taken for the
+  // decimal mark as well as a comma.
   // One pattern for all: compiling it per field was dear in windows of many.
-  static const QRegularExpression number("[-+]?[0-9]*,?[0-9]*");
+  static const QRegularExpression number("[-+]?[0-9]*[,.]?[0-9]*");
   edit_->setValidator(new QRegularExpressionValidator(number, edit_));
   SetWidget(edit_);
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { UserFinished(); });
@@ -56,7 +57,10 @@ void TPBNumEdit::Show() {
 void TPBNumEdit::UserFinished() {
   std::string typed;
   Extended parsed = 0;
-  const bool number = TryFromQString(edit_->text(), typed) && TryStrToFloat(typed, parsed);
+  bool number = TryFromQString(edit_->text(), typed);
+  for (char& c : typed)
+    if (c == '.') c = DecimalSeparator;
+  number = number && TryStrToFloat(typed, parsed);
   const bool inRange = minValue_ == maxValue_ || (parsed >= minValue_ && parsed <= maxValue_);
   if (!number || !inRange) {
     if (OnInvalidEntry)

@@ -1,7 +1,8 @@
 #pragma once
-// An edit of real numbers (',' as the decimal separator). A minimum above
-// the current maximum and a maximum below the current minimum are refused
-// (the bound keeps its old value). When the user leaves the field with a
+// An edit of real numbers, shown with ',' as the decimal separator; a point
+// typed is read as the decimal mark too. A minimum above the current
+// maximum and a maximum below the current minimum are refused (the bound
+// keeps its old value). When the user leaves the field with a
 // text that is not a number, or with a number outside MinValue..MaxValue
 // (bounds that differ), OnInvalidEntry runs; with no handler the value
 // shown goes back to the last good one. OnChange runs for every change of

@@ -3,11 +3,13 @@
 #include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/batchimport/BatConversion.h"
+#include "shell/cmdline/MapName.h"
 
 namespace {
 
 void Take(TBatConversion& conv, std::string& word) {
-  conv.General.SetMapPath(word);
+  // "...\maps\qxbox", as most batch files name the map, is qxbox.map.
+  conv.General.SetMapPath(MapFileOf(word));
   word.clear();
   conv.MapFound = true;
 }
@@ -56,7 +58,7 @@ void ReportUnplacedWords(const TBatConversion& Conv, const std::vector<std::stri
                          int Stage) {
   for (std::size_t i = static_cast<std::size_t>(FirstArgument(Words)); i < Words.size(); ++i) {
     const std::string& w = Words[i];
-    if (w.empty() || w == Conv.General.MapPath) continue;
+    if (w.empty() || w == Conv.General.MapPath || MapFileOf(w) == Conv.General.MapPath) continue;
     Conv.ErrorLine(" Неизвестная опция \""_cp + w + "\" компилятора "_cp + CompilerNames[Stage] +
                    "!");
   }

@@ -60,13 +60,16 @@ std::string OptionToQxpLine(const std::string& Desc, const std::string& Values, 
     GetFieldFloat(spec, 3, ' ', 0, context);
     const Extended min = GetFieldFloat(spec, 2, ' ', 0, context);
     const Extended def = GetFieldFloat(spec, 4, ' ', min, context);
-    out = FloatToStr(StrToFloatChecked(Values, context, def));
+    // Batch files carry the tools' point; the comma of older files is read too.
+    out = FloatToStr(StrToFloatDotChecked(Values, context, def));
   } else if (kind == "SP") {
     GetFieldInt(spec, 1, ' ', 12, context);
     GetFieldInt(spec, 3, ' ', 0, context);
     const int min = GetFieldInt(spec, 2, ' ', 0, context);
     const int def = GetFieldInt(spec, 4, ' ', min, context);
-    out = IntToStr(StrToIntChecked(Values, def, context));
+    // A value beyond the field's range is a bad word of the file, not the
+    // end of the import.
+    out = IntToStr(StrToIntOrDefault(Values, def, context));
   } else if (kind == "CO") {
     if (spec.find('|') == std::string::npos) {
       out = Values;

@@ -11,3 +11,11 @@ std::string MapPathNoExt(std::string_view MapPath) {
 }
 
 std::string MapBaseName(std::string_view MapPath) { return ExtractFileName(MapPathNoExt(MapPath)); }
+
+std::string MapFileOf(std::string_view MapPath) {
+  // A folder names no map file.
+  if (MapPath.empty() || MapPath.back() == '\\' || MapPath.back() == '/' || MapPath.back() == ':' ||
+      MapPathNoExt(MapPath) != MapPath)
+    return std::string(MapPath);
+  return std::string(MapPath) + ".map";
+}

@@ -13,3 +13,9 @@ std::string MapPathNoExt(std::string_view MapPath);
 // The file name without its folder and its last extension: "de_x" for
 // "C:\maps\de_x.map", "de_x.v2" for "C:\maps\de_x.v2.map".
 std::string MapBaseName(std::string_view MapPath);
+
+// The file a map path names, as the tools read it: a path without an
+// extension names that path with ".map" ("C:\maps\qxbox" is
+// "C:\maps\qxbox.map"); any other path, a folder and the empty text stay
+// as they are.
+std::string MapFileOf(std::string_view MapPath);

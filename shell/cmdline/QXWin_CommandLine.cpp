@@ -18,6 +18,10 @@ std::string TQXWin::BuildToolCommandLine(int Tool, bool ForPlan) {
   if (Tool == 6)
     return BuildGameLine(HLEXEpath->Text(), HLparams->Text(), FMAPpath->Text(),
                          AfterCompile->ItemIndex() == kLaunchMapItem);
+  return BuildToolLineOf(Tool, ForPlan).Text;
+}
+
+TToolLine TQXWin::BuildToolLineOf(int Tool, bool ForPlan) {
   if (Tool < 1 || Tool > 5) return {};
   const std::array<TEdit*, 6> executables = {nullptr, CSGpath,    BSPpath,
                                              VISpath, NETVISpath, RADpath};

@@ -4,6 +4,7 @@
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/text/NumberText.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
@@ -38,65 +39,126 @@ void ReportEmptyParameter(int stage, const std::string& line) {
   AddErrorMessage(head + "Формирование строки для данного компилятора не завершено!"_cp, false);
 }
 
-// What one option or parameter line adds for its control.
-void AppendPiece(std::string& out, int stage, const std::string& line, TControl* control) {
+// What one option or parameter line gives for its control: whether it
+// takes part at all, its text, and whether the value it needs is missing.
+struct TPiece {
+  bool On = false;
+  std::string Text;
+  bool Empty = false;
+};
+
+TPiece PieceOf(const std::string& line, TControl* control, bool parameter) {
   const std::string kind = line.substr(1, 2);
   const std::string value = CopyAfterChar(line, "=");
-  const bool active = HasTagBit(control, TagActive);
-  if (!active) return;
+  TPiece piece;
+  // A parameter is its option's value: the option decides, not the
+  // parameter's own active bit.
+  if (!parameter && !HasTagBit(control, TagActive)) return piece;
   if (kind == "CH") {
     auto* box = dynamic_cast<TCheckBox*>(control);
-    if (box && box->Checked() && !IsBlankSwitch(value)) out += " -" + value;
+    piece.On = box && box->Checked();
+    // The additional options' box has no switch of its own: only its text.
+    if (piece.On && !IsBlankSwitch(value)) piece.Text = " -" + value;
   } else if (kind == "ED") {
     auto* edit = dynamic_cast<TEdit*>(control);
-    if (!edit) return;
-    if (!edit->Text().empty()) {
-      out += " " + edit->Text();
-    } else if (LongHint(edit->Hint()) == "0") {
-      out += " ";
-    } else {
-      ReportEmptyParameter(stage, out);
-    }
+    if (!edit) return piece;
+    piece.On = true;
+    if (!edit->Text().empty())
+      piece.Text = " " + edit->Text();
+    else if (LongHint(edit->Hint()) == "0")
+      piece.Text = " ";
+    else
+      piece.Empty = true;
   } else if (kind == "NE") {
-    if (auto* edit = dynamic_cast<TPBNumEdit*>(control)) out += " " + edit->Text();
+    auto* edit = dynamic_cast<TPBNumEdit*>(control);
+    piece.On = edit != nullptr;
+    if (edit) piece.Text = " " + FloatToStrDot(edit->Value());
   } else if (kind == "SP") {
-    if (auto* spin = dynamic_cast<TSpinEdit*>(control)) out += " " + std::to_string(spin->Value());
+    auto* spin = dynamic_cast<TSpinEdit*>(control);
+    piece.On = spin != nullptr;
+    if (spin) piece.Text = " " + std::to_string(spin->Value());
   } else if (kind == "CO") {
     auto* combo = dynamic_cast<TComboBox*>(control);
-    if (!combo) return;
+    if (!combo) return piece;
     const std::string choice = ComboChoice(*combo, value);
-    if (line[0] == '#') {
-      out += " " + choice;
+    if (parameter) {
+      piece.On = true;
+      if (IsBlankSwitch(choice))
+        piece.Empty = true;
+      else
+        piece.Text = " " + choice;
     } else if (!IsBlankSwitch(choice)) {
-      out += " -" + choice;
+      piece.On = true;
+      piece.Text = " -" + choice;
     }
   }
+  return piece;
+}
+
+// How the box names an option: by its switch, or by its group's caption
+// when it has none (the additional options).
+std::string OptionName(const std::string& line, TControl* control, const std::string& piece) {
+  if (piece.size() > 1) return piece.substr(1);
+  TWinControl* group = control->Parent();
+  while (group && !ClassNameStarts(group->ClassName(), "Gr")) group = group->Parent();
+  return group ? group->Caption() : CopyAfterChar(line, "=");
 }
 
 }  // namespace
 
-std::string BuildToolLine(const TToolLineSource& Source) {
-  std::string out = Source.Use ? std::string() : std::string("REM ");
+TToolLine BuildToolLine(const TToolLineSource& Source) {
+  TToolLine result;
+  std::string& out = result.Text;
+  out = Source.Use ? std::string() : std::string("REM ");
   out += Source.Executable;
   TWinControl* group = nullptr;
+  // The option line above the parameter lines that follow: whether it was
+  // written, where its piece starts and how it is named.
+  bool optionWritten = false;
+  std::size_t optionAt = 0;
+  std::string optionName;
   for (const std::string& line : Source.Block->Lines()) {
     if (line.empty()) continue;
     const char lead = line[0];
+    const bool parameter = lead == '#';
+    if (!parameter) optionWritten = false;
     if (lead == '@') {
       group =
           AsFilledContainer(FindControlByNumber(Source.Sheet, ParseComponentNumber(line), false));
       continue;
     }
-    if (lead != '#' && (lead < '0' || lead > '4')) continue;
+    if (!parameter && (lead < '0' || lead > '4')) continue;
     // Lines with no control to ask: the binding has reported them already.
     if (!group || line.size() < 3) continue;
-    if (TControl* control = FindControlByNumber(group, ParseComponentNumber(line), true))
-      AppendPiece(out, Source.Stage, line, control);
+    TControl* control = FindControlByNumber(group, ParseComponentNumber(line), true);
+    if (!control) continue;
+    if (parameter && !optionWritten) continue;
+    const TPiece piece = PieceOf(line, control, parameter);
+    if (!piece.On) continue;
+    if (piece.Empty) {
+      ReportEmptyParameter(Source.Stage, out);
+      // The switch without its value would take the next word for it.
+      if (parameter) {
+        out.resize(optionAt);
+      } else {
+        optionName = OptionName(line, control, "");
+      }
+      result.Unfinished.push_back(optionName);
+      optionWritten = false;
+      continue;
+    }
+    if (!parameter) {
+      optionWritten = true;
+      optionAt = out.size();
+      optionName = OptionName(line, control, piece.Text);
+    }
+    out += piece.Text;
   }
   if (Source.WadInclude && Source.WadItems) {
     for (const std::string& item : Source.WadItems->Lines()) out += " -wadinclude " + item;
   }
-  return out + " " + Source.MapArgument;
+  out += " " + Source.MapArgument;
+  return result;
 }
 
 std::string BuildGameLine(const std::string& Executable, const std::string& Params,

@@ -4,6 +4,7 @@
 // where switches are put together: the plan and every batch file take their
 // tool lines from here.
 #include <string>
+#include <vector>
 
 #include "platform/text/StringList.h"
 
@@ -20,9 +21,20 @@ struct TToolLineSource {
   std::string MapArgument;                // the last word
 };
 
-// "REM " first when the stage is not used. An active free-text edit left
-// empty adds nothing and is reported as two error lines; building goes on.
-std::string BuildToolLine(const TToolLineSource& Source);
+struct TToolLine {
+  std::string Text;
+  // The options left out because their value was empty ("-Hullfile"; an
+  // option without a switch by its group's caption). Not empty: the line
+  // is not what the user asked for.
+  std::vector<std::string> Unfinished;
+};
+
+// "REM " first when the stage is not used. A parameter's value is written
+// only behind its own option's switch, the line directly above it in the
+// block. An option whose value is empty adds nothing, neither its switch
+// nor a blank: it is reported as two error lines and listed in Unfinished;
+// building goes on. Real numbers carry a point, as the tools read them.
+TToolLine BuildToolLine(const TToolLineSource& Source);
 
 // The game's line: the quoted executable, a blank and the parameters with
 // every "%mapfile%" (any case) replaced by the map's base name; "REM "

@@ -14,8 +14,10 @@
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/cmdline/MapName.h"
+#include "shell/cmdline/ToolCommandLine.h"
 #include "shell/compile/CompilePlan.h"
 #include "shell/compile/RequiredFiles.h"
+#include "shell/compile/UnfinishedLines.h"
 #include "shell/windows/BatFormWin.h"
 
 void TQXWin::CompileButtonClick(TComponent*) { StartCompile(true); }
@@ -28,7 +30,8 @@ void TQXWin::StartCompile(bool Ask) {
     return;
 
   TRequiredFiles files;
-  files.MapFile = FMAPpath->Text();
+  // The tools read a map path without extension as the ".map" file.
+  files.MapFile = MapFileOf(FMAPpath->Text());
   files.ToolsetDir = DrovanPath->Text();
   const std::array<TEdit*, 6> executables = {nullptr, CSGpath, BSPpath, VISpath, NETVISpath, RADpath};
   for (int stage = 1; stage <= 5; ++stage) {
@@ -42,6 +45,18 @@ void TQXWin::StartCompile(bool Ask) {
   if (!missing.empty()) {
     for (const std::string& name : missing) AddErrorMessage(MissingFileLine(name), false);
     ErrorBox(MissingFilesBoxText(missing));
+    return;
+  }
+  // A line left without an option the user ticked is not the compile asked
+  // for; its error lines are in the message window already.
+  std::vector<TUnfinishedOption> unfinished;
+  for (int stage = 1; stage <= 5; ++stage) {
+    if (!UseBoxes[stage]->Checked()) continue;
+    for (const std::string& option : BuildToolLineOf(stage, true).Unfinished)
+      unfinished.push_back({stage, option});
+  }
+  if (!unfinished.empty()) {
+    ErrorBox(UnfinishedLinesBoxText(unfinished));
     return;
   }
 

@@ -141,7 +141,9 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
     } else if (kind == "NE") {
       auto* edit = As<TPBNumEdit>(control, line);
       ApplyEditState(edit, state, inUse);
-      edit->SetValue(static_cast<double>(GetFieldFloat(line, 2, '=', edit->Value(), numberContext)));
+      // Stored with the system's comma; a point, as batch files write it, is read too.
+      edit->SetValue(static_cast<double>(
+          StrToFloatDotChecked(GetField(line, 2, '='), numberContext, edit->Value())));
     } else if (kind == "SP") {
       auto* spin = As<TSpinEdit>(control, line);
       const std::string before = i > 0 ? Block.Get(i - 1) : std::string();

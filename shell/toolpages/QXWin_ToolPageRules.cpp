@@ -5,6 +5,7 @@
 #include "platform/vcl/NumEdit.h"
 #include "shell/QXWin.h"
 #include "shell/toolpages/ControlKinds.h"
+#include "shell/toolpages/OptionOwner.h"
 #include "shell/toolpages/ToolSheetSearch.h"
 #include "shell/toolpages/ToolTags.h"
 
@@ -29,10 +30,11 @@ void TQXWin::UpdateOptionDependents(TComponent* Sender) {
   TWinControl* parent = box->Parent();
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
-    if (TagLowByte(c) == TagLowByte(box) || !MatchNameLoose(c->Name(), box->Name())) continue;
-    // A check box that matches the name is an option of its own (RAD_fade
-    // beside RADfade): its switch stays as the user set it.
+    if (TagLowByte(c) == TagLowByte(box)) continue;
+    // A check box beside it is an option of its own (RAD_fade beside
+    // RADfade): its switch stays as the user set it.
     if (ClassNameStarts(c->ClassName(), "Ch")) continue;
+    if (!NameBelongsToBox(c->Name(), box->Name()) || OwnerOptionBox(parent, c) != box) continue;
     const bool groupEditor = TagLowByte(c) == TagWadGroupEditor;
     if (!groupEditor) SetTagBit(c, TagActive, box->Checked());
     bool enable = false;

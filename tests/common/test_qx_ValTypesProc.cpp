@@ -177,3 +177,32 @@ TEST_F(ValTypesProc, StrToFloatDotReadsAPoint) {
     EXPECT_THROW(StrToFloatDot(text), EConvertError) << text;
   EXPECT_TRUE(Lines().empty());
 }
+
+TEST_F(ValTypesProc, StrToFloatDotCheckedReadsEitherMarkAndReportsTheTextAsGiven) {
+  struct Case {
+    const char* text;
+    Extended value;
+    bool bad;
+  } cases[] = {
+      {"1.5", 1.5L, false},    {"1,5", 1.5L, false}, {" -0.25 ", -0.25L, false},
+      {"2.5E1", 25.0L, false}, {"", 9.0L, false},    {"1.5.5", 9.0L, true},
+      {"1,5.5", 9.0L, true},   {"abc", 9.0L, true},
+  };
+  for (const auto& c : cases) {
+    Lines().clear();
+    EXPECT_EQ(StrToFloatDotChecked(c.text, "RAD", 9), c.value) << c.text;
+    EXPECT_EQ(Lines(), c.bad ? BadNumberLines("RAD", c.text, "9") : std::vector<TRecordedMessage>{})
+        << c.text;
+  }
+}
+
+TEST_F(ValTypesProc, StrToIntOrDefaultReportsWhatDoesNotConvert) {
+  EXPECT_EQ(StrToIntOrDefault(" 1 2 ", 5, "RAD"), 12);
+  EXPECT_EQ(StrToIntOrDefault("", 5, "RAD"), 5);
+  EXPECT_TRUE(Lines().empty());
+  for (const char* text : {"88888888883", "-2147483649", "-", "abc"}) {
+    Lines().clear();
+    EXPECT_EQ(StrToIntOrDefault(text, 5, "RAD"), 5) << text;
+    EXPECT_EQ(Lines(), BadNumberLines("RAD", text, "5")) << text;
+  }
+}

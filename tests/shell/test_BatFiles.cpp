@@ -46,6 +46,23 @@ TEST_F(BatFilesTest, DefaultTemplateGivesTheSixLinesUnderTheTwoSetLines) {
   EXPECT_EQ(batWin->BatList->Items().Count(), 6);
 }
 
+TEST_F(BatFilesTest, AnUnfinishedLineIsStillSavedWithoutItsSwitchAndReported) {
+  auto* hull = dynamic_cast<TCheckBox*>(win->FindComponent("CSGHullfile"));
+  hull->SetChecked(true);
+  dynamic_cast<TEdit*>(win->FindComponent("_CSGHullfile"))->SetText("");
+  auto* smooth = dynamic_cast<TCheckBox*>(win->FindComponent("RADsmooth"));
+  smooth->SetChecked(true);
+  dynamic_cast<TPBNumEdit*>(win->FindComponent("_RADsmooth"))->SetValue(1.5);
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("hlrad.exe"), 9, "hlrad.exe -smooth 1.5");
+  EXPECT_EQ(Saved(), expected);
+  ASSERT_EQ(env.Messages.Lines.size(), 2u);
+  EXPECT_EQ(
+      env.Messages.Lines[0].Text,
+      "(Создание строки bat-файла для компилятора CSG: hlcsg.exe -Hullfile <?>) Не задан параметр опции!"_cp);
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+}
+
 TEST_F(BatFilesTest, UserLinesStayAroundTheirMarkers) {
   win->AfterCompile->SetItemIndex(1);
   Box("RADextra")->SetChecked(true);

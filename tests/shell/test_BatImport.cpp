@@ -43,6 +43,8 @@ TEST(QxpOptionLine, EachKindGivesItsLineOrNoFit) {
       {"#ED 5=255|\"hulls.txt\"", "", '-', "#ED-5=\"hulls.txt\""},
       {"#ED 5=255|\"hulls.txt\"", "my.txt", '+', "#ED+5=my.txt"},
       {"#NE 8=3 0 180 0", "45,5", '+', "#NE+8=45,5"},
+      // Batch files carry the tools' point; the preset keeps its comma.
+      {"#NE 8=3 0 180 0", "1.5", '+', "#NE+8=1,5"},
       {"#NE 2=4 16 1024 64", "", '-', "#NE-2=64"},
       {"~CH 4=wadinclude", "", '-', "~CH+4"},
       {"@3", "", '-', "@3"},
@@ -60,9 +62,20 @@ TEST(QxpOptionLine, ABadNumberIsReportedAndGivesTheDefault) {
   TScriptedEnvironment env;
   EXPECT_EQ(OptionToQxpLine("#SP 2=6 1 999999 3", "many", '+', "\"Threads\" компилятора RAD"_cp),
             "#SP+2=3");
-  EXPECT_EQ(OptionToQxpLine("#NE 8=3 0 180 0", "0.5", '+', "\"smooth\" компилятора RAD"_cp),
+  EXPECT_EQ(OptionToQxpLine("#NE 8=3 0 180 0", "0.5.5", '+', "\"smooth\" компилятора RAD"_cp),
             "#NE+8=0");
-  ASSERT_EQ(env.Messages.Lines.size(), 4u);
+  // Beyond the field's range: a bad number like any other, not an end.
+  EXPECT_EQ(
+      OptionToQxpLine("#SP 2=6 1 999999 1", "88888888883", '+', "\"bounce\" компилятора RAD"_cp),
+      "#SP+2=1");
+  ASSERT_EQ(env.Messages.Lines.size(), 6u);
+  EXPECT_EQ(env.Messages.Lines[4].Text,
+            "[Создание qxp-представления опции \"bounce\" компилятора RAD] Невозможно "
+            "преобразование строки "
+            "\"88888888883\" в число!"_cp);
+  EXPECT_EQ(env.Messages.Lines[5].Text,
+            "[Создание qxp-представления опции \"bounce\" компилятора RAD] Автозамена строки "
+            "\"88888888883\" на \"1\" - значение по умолчанию!"_cp);
   EXPECT_NE(env.Messages.Lines[0].Text.find(
                 "Создание qxp-представления опции \"Threads\" компилятора RAD"_cp),
             std::string::npos);
@@ -134,7 +147,8 @@ TEST_F(BatConvertTest, AFileTheShellWroteComesBackAsItsSwitches) {
   EXPECT_TRUE(Has(Block(preset, "BSP"), "Use=0"));
   EXPECT_EQ(Lines(preset.begin(), preset.begin() + 3),
             (Lines{"QXP", "Formatver=0.996", "Formattype=FULL_PST"}));
-  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\de_x");
+  // Named without extension, as the tools read it: the ".map" file.
+  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\de_x.map");
   EXPECT_EQ(preset.back(), "[END_GENERAL]");
   // The MAPNAME line is gone; no line keeps a trailing blank.
   EXPECT_EQ(BatLines(), (Lines{"SET WADROOT=\"C:\\Games\\Half-Life\"",
@@ -175,30 +189,35 @@ TEST_F(BatConvertTest, EachLineReportsWhatItCannotPlace) {
 }
 
 TEST_F(BatConvertTest, SwitchValuesLandInTheirParameterLines) {
-  Lines preset = Converted("hlrad.exe -threads\r\n");
-  EXPECT_TRUE(Has(Block(preset, "RAD"), "1CH+1"));
-  EXPECT_TRUE(Has(Block(preset, "RAD"), "#SP+2=1"));
+  struct Case {
+    const char* file;
+    const char* block;
+    Lines lines;  // lines the block holds
+    std::vector<std::pair<const char*, const char*>> values;  // of the general block
+  } cases[] = {
+      {"hlrad.exe -threads\r\n", "RAD", {"1CH+1", "#SP+2=1"}, {}},
+      {"hlrad.exe -ambient 0.5 0.5 0.5 -chop 32 C:\\maps\\x\r\n",
+       "RAD",
+       {"#ED+33= 0.5 0.5 0.5", "#SP+48=32"},
+       {{"Map Path", "C:\\maps\\x.map"}}},
+      {"hlcsg.exe -dev 9 C:\\maps\\x\r\n", "CSG", {"1CH+6", "#CO+7=0"}, {}},
+      {"REM hlvis.exe -full C:\\maps\\x\r\n", "VIS", {"Use=0", "0CO+1=2"}, {{"VIS File", "hlvis.exe"}}},
+      {"hlcsg.exe -wadinclude C:\\wads\\a.wad -wadinclude \"C:\\my wads\\b.WAD\" C:\\maps\\x\r\n",
+       "WADS",
+       {"[WADS]", "\"C:\\wads\\a.wad\"", "\"C:\\my wads\\b.WAD\"", "[END_WADS]"},
+       {{"Map Path", "C:\\maps\\x.map"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Lines preset = Converted(c.file);
+    const Lines block = Block(preset, c.block);
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has(block, line)) << line;
+    for (const auto& [key, value] : c.values) EXPECT_EQ(Value(preset, key), value) << key;
+  }
+  // The WAD block holds the entries alone, in their order.
+  EXPECT_EQ(Block(Converted(cases[4].file), "WADS"), cases[4].lines);
 
-  preset = Converted("hlrad.exe -ambient 0.5 0.5 0.5 -chop 32 C:\\maps\\x\r\n");
-  EXPECT_TRUE(Has(Block(preset, "RAD"), "#ED+33= 0.5 0.5 0.5"));
-  EXPECT_TRUE(Has(Block(preset, "RAD"), "#SP+48=32"));
-  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\x");
-
-  preset = Converted("hlcsg.exe -dev 9 C:\\maps\\x\r\n");
-  EXPECT_TRUE(Has(Block(preset, "CSG"), "1CH+6"));
-  EXPECT_TRUE(Has(Block(preset, "CSG"), "#CO+7=0"));
-
-  preset = Converted("REM hlvis.exe -full C:\\maps\\x\r\n");
-  EXPECT_TRUE(Has(Block(preset, "VIS"), "Use=0"));
-  EXPECT_TRUE(Has(Block(preset, "VIS"), "0CO+1=2"));
-  EXPECT_EQ(Value(preset, "VIS File"), "hlvis.exe");
-
-  preset = Converted(
-      "hlcsg.exe -wadinclude C:\\wads\\a.wad -wadinclude \"C:\\my wads\\b.WAD\" C:\\maps\\x\r\n");
-  EXPECT_EQ(Block(preset, "WADS"),
-            (Lines{"[WADS]", "\"C:\\wads\\a.wad\"", "\"C:\\my wads\\b.WAD\"", "[END_WADS]"}));
-  EXPECT_EQ(Value(preset, "Map Path"), "C:\\maps\\x");
-
+  Lines preset;
   // A launch line alone without arguments gives no block.
   preset = Converted("\"C:\\Program Files\\Tools\\hlcsg.exe\"\r\n");
   EXPECT_TRUE(Block(preset, "CSG").empty());
@@ -243,8 +262,8 @@ TEST_F(BatConvertTest, TheMapNameWindowDecidesBetweenFirstArgumentAndLastWord) {
     const char* map;
     Lines errors;
   } cases[] = {
-      {1, "-foo", {"(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
-      {2, "C:\\maps\\x", {"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp}},
+      {1, "-foo.map", {"(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
+      {2, "C:\\maps\\x.map", {"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp}},
       // Skipped: both words are unknown, but the settings' map path is none.
       {3,
        "C:\\Maps\\sample\\sample.map",
@@ -355,7 +374,7 @@ TEST_F(BatConvertTest, TheLoaderAppliesTheConvertedPresetAndKeepsTheFileAsTempla
   ASSERT_TRUE(Load("run.bat", file));
   EXPECT_TRUE(PresetIsBat);
   EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [run.bat]");
-  EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\de_x");
+  EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\de_x.map");
   EXPECT_FALSE(win->UseBoxes[2]->Checked());
   // The pages give back what the conversion wrote for them.
   for (int tool : {1, 2, 3}) {
@@ -472,7 +491,7 @@ TEST_F(BatImportTest, ABatchFileTheShellSavedOpensAsTheConfigurationItWasSavedFr
       for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i], want[i]) << CompilerNames[tool];
     }
-    EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\de_round");
+    EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\de_round.map");
     for (std::size_t i = 0; i < exes.size(); ++i) EXPECT_EQ(exeFields[i]->Text(), exes[i]);
   }
 }

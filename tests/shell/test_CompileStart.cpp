@@ -225,6 +225,62 @@ TEST_F(CompileStartRunTest, MissingFilesAreListedInOrderAndNothingStarts) {
   EXPECT_TRUE(received.empty());
 }
 
+TEST_F(CompileStartRunTest, AMapPathWithoutExtensionNamesTheMapFile) {
+  StartAgent();
+  win->FMAPpath->SetText(ProgramDir + "de_x");
+  win->StartCompile(false);
+  EXPECT_TRUE(ErrorLines().empty());
+  ASSERT_TRUE(PlanWritten());
+  EXPECT_NE(prog.Read("qx_compile.tmp").find("CSG=hlcsg.exe \"" + ProgramDir + "de_x\"\r\n"),
+            std::string::npos);
+  win->EnableControls(true);
+  // The ".map" file is what is missing, not the name as typed.
+  std::filesystem::remove(prog.Path() / "qx_compile.tmp");
+  std::filesystem::rename(prog.Path() / "de_x.map", prog.Path() / "de_x");
+  env.Dialogs.Answer(IDOK);
+  win->StartCompile(false);
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{"(Запуск компиляции) Файл \""_cp + ProgramDir +
+                                                   "de_x.map\" не найден!"_cp});
+  EXPECT_FALSE(PlanWritten());
+}
+
+TEST_F(CompileStartRunTest, AnUnfinishedLineStopsTheStartBeforeAnythingRuns) {
+  StartAgent();
+  prog.Write("tools/netvis.exe", "");
+  Box("CSGHullfile")->SetChecked(true);
+  EditOf("_CSGHullfile")->SetText("");
+  win->UseBoxes[4]->SetChecked(true);
+  Box("NETVISclient")->SetChecked(true);
+  EditOf("_NETVISclient")->SetText("");
+  // An unused stage's line does not stop the start.
+  Box("BSPadditional")->SetChecked(true);
+  EditOf("_BSPadditional")->SetText("");
+  win->UseBoxes[2]->SetChecked(false);
+  env.Dialogs.Answer(IDOK);
+  win->StartCompile(false);
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text,
+            "Компиляция невозможна - не заданы параметры опций:\r\r"
+            "компилятор CSG, опция \"-Hullfile\"\r"
+            "компилятор NETVIS, опция \"-Connect\"\r"_cp);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Flags & MB_ICONERROR, MB_ICONERROR);
+  // The builder's error lines, two for each option, and nothing else.
+  EXPECT_EQ(ErrorLines().size(), 4u);
+  EXPECT_FALSE(PlanWritten());
+  EXPECT_TRUE(win->CompileButton->Enabled());
+  EXPECT_TRUE(win->DrovanType->Enabled());
+  EXPECT_FALSE(win->CompileTimer->Counting());
+  Application->ProcessMessages();
+  EXPECT_TRUE(received.empty());
+  // Filled in, the same start goes.
+  EditOf("_CSGHullfile")->SetText("hulls.txt");
+  EditOf("_NETVISclient")->SetText("10.0.0.2");
+  win->StartCompile(false);
+  EXPECT_TRUE(PlanWritten());
+  EXPECT_NE(prog.Read("qx_compile.tmp").find("CSG=hlcsg.exe -Hullfile hulls.txt \""),
+            std::string::npos);
+}
+
 TEST_F(CompileStartRunTest, TheQuestionAnsweredNoStartsNothing) {
   StartAgent();
   ConfirmOptions = "1";

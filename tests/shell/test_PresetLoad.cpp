@@ -288,6 +288,24 @@ TEST_F(PresetLoadTest, ATemplateOrIncludeListIsReplacedOnlyByAFileThatHoldsOne) 
             (std::vector<std::string>{"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"}));
 }
 
+TEST_F(PresetLoadTest, ARealNumberIsStoredWithACommaAndReadWithEitherMark) {
+  Select("KVRT 2.5.3-1.7");
+  auto* smooth = dynamic_cast<TPBNumEdit*>(win->FindComponent("_RADsmooth"));
+  smooth->SetValue(1.5);
+  ASSERT_TRUE(win->SaveFullPreset("f", Folder("out"), "full.qxp", false));
+  const std::string text = ReadPreset("out/full.qxp");
+  EXPECT_NE(text.find("\r\n#NE-8=1,5\r\n"), std::string::npos);
+  for (const char* stored : {"#NE-8=2,25", "#NE-8=2.25"}) {
+    SCOPED_TRACE(stored);
+    smooth->SetValue(0);
+    prog.Write("out/mark.qxp", Replaced(text, "#NE-8=1,5", stored));
+    ASSERT_TRUE(Load("mark.qxp"));
+    EXPECT_DOUBLE_EQ(smooth->Value(), 2.25);
+  }
+  for (const TRecordedMessage& line : env.Messages.Lines)
+    EXPECT_NE(line.Kind, MSG_ERROR) << line.Text;
+}
+
 TEST_F(PresetLoadTest, AFullPresetWithoutABlockGivesThatPageItsDefaults) {
   Select("KVRT 2.5.3-1.7");
   win->UseBoxes[5]->SetChecked(false);

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "CommandLineFixture.h"
+#include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/cmdline/MapName.h"
+#include "shell/cmdline/ToolCommandLine.h"
 
 namespace {
 
@@ -68,12 +70,40 @@ TEST_F(ToolCommandLineTest, SwitchesOfTheKvrtSheets) {
          Spin("_CSGBrushunion")->SetValue(5);
        },
        "hlcsg.exe -Tiny 32 -Brushunion 5 %mapname%"},
-      {"numeric edits as shown, with the decimal comma", 5,
+      {"real numbers with the point the tools read", 5,
        [this]() {
          Box("RADcoring")->SetChecked(true);
          Num("_RADcoring")->SetValue(0.5);
        },
-       "hlrad.exe -coring 0,5 %mapname%"},
+       "hlrad.exe -coring 0.5 %mapname%"},
+      {"a value stands behind its own switch only", 5,
+       [this]() {
+         Num("_RADscale")->SetValue(1.5);
+         Num("_RADdscale")->SetValue(2);
+         Box("RADdscale")->SetChecked(true);
+       },
+       "hlrad.exe -dscale 2 %mapname%"},
+      {"scale on, dscale on and off again: scale keeps its value", 5,
+       [this]() {
+         Num("_RADscale")->SetValue(1.5);
+         Box("RADscale")->SetChecked(true);
+         Box("RADdscale")->SetChecked(true);
+         Box("RADdscale")->SetChecked(false);
+       },
+       "hlrad.exe -scale 1.5 %mapname%"},
+      {"an active parameter whose option is off adds nothing", 5,
+       [this]() {
+         Box("RADchop")->SetChecked(true);
+         SetTagBit(C("_RADscale"), TagActive, true);
+         SetTagBit(C("_RADbounce"), TagActive, true);
+       },
+       "hlrad.exe -chop 1 %mapname%"},
+      {"an option's value is written although its own bit was lost", 5,
+       [this]() {
+         Box("RADscale")->SetChecked(true);
+         SetTagBit(C("_RADscale"), TagActive, false);
+       },
+       "hlrad.exe -scale 0 %mapname%"},
       {"description order, not click order", 3,
        [this]() {
          Combo("VISmode")->SetItemIndex(2);
@@ -147,13 +177,15 @@ TEST_F(ToolCommandLineTest, WadIncludeItemsComeLastAndOnlyForCsg) {
   EXPECT_EQ(Batch(2), "hlbsp.exe %mapname%");
 }
 
-TEST_F(ToolCommandLineTest, EmptyParameterIsReportedAndTheRestStillBuilt) {
+TEST_F(ToolCommandLineTest, EmptyValueLeavesItsSwitchOutIsReportedAndTheRestStillBuilt) {
   Bind(kBuiltInToolsets[3]);
   Box("CSGEstimate")->SetChecked(true);
   Box("CSGHullfile")->SetChecked(true);
   EditOf("_CSGHullfile")->SetText("");
   Box("CSGnonulltex")->SetChecked(true);
-  EXPECT_EQ(Batch(1), "hlcsg.exe -estimate -Hullfile -nonulltex %mapname%");
+  const TToolLine line = win->BuildToolLineOf(1, false);
+  EXPECT_EQ(line.Text, "hlcsg.exe -estimate -nonulltex %mapname%");
+  EXPECT_EQ(line.Unfinished, std::vector<std::string>{"-Hullfile"});
   const std::string head =
       "(Создание строки bat-файла для компилятора CSG: hlcsg.exe -estimate -Hullfile <?>) "_cp;
   const std::vector<TRecordedMessage> expected = {
@@ -167,7 +199,57 @@ TEST_F(ToolCommandLineTest, EmptyParameterIsReportedAndTheRestStillBuilt) {
   env.Messages.Lines.clear();
   EditOf("_CSGHullfile")->SetHint("Файл|0"_cp);
   EXPECT_EQ(Batch(1), "hlcsg.exe -estimate -Hullfile  -nonulltex %mapname%");
+  EXPECT_TRUE(win->BuildToolLineOf(1, true).Unfinished.empty());
   EXPECT_TRUE(env.Messages.Lines.empty());
+}
+
+TEST_F(ToolCommandLineTest, EveryKindOfEmptyValueLeavesItsOptionOut) {
+  struct {
+    const char* What;
+    int Toolset;
+    int Tool;
+    std::function<void()> Set;
+    const char* Line;
+    const char* Option;
+  } const cases[] = {
+      {"wad.cfg holds no group", 3, 1,
+       [this] {
+         Box("CSGwadconfig")->SetChecked(true);
+         Combo("CSGwadconfigpreset")->Items().Clear();
+         Combo("CSGwadconfigpreset")->SetText("");
+       },
+       "hlcsg.exe %mapname%", "-wadconfig"},
+      {"the server address emptied", 3, 4,
+       [this] {
+         win->UseBoxes[4]->SetChecked(true);
+         Box("NETVISclient")->SetChecked(true);
+         EditOf("_NETVISclient")->SetText("");
+         Box("NETVISPort")->SetChecked(true);
+       },
+       "netvis.exe -Port 21212 %mapname%", "-Connect"},
+      {"free text emptied", 1, 3,
+       [this] {
+         Box("VISadditional")->SetChecked(true);
+         EditOf("_VISadditional")->SetText("");
+       },
+       "hlvis.exe %mapname%", "Дополнительные опции"},
+      {"free text of an option line emptied", 3, 2,
+       [this] {
+         Box("BSPadditional")->SetChecked(true);
+         EditOf("_BSPadditional")->SetText("");
+       },
+       "hlbsp.exe %mapname%", "Дополнительные опции"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Bind(kBuiltInToolsets[c.Toolset]);
+    c.Set();
+    env.Messages.Lines.clear();
+    const TToolLine line = win->BuildToolLineOf(c.Tool, false);
+    EXPECT_EQ(line.Text, c.Line);
+    EXPECT_EQ(line.Unfinished, std::vector<std::string>{Utf8ToCp1251(c.Option)});
+    EXPECT_EQ(env.Messages.Lines.size(), 2u);
+  }
 }
 
 TEST_F(ToolCommandLineTest, EmptyMapPathLeavesATrailingBlankInThePlan) {
@@ -212,20 +294,23 @@ TEST(MapName, PathAndBaseWithoutTheLastExtension) {
     const char* Path;
     const char* NoExt;
     const char* Base;
+    const char* File;  // the file the tools read
   } const cases[] = {
-      {"C:\\maps\\de_x.map", "C:\\maps\\de_x", "de_x"},
-      {"C:\\my.maps\\x", "C:\\my.maps\\x", "x"},
-      {"C:\\maps\\de_x.v2.map", "C:\\maps\\de_x.v2", "de_x.v2"},
-      {"de_x.map", "de_x", "de_x"},
-      {"de_x", "de_x", "de_x"},
-      {".map", ".map", ".map"},
-      {"C:\\maps\\de_x.", "C:\\maps\\de_x", "de_x"},
-      {"", "", ""},
+      {"C:\\maps\\de_x.map", "C:\\maps\\de_x", "de_x", "C:\\maps\\de_x.map"},
+      {"C:\\my.maps\\x", "C:\\my.maps\\x", "x", "C:\\my.maps\\x.map"},
+      {"C:\\maps\\de_x.v2.map", "C:\\maps\\de_x.v2", "de_x.v2", "C:\\maps\\de_x.v2.map"},
+      {"de_x.map", "de_x", "de_x", "de_x.map"},
+      {"de_x", "de_x", "de_x", "de_x.map"},
+      {".map", ".map", ".map", ".map.map"},
+      {"C:\\maps\\de_x.", "C:\\maps\\de_x", "de_x", "C:\\maps\\de_x."},
+      {"C:\\maps\\", "C:\\maps\\", "", "C:\\maps\\"},
+      {"", "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path);
     EXPECT_EQ(MapPathNoExt(c.Path), c.NoExt);
     EXPECT_EQ(MapBaseName(c.Path), c.Base);
+    EXPECT_EQ(MapFileOf(c.Path), c.File);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "ToolPagesFixture.h"
 #include "common/qx_stages.h"
 #include "platform/vcl/UserInput.h"
+#include "shell/toolpages/OptionOwner.h"
 
 namespace {
 
@@ -118,14 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OptionDependents,
     testing::Values(DependentCase{"CSGHullfile", {"_CSGHullfile", "_CSGHullfilebr"}, {}},
                     DependentCase{"CSGThreads", {"_CSGThreads"}, {"CSGTexdata"}},
-                    DependentCase{"CSGWadinclude", {"_CSGWadincludeList", "_CSGWadincludeADD", "_CSGWadincludeDEL"}, {}},
+                    DependentCase{"CSGWadinclude",
+                                  {"_CSGWadincludeList", "_CSGWadincludeADD", "_CSGWadincludeDEL"},
+                                  {}},
                     DependentCase{"CSGwadconfig",
-                                  {"CSGwadconfigpreset", "CSGwadconfigADD", "CSGwadconfigOPENWADCFG",
-                                   "CSGwadconfigSAVEWADCFG"},
+                                  {"CSGwadconfigpreset", "CSGwadconfigADD",
+                                   "CSGwadconfigOPENWADCFG", "CSGwadconfigSAVEWADCFG"},
                                   {}},
                     DependentCase{"RADfade", {"_RADfade"}, {"RAD_fade"}},
                     DependentCase{"RADfalloff", {"_RADfalloff"}, {"RAD_falloff"}},
                     DependentCase{"RADscale", {"_RADscale"}, {"RADdscale"}},
+                    DependentCase{"RADdscale", {"_RADdscale"}, {"RADscale"}},
+                    DependentCase{"RAD_fade", {"_RAD_fade"}, {"RADfade"}},
+                    DependentCase{"RAD_falloff", {"_RAD_falloff"}, {"RADfalloff"}},
                     DependentCase{"RADlights", {"_RADlights", "RADlightsbrowse"}, {}}),
     [](const testing::TestParamInfo<DependentCase>& info) { return std::string(info.param.box); });
 
@@ -138,6 +144,53 @@ TEST_F(ToolPageRules, CheckBoxBehindABoxKeepsItsOwnSwitch) {
   EXPECT_TRUE(Enabled("RAD_fade"));
   // _RAD_fade belongs to RAD_fade only.
   EXPECT_TRUE(Active("_RAD_fade") && Enabled("_RAD_fade"));
+}
+
+TEST_F(ToolPageRules, AValueKeepsItsOwnBoxsStateWhateverItsNeighbourDoes) {
+  // Boxes named one letter apart: each value follows its own box only.
+  const std::pair<const char*, const char*> neighbours[] = {
+      {"RADscale", "RADdscale"}, {"RADdscale", "RADscale"},     {"RADfade", "RAD_fade"},
+      {"RAD_fade", "RADfade"},   {"RADfalloff", "RAD_falloff"}, {"RAD_falloff", "RADfalloff"}};
+  for (const auto& [own, other] : neighbours) {
+    SCOPED_TRACE(own);
+    const std::string value = std::string("_") + own;
+    const std::string otherValue = std::string("_") + other;
+    Box(own)->SetChecked(true);
+    Box(other)->SetChecked(true);
+    Box(other)->SetChecked(false);
+    EXPECT_TRUE(Active(value) && Enabled(value));
+    EXPECT_FALSE(Active(otherValue) || Enabled(otherValue));
+    Box(other)->SetChecked(true);
+    Box(own)->SetChecked(false);
+    EXPECT_FALSE(Active(value) || Enabled(value));
+    EXPECT_TRUE(Active(otherValue) && Enabled(otherValue));
+    Box(other)->SetChecked(false);
+  }
+}
+
+TEST(OptionOwner, AControlBelongsToTheBoxItsNameBeginsWith) {
+  struct {
+    const char* Control;
+    const char* Box;
+    bool Belongs;
+  } const cases[] = {
+      {"_RADscale", "RADscale", true},
+      {"_RADscale", "RADdscale", false},
+      {"_RADdscale", "RADscale", false},
+      {"_RAD_fade", "RADfade", false},
+      {"_RADfade", "RAD_fade", false},
+      {"_CSGHullfilebr", "CSGHullfile", true},
+      {"CSGwadconfigADD", "CSGwadconfig", true},
+      {"CSGwadconfigADD", "CSGwadcfgfile", false},
+      {"_dev", "Dev", true},
+      {"_RADthreads", "RADthreads", true},
+      {"RADlightsbrowse", "RADlights", true},
+      {"__RADscale", "RADscale", false},
+      {"_RAD", "RADscale", false},
+      {"_RADscale", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NameBelongsToBox(c.Control, c.Box), c.Belongs) << c.Control << " / " << c.Box;
 }
 
 TEST_F(ToolPageRules, WadGroupEditorNeedsItsBoxAndAChosenGroup) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -120,6 +121,8 @@ void ExpectConversionsIgnoreLocale() {
     EXPECT_FALSE(TryStrToFloat(text, v)) << text;
   }
   for (const auto& c : kFloatTexts) EXPECT_EQ(FloatToStr(c.value), c.text);
+  for (const auto& c : kFloatTexts)
+    EXPECT_EQ(FloatToStrDot(c.value).find(','), std::string::npos) << c.text;
 }
 
 }  // namespace
@@ -166,6 +169,14 @@ TEST(NumberText, StrToFloatRefusesWithTheFrameworkText) {
 TEST(NumberText, FloatToStrGeneralFormat) {
   for (const auto& c : kFloatTexts) EXPECT_EQ(FloatToStr(c.value), c.text);
   EXPECT_EQ(FloatToStr(-0.0L), "0");
+}
+
+TEST(NumberText, FloatToStrDotWritesThePointTheToolsRead) {
+  for (const auto& c : kFloatTexts) {
+    std::string text = c.text;
+    std::replace(text.begin(), text.end(), ',', '.');
+    EXPECT_EQ(FloatToStrDot(c.value), text);
+  }
 }
 
 TEST(NumberText, FloatToStrReadsBack) {

@@ -155,8 +155,10 @@ TEST_F(EditsTest, NumericEditReportsAnInvalidEntryWhenTheUserLeavesIt) {
     bool valid;
     double value;
   };
-  const Case cases[] = {{"2,5", true, 2.5}, {"500", false, 1}, {"-", false, 1},
-                        {"100", true, 100}, {"0,5", false, 1}, {"7", true, 7}};
+  // A point typed is the decimal mark as well; a second mark is not taken.
+  const Case cases[] = {{"2,5", true, 2.5},    {"500", false, 1}, {"-", false, 1},
+                        {"100", true, 100},    {"0,5", false, 1}, {"3.5", true, 3.5},
+                        {"4.5,5", true, 4.55}, {"0.5", false, 1}, {"7", true, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     invalid = 0;
