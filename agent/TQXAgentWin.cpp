@@ -4,6 +4,7 @@
 #include "agent/qx_agentlink.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_msgcodes.h"
+#include "platform/os/Files.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
@@ -28,6 +29,9 @@ const std::string kAgentTitle = "KVRT SHELL Agent";
 // itself.
 const std::string kTestCaption = "wofmpwome";
 const std::string kShellTitle = "KVRT SHELL Professional";
+// The shell's plan and preset list are far smaller; anything past this is
+// not one the shell wrote.
+constexpr std::size_t kMaxExchangeFileBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -211,7 +215,7 @@ void TQXAgentWin::AbortAgent() {
 bool TQXAgentWin::LoadLines(TStringList& Lines, const std::string& FileName, bool Critical) {
   if (Lines.Count() > 0) Lines.Clear();
   try {
-    Lines.LoadFromFile(FileName);
+    Lines.SetText(ReadRegularFileBytes(FileName, kMaxExchangeFileBytes));
     return true;
   } catch (const Exception&) {
   }
