@@ -1,7 +1,8 @@
 // Cost of the message window's LOG insert at a run's end (the map's ".log"
 // added to the message list), for compile logs of several sizes. Beside it,
 // as a plain baseline measured in the same run, one Qt text edit taking the
-// same text at once.
+// same text at once, as it comes and without wrapping its lines as the
+// message list does.
 //
 //   bench_MesWinLogInsert [RUNS]      (default 5)
 //
@@ -82,6 +83,19 @@ int main(int argc, char** argv) {
     plain.show();
     Report("baseline: QTextEdit at once", lines,
            Milliseconds(runs, [&] { plain.clear(); }, [&] { plain.setPlainText(text); }));
+    // The message list does not wrap its lines, which has Qt lay out the
+    // whole text at once to know its width.
+    QTextEdit noWrap;
+    noWrap.setLineWrapMode(QTextEdit::NoWrap);
+    noWrap.show();
+    Report("baseline: the same, no wrap", lines,
+           Milliseconds(runs, [&] { noWrap.clear(); }, [&] { noWrap.setPlainText(text); }));
+    // A log shows its last lines: Qt then lays out the whole text first.
+    Report("baseline: no wrap, end shown", lines, Milliseconds(runs, [&] { noWrap.clear(); }, [&] {
+             noWrap.setPlainText(text);
+             noWrap.moveCursor(QTextCursor::End);
+             noWrap.ensureCursorVisible();
+           }));
   }
   std::remove((std::string(folder) + "/mwattrib.rtf").c_str());
   rmdir(folder);
