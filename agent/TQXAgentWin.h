@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/InstanceLock.h"
+#include "platform/os/Process.h"
 #include "platform/vcl/FormEndpoint.h"
 
 class TComboBox;
@@ -79,7 +80,7 @@ class TQXAgentWin : public TEndpointForm {
 
   // The run of the compile plan (the branch for QXM_STARTCOMPILE).
   void RunCompile(int ShowMode);
-  void RunAndWait(const std::string& CommandLine, int ShowMode);
+  TProcessEnd RunAndWait(const std::string& CommandLine, int ShowMode);
   bool Running() const { return running_; }
 
   // The window is out in the open (not in the tray, not minimised by us).

@@ -7,12 +7,14 @@
 #include "agent/qx_agentlink.h"
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_StageFailure.h"
 #include "common/qx_StrCase.h"
 #include "common/qx_defines.h"
 #include "common/qx_msgcodes.h"
 #include "common/qx_stages.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "platform/os/TerminationSignals.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
@@ -39,9 +41,9 @@ TOnLeave(F) -> TOnLeave<F>;
 
 }  // namespace
 
-void TQXAgentWin::RunAndWait(const std::string& CommandLine, int ShowMode) {
+TProcessEnd TQXAgentWin::RunAndWait(const std::string& CommandLine, int ShowMode) {
   // A line that cannot start counts as finished.
-  ::RunAndWait(CommandLine, CompileWindowTitle, ShowMode);
+  return ::RunAndWaitForEnd(CommandLine, CompileWindowTitle, ShowMode);
 }
 
 void TQXAgentWin::EndRun(const TSavedDir& savedDir) {
@@ -82,6 +84,11 @@ void TQXAgentWin::RunPlan(int ShowMode) {
 
   for (int stage = STAGE_CSG; stage <= STAGE_HL; ++stage) {
     const std::string& name = CompilerNames[stage];
+    // Closing: the tool has been ended, and the close tells the shell.
+    if (TerminationRequested()) {
+      EndRun(savedDir);
+      return;
+    }
     if (!LoadListBox(*ListBox, planFile, false)) {
       SendToShell(QXM_ABORTCOMPILE, 0);
       EndRun(savedDir);
@@ -113,7 +120,18 @@ void TQXAgentWin::RunPlan(int ShowMode) {
         return;
       }
       AgentTray->SetHint(AgentCaption + "[Компиляция "_cp + name + "...]");
-      RunAndWait(commandLine, ShowMode);
+      const TProcessEnd end = RunAndWait(commandLine, ShowMode);
+      if (TerminationRequested()) {
+        EndRun(savedDir);
+        return;
+      }
+      if (end.Failed()) {
+        // The later stages would work on a broken map.
+        SendToShell(QXM_STAGEFAILED, static_cast<int>(StageFailureArgument(stage, end.ExitCode, end.Signal)));
+        EndRun(savedDir);
+        HideAgent();
+        return;
+      }
       SendToShell(QXM_STAGEDONE, stage);
     }
   }

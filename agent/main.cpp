@@ -1,4 +1,5 @@
 // The tray agent: one window behind a tray icon, started once per user.
+#include "agent/AgentCloseRequest.h"
 #include "agent/TQXAgentWin.h"
 #include "common/qx_ProgramFolderCheck.h"
 #include "common/qx_defines.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QXAgentWin = Application->CreateForm<TQXAgentWin>();
+  InstallAgentCloseRequest(QXAgentWin);
   Application->Run();
   Application->Finalize();
   // An agent that ended on a refused message folder did not do its work.

@@ -5,6 +5,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_StrCase.h"
+#include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
 
 void ClearListBox(TStringList& list) {
@@ -60,9 +61,12 @@ bool LoadListBoxFromFile(TStringList& list, const std::string& fileName, bool cr
 
 namespace {
 
-bool SaveLines(const TStringList& lines, const std::string& fileName, bool fatal) {
+bool SaveLines(const TStringList& lines, const std::string& fileName, bool fatal, bool transient = false) {
   try {
-    lines.SaveToFile(fileName);
+    if (transient)
+      WriteTransientFileAtomic(fileName, lines.Text());
+    else
+      lines.SaveToFile(fileName);
     return true;
   } catch (const std::exception&) {
   }
@@ -76,6 +80,10 @@ bool SaveLines(const TStringList& lines, const std::string& fileName, bool fatal
 
 bool SaveListBoxToFile(const TStringList& list, const std::string& fileName, bool fatal) {
   return SaveLines(list, fileName, fatal);
+}
+
+bool SaveTransientListToFile(const TStringList& list, const std::string& fileName) {
+  return SaveLines(list, fileName, false, true);
 }
 
 bool SaveComboBoxToFile(const TStringList& items, const std::string& fileName, bool fatal) {

@@ -36,4 +36,6 @@ bool LoadListBoxFromFile(TStringList& list, const std::string& fileName, bool cr
 // Saves; on failure shows the error box and returns false. Fatal only adds
 // to the text: the caller decides what follows.
 bool SaveListBoxToFile(const TStringList& list, const std::string& fileName, bool fatal);
+// The same for a file rewritten at every stage of a run (WriteTransientFileAtomic).
+bool SaveTransientListToFile(const TStringList& list, const std::string& fileName);
 bool SaveComboBoxToFile(const TStringList& items, const std::string& fileName, bool fatal);

@@ -336,13 +336,31 @@ void TMessageWin::SetBKcolorClick(TComponent*) {
   SaveAttributes();
 }
 
+void TMessageWin::AddTextLines(const TStringList& lines) {
+  if (lines.Count() == 0) return;
+  // One insert for the whole report: a compile log of 100,000 lines added
+  // line by line held both programs for many seconds.
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  SelectTypeAttributes(MSG_TEXT);
+  const int before = MessageList->Lines().Count();
+  MessageList->Lines().Add(text);
+  MessageList->ScrollToEnd();
+  MessageCount += lines.Count();
+  StatusBar->Panels(0).SetText(Counter(" Сообщений: "_cp, MessageCount));
+  const int added = MessageList->Lines().Count() - before;
+  for (int i = 0; i < added; ++i) MessageTypeList.Add(std::to_string(MSG_TEXT));
+}
+
 void TMessageWin::AddReportLines(const std::string& heading, const TStringList* lines) {
   const std::string stars = RepeatChar(512, '*');
   AddMessage(stars, MSG_TEXT, false);
   AddMessage(heading, MSG_TEXT, false);
   AddMessage(stars, MSG_TEXT, false);
-  if (lines)
-    for (const std::string& line : lines->Lines()) AddMessage(line, MSG_TEXT, false);
+  if (lines) AddTextLines(*lines);
   AddMessage(stars, MSG_TEXT, false);
 }
 

@@ -95,6 +95,8 @@ class TMessageWin : public TForm, public TMessageTarget {
 
  private:
   void AddReportLines(const std::string& heading, const TStringList* lines);
+  // Plain text lines, each a message of its own, added in one go.
+  void AddTextLines(const TStringList& lines);
   void ShowCounters();
   // The four lines, the defaults when they are not there.
   void EnsureAttributeLines();

@@ -13,6 +13,8 @@ inline constexpr int QXM_SELECTPRESET = 51;
 inline constexpr int QXM_OPENCONFIG = 52;
 inline constexpr int QXM_STAGESTART = 53;
 inline constexpr int QXM_STAGEDONE = 54;
+// A stage's tool failed and the run ends there; argument in qx_StageFailure.h.
+inline constexpr int QXM_STAGEFAILED = 55;
 inline constexpr int QXM_SHELLMINIMIZE = 100;
 inline constexpr int QXM_SHELLRESTORE = 101;
 inline constexpr int QXM_AGENTHIDE = 102;

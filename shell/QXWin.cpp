@@ -282,7 +282,13 @@ void TQXWin::BuildToolPage(int stage, TTabSheet* sheet) {
 }
 
 void TQXWin::BuildLogPage(TTabSheet* sheet) {
-  MapPathLogLabel = new TLabel(sheet, "MapPathLogLabel", "");
+  auto* head = new TPanel(sheet, "LogHeadPanel");
+  head->SetLayout(TLayoutKind::lkHorizontal);
+  MapPathLogLabel = new TLabel(head, "MapPathLogLabel", "");
+  ViewLogFile = new TButton(head, "ViewLogFile", "Вывести"_cp);
+  ViewLogFont = new TButton(head, "ViewLogFont", "Шрифт"_cp);
+  ViewLogFile->OnClick = [this](TComponent* s) { ViewLogFileClick(s); };
+  ViewLogFont->OnClick = [this](TComponent* s) { ViewLogFontClick(s); };
   LogPages = new TPageControl(sheet, "LogPages");
   LogPages->SetAlign(TAlign::alClient);
   auto* report = new TTabSheet(LogPages, "LogSheet", "Отчёт"_cp);
@@ -293,6 +299,8 @@ void TQXWin::BuildLogPage(TTabSheet* sheet) {
   ERRORfile = new TMemo(errors, "ERRORfile");
   ERRORfile->SetReadOnly(true);
   ERRORfile->SetAlign(TAlign::alClient);
+  // The tools print tables.
+  for (TMemo* memo : {LOGfile, ERRORfile}) memo->SetFont(DefaultLogFont());
 }
 
 void TQXWin::BuildStatusBar() {

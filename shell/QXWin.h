@@ -343,9 +343,18 @@ class TQXWin : public TEndpointForm {
   // is under way and for stages out of range.
   void CompileStageStarted(int Stage);
   void CompileStageEnded(int Stage);
-  void CompileRunEnded();
+  // Code 55: a stage's tool failed (argument in common/qx_StageFailure.h);
+  // the run ends there as failed.
+  void CompileStageFailed(std::int64_t Argument);
+  // A failed run copies nothing and starts no game.
+  void CompileRunEnded(bool Failed = false);
+  // The agent went without its 0, or said 0, while a run was under way:
+  // the run ends as aborted (true); false when none was under way.
+  bool CompileAgentLost();
   // The LOG page; a call without Sender gives no warning.
   void ViewLogFileClick(TComponent* Sender);
+  // The font dialog for both report memos.
+  void ViewLogFontClick(TComponent* Sender);
   void ClearLogView();
   void RunBatFileClick(TComponent* Sender);
   // Compile timers.
@@ -550,6 +559,8 @@ class TQXWin : public TEndpointForm {
 
   // LOG page.
   TLabel* MapPathLogLabel;
+  TButton* ViewLogFile;
+  TButton* ViewLogFont;
   TPageControl* LogPages;
   TMemo* LOGfile;
   TMemo* ERRORfile;
@@ -619,3 +630,7 @@ class TQXWin : public TEndpointForm {
 };
 
 extern TQXWin* QXWin;
+
+// The LOG page's font until the user picks one: fixed pitch, for the tools'
+// tables.
+TCharFormat DefaultLogFont();

@@ -3,6 +3,7 @@
 #include "common/qx_Dialogs.h"
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/DialogService.h"
 #include "shell/QXWin.h"
 #include "shell/compile/OutputCopy.h"
 
@@ -42,6 +43,21 @@ void TQXWin::ViewLogFileClick(TComponent* Sender) {
     WarningBox("Файл отчёта компиляции для данной карты отсутствует!"_cp);
   }
   if (FileExists(base + ".err")) LoadReport(ERRORfile, base + ".err");
+}
+
+void TQXWin::ViewLogFontClick(TComponent*) {
+  TCharFormat font = LOGfile->Font();
+  if (!Dialogs().FontDialog(font)) return;
+  LOGfile->SetFont(font);
+  ERRORfile->SetFont(font);
+}
+
+TCharFormat DefaultLogFont() {
+  TCharFormat font;
+  font.FontName = "Courier New";
+  font.Size = 9;
+  font.Pitch = FIXED_PITCH;
+  return font;
 }
 
 void TQXWin::ClearLogView() {

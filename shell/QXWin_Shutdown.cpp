@@ -34,8 +34,9 @@ void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
 }
 
 void TQXWin::FormClose(TComponent*, TCloseAction&) {
+  // Written once, with the page side, in ShutdownShell: a folder that
+  // cannot be written gives one box, not two.
   Ini->Items().SetValue("Last Preset", LastPreset);
-  WriteSettingsFile();
   ShutdownShell(ProgramDir + "qx_messages");
 }
 
@@ -47,7 +48,11 @@ void TQXWin::ShutdownShell(const std::string& baseName) {
   }
   SendToAgent(QXM_SHELLCLOSING, 0);
   AddTextMessage("Завершение работы с KVRT SHELL..."_cp, false);
-  MessageWin->SaveMessages(baseName + ".log");
+  try {
+    MessageWin->SaveMessages(baseName + ".log");
+  } catch (const std::exception&) {
+    // The folder that refused it has had its box with the settings.
+  }
 }
 
 void TQXWin::QuitProgramSteps() {

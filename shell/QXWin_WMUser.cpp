@@ -17,10 +17,14 @@ void TQXWin::WMUser(TMessage& Message) {
       // AgentWnd stays: messages to a window that has gone are lost.
       AgentPresent = false;
       SetAgentConnected(false);
+      // The run the agent took with it.
+      CompileAgentLost();
       break;
     case QXM_AGENTREADY:
       AgentPresent = true;
-      SetAgentConnected(true);
+      // A starting agent says 1 before 3 hands us its window: Compile waits
+      // for that.
+      if (AgentWnd != 0 && FindAgentWindow() == AgentWnd) SetAgentConnected(true);
       break;
     case QXM_STARTCOMPILE:
       CompileButtonClick(CompileButton);
@@ -37,11 +41,18 @@ void TQXWin::WMUser(TMessage& Message) {
     case QXM_STAGEDONE:
       CompileStageEnded(Message.LParam);
       break;
-    case QXM_AGENTSTARTED:
+    case QXM_STAGEFAILED:
+      CompileStageFailed(Message.LParam);
+      break;
+    case QXM_AGENTSTARTED: {
+      const HWND known = AgentWnd;
       AgentWnd = FindAgentWindow();
+      // A new agent: the run of the one before, if any, has gone with it.
+      if (AgentWnd != known && !CompileAgentLost() && AgentPresent && AgentWnd != 0) SetAgentConnected(true);
       SendPresetListToAgent();
       SendMessage(AgentWnd, WM_USER, QXM_SHELLRESTORE, 0);
       break;
+    }
     case QXM_SELECTPRESET:
       SelectPresetFromAgent(Message.LParam);
       break;

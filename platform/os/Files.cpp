@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -130,7 +131,7 @@ int CheckReplaceable(const std::string& target, const struct stat& st) {
 // its own. Returns 0 or the errno of the first failure; the temporary file
 // is gone either way and the old file untouched on failure.
 int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<mode_t> mode,
-                      bool noReplace) {
+                      bool noReplace, bool durable = true) {
   if (target.empty()) return ENOENT;
   if (target.back() == '/') return EISDIR;
 
@@ -163,7 +164,7 @@ int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<
   int err = 0;
   if (mode && fchmod(fd, *mode) != 0) err = errno;
   if (err == 0) err = WriteAll(fd, bytes);
-  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (err == 0 && durable && fsync(fd) != 0) err = errno;
   if (close(fd) != 0 && err == 0) err = errno;
   if (err == 0) err = MoveIntoPlace(temp, target, noReplace);
   if (err != 0) {
@@ -171,6 +172,7 @@ int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<
     return err;
   }
 
+  if (!durable) return 0;
   // Make the rename itself durable; a failure here loses nothing already written.
   const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
@@ -196,8 +198,46 @@ std::string ReadFileBytes(const std::string& fileName) {
   return bytes;
 }
 
+std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxBytes) {
+  const int fd = open(ToNativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) RaiseOpenError(fileName, errno);
+  struct stat st;
+  int openError = 0;
+  if (fstat(fd, &st) != 0)
+    openError = errno;
+  else if (S_ISDIR(st.st_mode))
+    openError = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    openError = EINVAL;
+  if (openError != 0) {
+    close(fd);
+    RaiseOpenError(fileName, openError);
+  }
+  std::string bytes;
+  int readError = static_cast<std::uint64_t>(st.st_size) > maxBytes ? EFBIG : 0;
+  char buffer[65536];
+  while (readError == 0) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) readError = errno;
+    if (n <= 0) break;
+    // One that grows while we read is not taken either.
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) readError = EFBIG;
+    else bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (readError != 0)
+    throw EInOutError("Cannot read file \"" + fileName + "\". " + SysErrorMessage(readError));
+  return bytes;
+}
+
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes) {
   const int err = WriteAtomicNative(ToNativePath(fileName), bytes, std::nullopt, false);
+  if (err != 0) RaiseCreateError(fileName, err);
+}
+
+void WriteTransientFileAtomic(const std::string& fileName, std::string_view bytes) {
+  const int err = WriteAtomicNative(ToNativePath(fileName), bytes, std::nullopt, false, false);
   if (err != 0) RaiseCreateError(fileName, err);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing. File names are the system's own (Windows
 // form, CP1251); they are mapped to native paths here.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@
 // when the file cannot be opened (a folder included), EInOutError when
 // reading fails. <reason> is the system's English error text.
 std::string ReadFileBytes(const std::string& fileName);
+// The same for a file another program hands over: only a regular file of at
+// most maxBytes is read, opened without blocking, so a pipe or a device put
+// in its place is refused (EFOpenError) instead of waited on or read without
+// end; a larger file raises EInOutError.
+std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxBytes);
 
 // Writes the bytes through a temporary file in the same folder and a rename,
 // so a failed write leaves the previous file intact. The name, followed
@@ -18,6 +24,10 @@ std::string ReadFileBytes(const std::string& fileName);
 // rewritten file. Raises EFCreateError "Cannot create file "<name>".
 // <reason>" on any failure.
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes);
+// The same for a file rewritten over and over while it is of use (a run's
+// plan, its batch file of the moment): a reader sees the old bytes or the
+// new, but nothing waits for the disk.
+void WriteTransientFileAtomic(const std::string& fileName, std::string_view bytes);
 
 // A regular file (a folder is not a file).
 bool FileExists(const std::string& fileName);

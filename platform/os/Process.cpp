@@ -76,7 +76,7 @@ std::vector<std::string> NativeArguments(const std::string& executable,
   return args;
 }
 
-bool Start(const TProcessStart& start) {
+TProcessEnd Start(const TProcessStart& start) {
   TProcessStarter starter;
   {
     std::lock_guard<std::mutex> lock(starterMutex);
@@ -122,13 +122,17 @@ std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine) 
   return start;
 }
 
-bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode) {
+TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title, int showMode) {
   auto start = PrepareCommandLine(commandLine);
-  if (!start) return false;
+  if (!start) return TProcessEnd(false);
   start->Title = Cp1251ToUtf8(title);
   start->ShowMode = showMode;
   start->Wait = true;
   return Start(*start);
+}
+
+bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode) {
+  return RunAndWaitForEnd(commandLine, title, showMode).Started;
 }
 
 bool StartCommandLine(const std::string& commandLine, const std::string& workingFolder,
@@ -137,7 +141,7 @@ bool StartCommandLine(const std::string& commandLine, const std::string& working
   if (!start) return false;
   start->WorkingFolder = NativeFolder(workingFolder);
   start->ShowMode = showMode;
-  return Start(*start);
+  return Start(*start).Started;
 }
 
 bool StartProgram(const std::string& fileName, const std::string& parameters,
@@ -154,7 +158,7 @@ bool StartProgram(const std::string& fileName, const std::string& parameters,
   start.Arguments = NativeArguments(executable, words, 1);
   start.WorkingFolder = NativeFolder(workingFolder);
   start.ShowMode = showMode;
-  return Start(start);
+  return Start(start).Started;
 }
 
 void SetProcessStarter(TProcessStarter starter) {

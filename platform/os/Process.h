@@ -25,6 +25,15 @@ struct TProcessStart {
   bool Wait = false;  // run and wait, else run on its own
 };
 
+// How a waited process ended; Started is false when it never ran.
+struct TProcessEnd {
+  TProcessEnd(bool started = false) : Started(started) {}
+  bool Started = false;
+  int ExitCode = 0;  // its exit status
+  int Signal = 0;    // the signal that ended it; 0 when it exited
+  bool Failed() const { return Started && (ExitCode != 0 || Signal != 0); }
+};
+
 // Native path of the program a first word names: a word with a folder part
 // is taken as it stands, a bare name is looked for in the current folder,
 // then in the folders of PATH. Only executable files count. Empty when none.
@@ -41,9 +50,14 @@ std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine);
 // Starts one process and waits for its end without a time limit, handling
 // the messages sent to this program meanwhile (and nothing else). Show mode
 // 0: output goes nowhere; 6: in a minimised terminal window titled title
-// when a terminal emulator is at hand, else as 0; other modes: a normal
-// start. Returns false at once when the process cannot be started; the
-// caller decides whether that is worth a word.
+// when a terminal emulator is at hand (its status then stands for the
+// tool's), else as 0; other modes: a normal start. The process leads a
+// process group of its own: what it leaves behind is killed when it ends,
+// and the whole group dies with this program, however this program ends.
+// Not started (at once) when the process cannot be started; the caller
+// decides whether that is worth a word.
+TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title, int showMode);
+// The same, true when it started.
 bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode);
 
 // Starts a command line without waiting; workingFolder (system form) empty
@@ -57,10 +71,11 @@ bool StartProgram(const std::string& fileName, const std::string& parameters,
                   const std::string& workingFolder, int showMode);
 
 // Tests that need to see the starts put their own starter here; it gets each
-// prepared start and says whether it started. Empty: the real one.
-using TProcessStarter = std::function<bool(const TProcessStart&)>;
+// prepared start and says whether it started (and for a waited one, how it
+// ended). Empty: the real one.
+using TProcessStarter = std::function<TProcessEnd(const TProcessStart&)>;
 void SetProcessStarter(TProcessStarter starter);
 
 // The real starter: a fork and exec that hands on nothing but the standard
 // handles; waits (handling sent messages) when start.Wait is set.
-bool StartNativeProcess(const TProcessStart& start);
+TProcessEnd StartNativeProcess(const TProcessStart& start);

@@ -1,6 +1,8 @@
 #include "platform/vcl/Memo.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/vcl/qt/QtColor.h"
 #include "platform/vcl/qt/QtText.h"
 
 namespace {
@@ -164,4 +167,22 @@ void TMemo::SetSelLength(int value) {
   cursor.setPosition(cursor.selectionStart());
   cursor.setPosition(WidgetPosition(doc, start + std::max(0, value)), QTextCursor::KeepAnchor);
   edit_->setTextCursor(cursor);
+}
+
+void TMemo::SetFont(const TCharFormat& font) {
+  font_ = font;
+  QFont q(ToQString(font.FontName));
+  q.setPointSize(font.Size > 0 ? font.Size : 8);
+  q.setBold(font.Bold);
+  q.setItalic(font.Italic);
+  q.setUnderline(font.Underline);
+  q.setStrikeOut(font.StrikeOut);
+  if (font.Pitch == FIXED_PITCH) {
+    q.setStyleHint(QFont::Monospace);
+    q.setFixedPitch(true);
+  }
+  edit_->setFont(q);
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Text, ToQColor(font.Color));
+  edit_->setPalette(palette);
 }

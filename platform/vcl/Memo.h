@@ -2,6 +2,7 @@
 // A multi-line edit whose lines are a string list. OnChange runs for every
 // change of the text, by the user or by code (Lines edited).
 #include "platform/text/StringList.h"
+#include "platform/vcl/CharFormat.h"
 #include "platform/vcl/Controls.h"
 
 class QPlainTextEdit;
@@ -17,6 +18,11 @@ class TMemo : public TControl {
   // The lines joined by CR LF.
   std::string Text() const override { return lines_.Text(); }
   void SetText(const std::string& text) override { lines_.SetText(text); }
+
+  // The font of the whole text; a fixed pitch asks for a monospace face
+  // when the named one is missing.
+  const TCharFormat& Font() const { return font_; }
+  void SetFont(const TCharFormat& font);
 
   bool ReadOnly() const;
   void SetReadOnly(bool value);
@@ -41,6 +47,7 @@ class TMemo : public TControl {
   void SyncWidget() const;
   QPlainTextEdit* edit_;
   TStringList lines_;
+  TCharFormat font_;
   std::vector<std::string> shown_;
   bool mirroring_ = false;
   // The lines changed while the widget was out of sight.

@@ -363,11 +363,15 @@ void TRichEdit::InsertLines(int line, const std::string& text, const TCharFormat
     c.setPosition(block.position());
   }
   const QTextCharFormat q = ToQt(format ? *format : InsertFormatAt(c.position()));
-  for (const std::string& piece : Pieces(text)) {
-    c.setBlockCharFormat(q);
-    c.insertText(ToQString(piece), q);
-    c.insertBlock(QTextBlockFormat(), q);
-  }
+  // One insert of all the lines: the document splits it into its blocks
+  // far faster than a block at a time (a 100,000-line report).
+  c.setBlockCharFormat(q);
+  if (!c.blockFormat().isEmpty()) c.setBlockFormat(QTextBlockFormat());
+  QString all = ToQString(text);
+  all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  all += QLatin1Char('\n');
+  c.insertText(all, q);
   // The line pushed down keeps its own format.
   if (!atEnd) c.setBlockCharFormat(keptBlockFormat);
   c.endEditBlock();

@@ -20,10 +20,11 @@ bool TQXWin::SaveCompileBat(const std::string& Folder, const std::string& FileNa
 void TQXWin::SaveMidCompileBat(const std::string& Folder, const std::string& FileName, int Stage) {
   TempList->Items().Assign(
       OneToolBatLines(GetMapNameNoExt(), HLpath->Text(), BuildToolCommandLine(Stage, false)));
-  SaveListBoxToFile(TempList->Items(), BatFilePath(Folder, FileName), false);
+  // Rewritten at every stage: replaced whole, never waited on to reach the disk.
+  SaveTransientListToFile(TempList->Items(), BatFilePath(Folder, FileName));
   TempList->Items().Assign(
       MidCompileBatLines(*BatTemplateList, Stage, GetMapNameNoExt(), HLpath->Text()));
-  SaveListBoxToFile(TempList->Items(), BatFilePath(Folder, "qx_midcompile.bat"), false);
+  SaveTransientListToFile(TempList->Items(), BatFilePath(Folder, "qx_midcompile.bat"));
 }
 
 bool TQXWin::CheckBatTemplateOrder(TListBox* List, bool Reset) {

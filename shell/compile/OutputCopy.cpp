@@ -25,6 +25,8 @@ void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText) {
     const std::string dest = target + base + ext;
     AddTextMessage("Копирование \""_cp + source + "\" в \""_cp + TargetText + "\"", false);
     if (!FileExists(source)) {
+      // This run did not make it: an old one there would pass for its.
+      DeleteFile(dest);
       AddErrorMessage("Файл не найден! Копирование прервано!"_cp, true);
       continue;
     }

@@ -12,5 +12,6 @@ std::string MapBaseOf(const std::string& MapPath);
 // TargetText (a backslash added when missing), with a line for each; nothing
 // when both folders are one (letter case and a missing backslash aside).
 // A target is replaced whole, and only by a source that exists and is
-// another file, so a failed copy leaves the old target as it was.
+// another file, so a failed copy leaves the old target as it was; a target
+// whose source this run did not make is removed.
 void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText);

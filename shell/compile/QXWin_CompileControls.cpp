@@ -50,3 +50,11 @@ void TQXWin::CompileAborted() {
   AddTextMessage("Длительность компиляции: "_cp + CompileTimeText, false);
   if (MessageWin) MessageWin->Repaint();
 }
+
+bool TQXWin::CompileAgentLost() {
+  if (!CompileRunning) return false;
+  AddErrorMessage("Агент завершил работу во время компиляции!"_cp, false);
+  // Unlocks with the agent's controls showing whether one runs now.
+  CompileAborted();
+  return true;
+}

@@ -5,6 +5,7 @@
 #include "common/qx_MesWin.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
+#include "common/qx_StageFailure.h"
 #include "common/qx_defines.h"
 #include "common/qx_sounds.h"
 #include "common/qx_stages.h"
@@ -23,6 +24,23 @@ constexpr int kAfterPowerOff = 3;
 constexpr int kShowRestore = 9;
 
 bool IsStage(int Stage) { return Stage >= STAGE_CSG && Stage <= STAGE_RAD; }
+
+std::string StageFailureText(const TStageFailure& failure) {
+  const std::string head = "Компилятор "_cp + CompilerNames[failure.Stage];
+  if (failure.Signal != 0)
+    return head + " завершился аварийно (сигнал "_cp + std::to_string(failure.Signal) + ")";
+  return head + " завершился с ошибкой (код "_cp + std::to_string(failure.ExitCode) + ")";
+}
+
+// The run's end goes on without the log: the program folder may be full or
+// read-only.
+void SaveMessageLog() {
+  try {
+    MessageWin->SaveMessages(ProgramDir + "qx_messages.log");
+  } catch (const std::exception&) {
+    ErrorBox("Не удалось сохранить журнал сообщений \"qx_messages.log\"!"_cp);
+  }
+}
 
 }  // namespace
 
@@ -57,12 +75,26 @@ void TQXWin::CompileStageEnded(int Stage) {
   CompileRunEnded();
 }
 
-void TQXWin::CompileRunEnded() {
+void TQXWin::CompileStageFailed(std::int64_t Argument) {
+  const TStageFailure failure = DecodeStageFailure(Argument);
+  if (!CompileRunning || !IsStage(failure.Stage)) return;
+  CompilerTimer->Stop();
+  MarkRunningToolButton(254);
+  ViewLogFileClick(nullptr);
+  AddErrorMessage(StageFailureText(failure), true);
+  AddTextMessage("Длительность компиляции "_cp + CompilerNames[failure.Stage] + ":" + ProcessTimeText, false);
+  CompileRunEnded(true);
+}
+
+void TQXWin::CompileRunEnded(bool Failed) {
   CompileRunning = false;
   StopCompileTimer();
   EnableControls(true);
   RestoreToolPagesEnabled();
-  AddTextMessage("Процесс компиляции завершен!"_cp, false);
+  if (Failed)
+    AddErrorMessage("Процесс компиляции завершен с ошибкой!"_cp, false);
+  else
+    AddTextMessage("Процесс компиляции завершен!"_cp, false);
   const std::string mapPath = FMAPpath->Text();
   // The current map's report, whatever the LOG page last showed.
   TStringList errors;
@@ -84,14 +116,22 @@ void TQXWin::CompileRunEnded() {
   if (MessageWin) {
     if (MessageWin->LOGAutoShow->Checked()) MessageWin->AddLogButtonClick(nullptr);
     if (MessageWin->ERRAutoShow->Checked()) MessageWin->AddErrButtonClick(nullptr);
-    MessageWin->SaveMessages(ProgramDir + "qx_messages.log");
+    SaveMessageLog();
   }
-  CopyMapOutputs(mapPath, FBSPpath->Text());
+  // A failed run's outputs are broken: the good ones there stay.
+  if (!Failed) CopyMapOutputs(mapPath, FBSPpath->Text());
   PlayEventSound("SOUND2");
-  if (OptionOn(ConfirmOptions, ConfirmOption::NotifyCompileEnd))
-    AskBox("Компиляция карты завершена!"_cp, ShellCaption + "1.0.0.1", MB_OK | MB_ICONINFORMATION);
+  if (OptionOn(ConfirmOptions, ConfirmOption::NotifyCompileEnd)) {
+    if (Failed)
+      AskBox("Компиляция карты завершилась с ошибкой!"_cp, ShellCaption + "1.0.0.1",
+             MB_OK | MB_ICONERROR);
+    else
+      AskBox("Компиляция карты завершена!"_cp, ShellCaption + "1.0.0.1",
+             MB_OK | MB_ICONINFORMATION);
+  }
   switch (AfterCompile->ItemIndex()) {
     case kAfterLaunchMap: {
+      if (Failed) break;  // there is no new map to play
       const std::string params =
           ReplaceText(HLparams->Text(), "%mapfile%", MapBaseOf(mapPath), false);
       AddTextMessage("Запуск Half-life: "_cp + HLEXEpath->Text() + " " + params, false);

@@ -23,6 +23,13 @@
 void TQXWin::CompileButtonClick(TComponent*) { StartCompile(true); }
 
 void TQXWin::StartCompile(bool Ask) {
+  // The agent's button and the tray reach here whatever the controls show.
+  if (CompileRunning) {
+    AddWarningMessage("Компиляция уже выполняется: повторный запуск отклонён."_cp, false);
+    return;
+  }
+  // Until the agent's handle is known a start would reach no one.
+  if (AgentWnd == 0) return;
   SetStartTimeCompile->SetChecked(false);
   const int showMode = OptionOn(ConfirmOptions, ConfirmOption::ShowToolConsoles) ? 6 : 0;
   if (OptionOn(ConfirmOptions, ConfirmOption::AskOnCompileStart) && Ask &&
@@ -93,6 +100,6 @@ bool TQXWin::WriteCompileTmp(const std::string& Folder, const std::string& FileN
   for (int stage = 1; stage <= 5; ++stage)
     if (UseBoxes[stage]->Checked()) stageLines[stage] = BuildToolCommandLine(stage, true);
   TempList->Items().Assign(CompilePlanLines(header, stageLines, prepared));
-  return SaveListBoxToFile(TempList->Items(),
-                           Folder + (FileName.empty() ? "qx_compile.tmp" : FileName), false);
+  // Rewritten at every stage: replaced whole, never waited on to reach the disk.
+  return SaveTransientListToFile(TempList->Items(), Folder + (FileName.empty() ? "qx_compile.tmp" : FileName));
 }

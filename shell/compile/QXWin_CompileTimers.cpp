@@ -2,6 +2,8 @@
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
 #include "platform/text/CpLiteral.h"
+#include "common/qx_messages.h"
+#include "shell/AgentLink.h"
 #include "shell/QXWin.h"
 #include "shell/compile/CompileTimeText.h"
 
@@ -48,6 +50,11 @@ void TQXWin::CompileTimerTimer(TComponent*) {
     MessageWin->StatusBar->Panels(kMesWinRunPanel)
         .SetText(" Таймер:"_cp + TimerTimeText(CompileSeconds, CompileTimer->Elapsed()));
   CompileTimeText = StatusBar->Panels(kMainTimerPanel).Text();
+  // An agent killed mid-run says nothing: its window is simply gone.
+  if (CompileRunning && FindAgentWindow() != AgentWnd) {
+    AgentPresent = false;
+    CompileAgentLost();
+  }
 }
 
 void TQXWin::CompilerTimerTimer(TComponent*) {

@@ -1,6 +1,7 @@
 // The agent's codes as the controls show them.
 #include "ShellFixture.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
 #include "platform/text/CpLiteral.h"
 #include "support/SoundRecorder.h"
@@ -11,6 +12,18 @@ void Code(TQXWin* win, int code) {
   TMessage message{WM_USER, code, 0, 0};
   win->WMUser(message);
 }
+
+// A window of the agent's class that answers every message with 0.
+struct TAgentWindow {
+  TAgentWindow()
+      : Handle(RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
+                                      [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; })) {}
+  ~TAgentWindow() {
+    UnregisterWindowEndpoint(Handle);
+    AgentWnd = 0;
+  }
+  HWND Handle;
+};
 
 bool CompileControlsOn(TQXWin* win) {
   return win->CompileButton->Enabled() && win->RunCompile->Enabled() && win->ShowAgentButton->Enabled() &&
@@ -46,6 +59,8 @@ TEST_F(ShellTest, ReadyAndGoneSwitchTheCompileControlsWithTheirSounds) {
   win->Ini->Items().SetValue("SOUND4", ProgramDir + "on.wav");
   win->Ini->Items().SetValue("SOUND5", ProgramDir + "off.wav");
   TSoundRecorder sounds;
+  const TAgentWindow agent;
+  AgentWnd = agent.Handle;
   EXPECT_FALSE(win->CompileButton->Enabled());
   Code(win, QXM_AGENTREADY);
   EXPECT_TRUE(CompileControlsOn(win));
@@ -64,6 +79,24 @@ TEST_F(ShellTest, ReadyAndGoneSwitchTheCompileControlsWithTheirSounds) {
   ASSERT_EQ(sounds.Played.size(), 2u);
   EXPECT_EQ(sounds.Played[0], ProgramDir + "on.wav");
   EXPECT_EQ(sounds.Played[1], ProgramDir + "off.wav");
+}
+
+// A starting agent says it is ready (1) before the shell holds its window
+// (3): Compile comes on only with the window, and the sound plays once.
+TEST_F(ShellTest, CompileWaitsForTheAgentsWindow) {
+  WriteSettings(BuiltIn());
+  win->LoadSettings();
+  win->InitControlTables();
+  prog.Write("on.wav", TinyWaveFile());
+  win->Ini->Items().SetValue("SOUND4", ProgramDir + "on.wav");
+  TSoundRecorder sounds;
+  const TAgentWindow agent;
+  Code(win, QXM_AGENTREADY);
+  EXPECT_FALSE(AnyCompileControlOn(win));
+  Code(win, QXM_AGENTSTARTED);
+  EXPECT_EQ(AgentWnd, agent.Handle);
+  EXPECT_TRUE(CompileControlsOn(win));
+  EXPECT_EQ(sounds.Played, (std::vector<std::string>{ProgramDir + "on.wav"}));
 }
 
 TEST_F(ShellTest, AgentHideAndShowKeepButtonAndMenuInStep) {

@@ -6,6 +6,7 @@
 
 #include "CompileProgressFixture.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_StageFailure.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
@@ -164,6 +165,47 @@ TEST_F(CompileProgressTest, TheEndBoxAndTheAfterCompileActions) {
     EXPECT_EQ(starts.size(), c.Starts);
     EXPECT_EQ(powerOffs, c.PowerOffs);
     if (c.Line) EXPECT_EQ(env.Messages.Lines.back().Text.rfind(Utf8ToCp1251(c.Line), 0), 0u);
+  }
+}
+
+// A stage's tool failed: the run ends there, says so in its lines and its
+// box, copies nothing and starts no game; power-off still comes.
+TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrGame) {
+  ConfirmOptions = "01";
+  win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
+  struct TCase {
+    int Action;
+    std::int64_t Argument;
+    const char* Said;
+    std::size_t Starts;
+    int PowerOffs;
+  };
+  const TCase cases[] = {{1, StageFailureArgument(STAGE_BSP, 134, 0), "Компилятор BSP завершился с ошибкой (код 134)", 0, 0},
+                         {3, StageFailureArgument(STAGE_RAD, 0, 11), "Компилятор RAD завершился аварийно (сигнал 11)", 0, 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Said);
+    starts.clear();
+    powerOffs = 0;
+    env.Dialogs.Reset();
+    prog.Write("out/de_x.bsp", "good\r\n");
+    win->AfterCompile->SetItemIndex(c.Action);
+    Start();
+    WriteOutputs({".log", ".err", ".bsp", ".prt"});
+    env.Dialogs.Answer(IDOK);
+    Send(QXM_STAGEFAILED, static_cast<int>(c.Argument));
+    EXPECT_FALSE(win->CompileRunning);
+    EXPECT_TRUE(win->CompileButton->Enabled());
+    ASSERT_FALSE(env.Messages.Lines.empty());
+    EXPECT_EQ(env.Messages.Lines[0].Text, Utf8ToCp1251(c.Said));
+    EXPECT_EQ(env.Messages.Lines[0].Kind, MSG_ERROR);
+    EXPECT_TRUE(HasLine("Процесс компиляции завершен с ошибкой!"_cp));
+    EXPECT_FALSE(HasLine("Процесс компиляции завершен!"_cp));
+    for (const auto& line : env.Messages.Lines) EXPECT_EQ(line.Text.rfind("Копирование"_cp, 0), std::string::npos);
+    ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Компиляция карты завершилась с ошибкой!"_cp);
+    EXPECT_EQ(prog.Read("out/de_x.bsp"), "good\r\n");
+    EXPECT_EQ(starts.size(), c.Starts);
+    EXPECT_EQ(powerOffs, c.PowerOffs);
   }
 }
 

@@ -233,7 +233,10 @@ TEST_F(CompileStartRunTest, AMapPathWithoutExtensionNamesTheMapFile) {
   ASSERT_TRUE(PlanWritten());
   EXPECT_NE(prog.Read("qx_compile.tmp").find("CSG=hlcsg.exe \"" + ProgramDir + "de_x\"\r\n"),
             std::string::npos);
-  win->EnableControls(true);
+  // Ended, so the next start is not a second start during a run.
+  TMessage abort{WM_USER, QXM_ABORTCOMPILE, 0, 0};
+  win->WMUser(abort);
+  env.Messages.Lines.clear();
   // The ".map" file is what is missing, not the name as typed.
   std::filesystem::remove(prog.Path() / "qx_compile.tmp");
   std::filesystem::rename(prog.Path() / "de_x.map", prog.Path() / "de_x");
@@ -329,7 +332,31 @@ TEST_F(CompileStartRunTest, AStartWritesThePlanLocksTheControlsAndTellsTheAgentT
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].first, QXM_STARTCOMPILE);
     EXPECT_EQ(received[0].second, c.ShowMode);
+    // Ended, so the next case's start is not a second start during a run.
+    TMessage abort{WM_USER, QXM_ABORTCOMPILE, 0, 0};
+    win->WMUser(abort);
   }
+}
+
+TEST_F(CompileStartRunTest, ASecondStartDuringARunIsRefusedWithALine) {
+  StartAgent();
+  ConfirmOptions = "100000";
+  env.Dialogs.Answer(IDYES);
+  win->StartCompile(true);
+  ASSERT_TRUE(win->CompileRunning);
+  const std::string plan = prog.Read("qx_compile.tmp");
+  env.Messages.Lines.clear();
+  Application->ProcessMessages();
+  received.clear();
+  // No question, no new plan, nothing to the agent.
+  win->StartCompile(true);
+  ASSERT_EQ(env.Messages.Lines.size(), 1u);
+  EXPECT_EQ(env.Messages.Lines[0].Text, "Компиляция уже выполняется: повторный запуск отклонён."_cp);
+  EXPECT_EQ(env.Messages.Lines[0].Kind, MSG_WARNING);
+  EXPECT_EQ(prog.Read("qx_compile.tmp"), plan);
+  Application->ProcessMessages();
+  EXPECT_TRUE(received.empty());
+  EXPECT_TRUE(win->CompileRunning);
 }
 
 TEST_F(CompileStartRunTest, AStartNoAgentTakesEndsAsAbortedAndUnlocks) {

@@ -1,5 +1,6 @@
 // The real agent with qxmsg as the shell and faketool as the compile tools.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -217,6 +218,139 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TEndDuringTool>& info) {
       return std::string(info.param.Code[1] == '0' ? "Close" : "Quit");
     });
+
+// A stage's tool that fails ends the run there: the shell hears the stage and
+// the status (code 55), no later stage runs.
+struct TFailedTool {
+  const char* Name;
+  const char* Flags;
+  int Argument;  // stage | status << 8, a signal as 256 + its number
+};
+
+void PrintTo(const TFailedTool& c, std::ostream* out) { *out << c.Name; }
+
+class FailedToolTest : public AgentRunTest, public testing::WithParamInterface<TFailedTool> {};
+
+TEST_P(FailedToolTest, EndsTheRunAtItsStage) {
+  const TFailedTool& c = GetParam();
+  StartBoth();
+  WritePlan({{"CSG=hlcsg.exe --map-outputs \"" + map + "\""},
+             {"BSP=hlbsp.exe " + std::string(c.Flags) + " --map-outputs \"" + map + "\""},
+             Block("VIS", {"util.exe before-vis"}), {"RAD=hlrad.exe \"" + map + "\""}});
+  PostStart();
+  ASSERT_TRUE(WaitShellLine("send 102 0", 2));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 53 1", "send 54 1", "send 53 2",
+                               "send 55 " + std::to_string(c.Argument), "send 102 0"}));
+  Lines programs;
+  for (const auto& call : ToolCalls()) programs.push_back(ProgramOf(call));
+  EXPECT_EQ(programs, (Lines{"hlcsg", "hlbsp"}));
+  EXPECT_EQ(agent->Cwd(), prog.string());
+  // Back at rest: the next start runs.
+  WaitRunOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FailedToolTest,
+                         testing::Values(TFailedTool{"Status134", "--exit 134", 2 | 134 << 8},
+                                         TFailedTool{"Status1", "--exit 1", 2 | 1 << 8},
+                                         TFailedTool{"Killed", "--raise 9", 2 | (256 + 9) << 8},
+                                         TFailedTool{"Segfault", "--raise 11", 2 | (256 + 11) << 8}),
+                         [](const testing::TestParamInfo<TFailedTool>& info) { return info.param.Name; });
+
+// However the agent ends in the middle of a stage, the tool and what it
+// started end with it; a termination signal is a normal close.
+struct TAgentEnd {
+  const char* Name;
+  int Signal;
+  bool Normal;  // 0 posted, exit code 0
+};
+
+void PrintTo(const TAgentEnd& c, std::ostream* out) { *out << c.Name; }
+
+class AgentEndsMidStageTest : public AgentRunTest, public testing::WithParamInterface<TAgentEnd> {};
+
+TEST_P(AgentEndsMidStageTest, LeavesNoProcessOfTheRun) {
+  const TAgentEnd& c = GetParam();
+  StartBoth();
+  WritePlan({{"CSG=hlcsg.exe --spawn-child --wait-for \"" + Win(root / "never") + "\""}, {"BSP=hlbsp.exe"}});
+  PostStart();
+  // The tool and its child run.
+  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(tools).size() == 2; }));
+  agent->Signal(c.Signal);
+  ASSERT_TRUE(agent->WaitEnded());
+  EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(tools).empty(); })) << "a process of the run outlived the agent";
+  Lines told{"send 102 0", "send 53 1"};
+  if (c.Normal) {
+    EXPECT_EQ(agent->ExitCode(), 0);
+    ASSERT_TRUE(WaitShellLine("post 0 0"));
+    told.push_back("post 0 0");
+  }
+  EXPECT_EQ(RunLines(), told);
+  Lines programs;
+  for (const auto& call : ToolCalls()) programs.push_back(ProgramOf(call));
+  EXPECT_EQ(programs, (Lines{"hlcsg"}));
+  // The single-instance lock went with it: a new agent starts and stays.
+  auto again = StartAgent("again");
+  ASSERT_TRUE(WaitAgentTitled());
+  EXPECT_FALSE(again->Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AgentEndsMidStageTest,
+                         testing::Values(TAgentEnd{"Term", SIGTERM, true}, TAgentEnd{"Int", SIGINT, true},
+                                         TAgentEnd{"Hup", SIGHUP, true}, TAgentEnd{"Kill", SIGKILL, false}),
+                         [](const testing::TestParamInfo<TAgentEnd>& info) { return info.param.Name; });
+
+TEST_F(AgentRunTest, TerminationWhileIdleIsANormalClose) {
+  StartBoth();
+  agent->Signal(SIGTERM);
+  ASSERT_TRUE(agent->WaitEnded());
+  EXPECT_EQ(agent->ExitCode(), 0);
+  EXPECT_TRUE(WaitShellLine("post 0 0"));
+}
+
+// The exchange files are read only as regular files of bounded size: a pipe
+// or a device in their place gets the file's box at once.
+struct TOddExchangeFile {
+  const char* Name;
+  bool Plan;  // else the preset list
+  bool Fifo;  // else a link to /dev/zero
+};
+
+void PrintTo(const TOddExchangeFile& c, std::ostream* out) { *out << c.Name; }
+
+class OddExchangeFileTest : public AgentRunTest, public testing::WithParamInterface<TOddExchangeFile> {};
+
+TEST_P(OddExchangeFileTest, GetsTheFilesBox) {
+  const TOddExchangeFile& c = GetParam();
+  WriteLines(root / "dialogs", {"box ok"});
+  StartBoth();
+  const fs::path file = prog / (c.Plan ? "qx_compile.tmp" : "qx_presets.tmp");
+  fs::remove(file);
+  if (c.Fifo)
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  else
+    fs::create_symlink("/dev/zero", file);
+  if (c.Plan) {
+    PostStart();
+    ASSERT_TRUE(WaitShellLine("send 10 0"));
+    WaitRunOver();
+    EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tОшибка при загрузке файла \"" + Win(file) + "\"\t16\t1"}));
+    EXPECT_FALSE(agent->Ended());
+  } else {
+    int code = -1;
+    ASSERT_TRUE(Qxmsg({"send", "TQXAgentWin", "50", "0"}, &code));
+    ASSERT_TRUE(agent->WaitEnded());
+    EXPECT_TRUE(WaitShellLine("post 0 0"));
+    EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tКритическая ошибка при загрузке файла \"" + Win(file) +
+                                  "\". Работа с программой будет прервана!\t16\t1"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OddExchangeFileTest,
+                         testing::Values(TOddExchangeFile{"PlanFifo", true, true},
+                                         TOddExchangeFile{"PlanZero", true, false},
+                                         TOddExchangeFile{"ListFifo", false, true},
+                                         TOddExchangeFile{"ListZero", false, false}),
+                         [](const testing::TestParamInfo<TOddExchangeFile>& info) { return info.param.Name; });
 
 TEST_F(AgentRunTest, SecondAgentEndsAtOnceAndSendsNothing) {
   StartBoth();

@@ -11,11 +11,17 @@
 //   --sleep MS        sleep MS milliseconds
 //   --exit CODE       end with CODE (default 0) once the rest is done
 //   --delete FILE     remove FILE (a missing one is no error)
+//   --raise SIGNAL    end by that signal (no core file) once the rest is done
+//   --spawn-child     leave a child behind that sleeps until it is killed
 //   --map-outputs     act as a compile tool on the map named by the last
 //                     argument (its path without extension): append a line
 //                     with the tool's name to MAP.log and write MAP.err,
 //                     MAP.prt and MAP.bsp, each holding that name (also
 //                     when the environment sets FAKETOOL_MAP_OUTPUTS)
+//
+// FAKETOOL_FLAGS_<name> (name: the program's file name, e.g. hlbsp) holds
+// blank-separated flags taken before the command line's own, so a test can
+// make one of several tools fail or wait where it does not write the lines.
 //
 // The record of one call, one item a line:
 //   call
@@ -25,6 +31,8 @@
 //   arg <argv[i]>          (one line per argument, argv[0] first)
 //   end
 #include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -88,6 +96,28 @@ void WriteMapOutputs(const std::string& map, const std::string& program) {
     std::ofstream(map + ext, std::ios::binary | std::ios::trunc) << tool << "\n";
 }
 
+std::string ProgramName(const std::string& program) {
+  const auto slash = program.find_last_of('/');
+  return slash == std::string::npos ? program : program.substr(slash + 1);
+}
+
+// The flags FAKETOOL_FLAGS_<name> gives, then the command line's own.
+std::vector<std::string> Flags(int argc, char** argv) {
+  std::vector<std::string> flags;
+  if (const char* env = std::getenv(("FAKETOOL_FLAGS_" + ProgramName(argv[0])).c_str())) {
+    std::istringstream words(env);
+    for (std::string word; words >> word;) flags.push_back(word);
+  }
+  flags.insert(flags.end(), argv + 1, argv + argc);
+  return flags;
+}
+
+void SpawnChild() {
+  if (fork() == 0) {
+    for (;;) pause();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,35 +128,48 @@ int main(int argc, char** argv) {
   // Recorded first, before any descriptor of our own is opened.
   if (!recordFile.empty()) Record(recordFile, argc, argv);
 
+  const std::vector<std::string> flags = Flags(argc, argv);
+  const std::size_t count = flags.size();
   int exitCode = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    const bool hasValue = i + 1 < argc;
+  int endSignal = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string flag = flags[i];
+    const bool hasValue = i + 1 < count;
     if (flag == "--record" && hasValue) {
       ++i;
+    } else if (flag == "--spawn-child") {
+      SpawnChild();
+    } else if (flag == "--raise" && hasValue) {
+      endSignal = std::atoi(flags[++i].c_str());
     } else if (flag == "--write" && hasValue) {
-      const std::string spec = argv[++i];
+      const std::string spec = flags[++i];
       const auto eq = spec.find('=');
       std::ofstream f(spec.substr(0, eq), std::ios::binary | std::ios::trunc);
       if (eq != std::string::npos) f << spec.substr(eq + 1);
     } else if (flag == "--print" && hasValue) {
-      const std::string text = argv[++i];
+      const std::string text = flags[++i];
       std::cout << text << std::endl;
       std::cerr << text << std::endl;
     } else if (flag == "--wait-for" && hasValue) {
-      const std::string file = argv[++i];
+      const std::string file = flags[++i];
       while (access(file.c_str(), F_OK) != 0) SleepMs(20);
     } else if (flag == "--sleep" && hasValue) {
-      SleepMs(std::atol(argv[++i]));
+      SleepMs(std::atol(flags[++i].c_str()));
     } else if (flag == "--exit" && hasValue) {
-      exitCode = std::atoi(argv[++i]);
+      exitCode = std::atoi(flags[++i].c_str());
     } else if (flag == "--delete" && hasValue) {
-      std::remove(argv[++i]);
+      std::remove(flags[++i].c_str());
     } else if (flag == "--map-outputs" && hasValue) {
       WriteMapOutputs(argv[argc - 1], argv[0]);
     }
   }
   // A tool started by a program whose command line the test does not write.
   if (std::getenv("FAKETOOL_MAP_OUTPUTS") && argc > 1) WriteMapOutputs(argv[argc - 1], argv[0]);
+  if (endSignal != 0) {
+    const struct rlimit noCore {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    signal(endSignal, SIG_DFL);
+    raise(endSignal);
+  }
   return exitCode;
 }
