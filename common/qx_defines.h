@@ -26,3 +26,6 @@ extern int WordCounter;
 
 // Option n (from 1) of an option string; a character beyond the end is off.
 bool OptionOn(const std::string& options, int n);
+// Option n is "0": the test of an option that is on by default, where a
+// character beyond the end is neither "0" nor "1" and counts as on.
+bool OptionOff(const std::string& options, int n);

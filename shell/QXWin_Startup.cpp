@@ -157,8 +157,11 @@ void TQXWin::StartupOnce() {
   StartupCompleted = true;
 
   CommandLineFile = ParamStr(1);
-  // A file named on the command line wins over the last configuration.
-  if (!CommandLineFile.empty()) {
+  // A file named on the command line wins over the last configuration,
+  // also when its name cannot be held: it is reported, nothing is opened.
+  if (!ParamInSystemForm(1)) {
+    AskBox(UnheldCommandLineFileText, "KVRT SHELL Professional", MB_OK | MB_ICONERROR);
+  } else if (!CommandLineFile.empty()) {
     OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile, false, true);
   } else if (OptionOn(GeneralOptions, 11) && !LastPreset.empty()) {
     OpenConfigFile(LastPreset, false, true);

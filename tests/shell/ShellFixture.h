@@ -27,6 +27,7 @@ class ShellTest : public testing::Test {
     ProgramDir = ToWindowsPath(prog.Native());
     ConfirmOptions.clear();
     GeneralOptions.clear();
+    ConfigModified = false;
     AgentWnd = 0;
     // A group to read whenever a test ticks the CSG wadconfig box.
     prog.Write("wad.cfg", "noname\r\n{\r\n}\r\n");
