@@ -95,7 +95,11 @@ void TQXWin::ToolPresetSAVEClick(int Tool) {
 
 void TQXWin::ToolPresetSelect(int Tool) {
   TComboBox* combo = ToolPresetBoxes[Tool];
+  const std::string caption = Caption();
   if (LoadPresetFile(PresetKindName(Tool), combo->Text(), ProgramDir + PresetKindFolder(Tool), "")) {
+    // A tool preset joins the configuration on screen, whose file stays
+    // the current one: the caption keeps naming the file Save writes.
+    SetCaption(caption);
     ToolPresetDelButtons[Tool]->SetEnabled(true);
     ToolPresetSaveButtons[Tool]->SetEnabled(true);
   } else {

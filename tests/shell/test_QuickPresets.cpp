@@ -215,6 +215,21 @@ TEST_F(QuickPresetTest, AfterAChosenFullPresetSaveWritesTheFileTheCaptionNames) 
   EXPECT_FALSE(ConfigModified);
   EXPECT_EQ(ReadPreset("other.qxp"), other);
   EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\changed.map\r\n"), std::string::npos);
+
+  // A tool preset chosen after it joins that configuration: the caption
+  // keeps naming the full preset's file, which Save goes on writing.
+  TComboBox* bsp = win->ToolPresetBoxes[2];
+  Type(bsp, "Fast");
+  TUserInput::Click(win->ToolPresetSaveButtons[2]);
+  const std::vector<std::string> reg = Register("BSP_PST");
+  ASSERT_EQ(reg.size(), 1u);
+  const std::string tool = ReadPreset("Presets/BSP/" + reg[0].substr(5));
+  TUserInput::Select(bsp, 0);
+  EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [" + file + "]");
+  win->FMAPpath->SetText("C:\\maps\\third.map");
+  TUserInput::Click(win->MMenuSave);
+  EXPECT_EQ(ReadPreset("Presets/BSP/" + reg[0].substr(5)), tool);
+  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\third.map\r\n"), std::string::npos);
   EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
