@@ -39,7 +39,9 @@
 
 namespace {
 
-std::string WadPath(int i) { return "\"C:\\Games\\Half-Life\\valve\\textures" + std::to_string(i) + ".wad\""; }
+std::string WadPath(int i) {
+  return "\"C:\\Games\\Half-Life\\valve\\textures" + std::to_string(i) + ".wad\"";
+}
 
 // N groups of two entries each, as the editor writes them.
 std::string MakeWadCfg(int groups) {
@@ -70,15 +72,17 @@ std::vector<double> Milliseconds(int rounds, F&& run) {
   for (int i = 0; i < rounds; ++i) {
     const auto start = std::chrono::steady_clock::now();
     run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::sort(times.begin(), times.end());
   return times;
 }
 
 void Report(const std::string& what, const std::vector<double>& times) {
-  std::printf("%-46s median %10.3f ms   fastest %10.3f ms   (%zu runs)\n", what.c_str(), times[times.size() / 2],
-              times.front(), times.size());
+  std::printf("%-46s median %10.3f ms   fastest %10.3f ms   (%zu runs)\n", what.c_str(),
+              times[times.size() / 2], times.front(), times.size());
 }
 
 }  // namespace
@@ -118,7 +122,8 @@ int main(int argc, char** argv) {
   win->Show();
   QApplication::processEvents();
   // The editor reads wad.cfg from the program folder.
-  if (auto* option = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadcfgfile"))) option->SetChecked(false);
+  if (auto* option = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadcfgfile")))
+    option->SetChecked(false);
   auto* groups = dynamic_cast<TComboBox*>(win->FindComponent("CSGwadconfigpreset"));
   auto* include = dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
 

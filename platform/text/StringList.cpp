@@ -27,7 +27,8 @@ void TStringList::Replace(std::vector<std::string> lines) {
   const std::size_t limit = std::min(oldCount, newCount);
   std::size_t prefix = 0, suffix = 0;
   while (prefix < limit && lines_[prefix] == lines[prefix]) ++prefix;
-  while (suffix < limit - prefix && lines_[oldCount - 1 - suffix] == lines[newCount - 1 - suffix]) ++suffix;
+  while (suffix < limit - prefix && lines_[oldCount - 1 - suffix] == lines[newCount - 1 - suffix])
+    ++suffix;
   lines_ = std::move(lines);
   Changed(static_cast<int>(prefix), static_cast<int>(oldCount - prefix - suffix),
           static_cast<int>(newCount - prefix - suffix));
@@ -88,7 +89,8 @@ void TStringList::AddLines(const TStringList& src, int index, int count) {
   src.CheckIndex(index + count - 1);
   const int at = Count();
   // A copy first: src may be this list.
-  const std::vector<std::string> lines(src.lines_.begin() + index, src.lines_.begin() + index + count);
+  const std::vector<std::string> lines(src.lines_.begin() + index,
+                                       src.lines_.begin() + index + count);
   lines_.insert(lines_.end(), lines.begin(), lines.end());
   Changed(at, 0, count);
 }

@@ -51,7 +51,9 @@ class TQtComboBox : public QComboBox {
   }
 };
 
-bool SortsBefore(const std::string& a, const std::string& b) { return AnsiUpperCase(a) < AnsiUpperCase(b); }
+bool SortsBefore(const std::string& a, const std::string& b) {
+  return AnsiUpperCase(a) < AnsiUpperCase(b);
+}
 
 // Where a stable sort puts the line at index among lines sorted but for it.
 int SortedPlace(const TStringList& items, int index) {
@@ -157,7 +159,8 @@ int TComboBox::SortWhole(int chosen) {
   sorting_ = true;
   items_.Assign(ordered);
   sorting_ = false;
-  if (chosen >= 0) chosen = static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+  if (chosen >= 0)
+    chosen = static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
   return chosen;
 }
 

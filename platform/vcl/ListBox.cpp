@@ -1,12 +1,11 @@
 #include "platform/vcl/ListBox.h"
 
-#include <functional>
-
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <functional>
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/ListMirror.h"
@@ -128,8 +127,8 @@ void TListBox::MoveCurrent(int index) {
   itemIndex_ = index;
   codeSelects_ = true;
   const QSignalBlocker block(list_);
-  list_->selectionModel()->setCurrentIndex(index >= 0 ? list_->model()->index(index, 0) : QModelIndex(),
-                                           QItemSelectionModel::NoUpdate);
+  list_->selectionModel()->setCurrentIndex(
+      index >= 0 ? list_->model()->index(index, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
   codeSelects_ = false;
 }
 

@@ -173,8 +173,9 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   if (tool == STAGE_CSG) CSGwadconfigpresetSelect(nullptr);
 }
 
-bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
-                            const std::string& FileName, bool ResetGeneral) {
+bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
+                            const std::string& Folder, const std::string& FileName,
+                            bool ResetGeneral) {
   PresetLoadRenewed = false;
   PresetIsBat = EndsWithBat(FileName);
   const bool registered = FileName.empty();

@@ -158,10 +158,15 @@ TEST_F(ValTypesProc, StrToFloatCheckedReportsWithTheDefaultInGeneralForm) {
     Extended def;
     const char* shown;
   } cases[] = {
-      {"1.5", 0.5L, "0,5"}, {"abc", 2.0L, "2"},   {"1,5,5", -1.25L, "-1,25"},
-      {" ", 1e20L, "1E20"}, {"1e", 1e-7L, "1E-7"}, {"1E6000", 0.0L, "0"},
+      {"1.5", 0.5L, "0,5"},
+      {"abc", 2.0L, "2"},
+      {"1,5,5", -1.25L, "-1,25"},
+      {" ", 1e20L, "1E20"},
+      {"1e", 1e-7L, "1E-7"},
+      {"1E6000", 0.0L, "0"},
       // Beyond what the controls hold.
-      {"1e400", 3.0L, "3"}, {"-1e309", 3.0L, "3"},
+      {"1e400", 3.0L, "3"},
+      {"-1e309", 3.0L, "3"},
   };
   for (const auto& c : cases) {
     Lines().clear();

@@ -2,8 +2,8 @@
 // and loaded back equal, the format errors with their boxes and lines, a
 // broken registered preset dropped on the user's word, what a tool preset
 // leaves alone, and what a failed load leaves as it was.
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "PresetFixture.h"
@@ -345,7 +345,8 @@ TEST_F(PresetLoadTest, AFullPresetWithoutAnyToolBlockIsAFormatErrorThatChangesNo
   const std::pair<const char*, std::string> cases[] = {
       {"cut after its header", header},
       {"cut after its general block", general},
-      {"garbage after its header", header + "\x01\x02 garbage\r\n[WADS]\r\n\"C:\\x.wad\"\r\n[END_WADS]\r\n"},
+      {"garbage after its header",
+       header + "\x01\x02 garbage\r\n[WADS]\r\n\"C:\\x.wad\"\r\n[END_WADS]\r\n"},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
@@ -353,9 +354,11 @@ TEST_F(PresetLoadTest, AFullPresetWithoutAnyToolBlockIsAFormatErrorThatChangesNo
     env.Messages.Lines.clear();
     env.Dialogs.Answer(IDOK);
     EXPECT_FALSE(Load("cut.qxp"));
-    EXPECT_EQ(env.Dialogs.Shown().back().Text, "Неверный формат файла \""_cp + Path("cut.qxp") + "\"");
+    EXPECT_EQ(env.Dialogs.Shown().back().Text,
+              "Неверный формат файла \""_cp + Path("cut.qxp") + "\"");
     ASSERT_NE(ErrorLine(), nullptr);
-    EXPECT_EQ(ErrorLine()->Text, "(Загрузка файла \""_cp + Path("cut.qxp") + "\") Ошибка формата qxp!"_cp);
+    EXPECT_EQ(ErrorLine()->Text,
+              "(Загрузка файла \""_cp + Path("cut.qxp") + "\") Ошибка формата qxp!"_cp);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(Wads()->Items().Lines(), (std::vector<std::string>{"\"C:\\wads\\kept.wad\""}));
     EXPECT_EQ(batWin->BatList->Items().Lines(), tmpl);
@@ -380,7 +383,10 @@ TEST_F(PresetLoadTest, NumbersOutOfRangeAreReportedAndTheLoadGoesOnWithTheDefaul
   struct Bad {
     std::string key, value;
   };
-  const Bad bad[] = {{"#SP", "2147483648"}, {"#CO", "99999999999"}, {"#NE", "1e400"}, {"AFTER COMPILE", "-2147483649"}};
+  const Bad bad[] = {{"#SP", "2147483648"},
+                     {"#CO", "99999999999"},
+                     {"#NE", "1e400"},
+                     {"AFTER COMPILE", "-2147483649"}};
   const std::size_t csg = text.find("[CSG]");
   for (const Bad& b : bad) {
     const std::size_t line = text.find("\r\n" + b.key, b.key == "AFTER COMPILE" ? 0 : csg);
@@ -393,8 +399,9 @@ TEST_F(PresetLoadTest, NumbersOutOfRangeAreReportedAndTheLoadGoesOnWithTheDefaul
   ASSERT_TRUE(Load("bad.qxp"));
   for (const Bad& b : bad) {
     const std::string error = "Невозможно преобразование строки \""_cp + b.value + "\" в число!"_cp;
-    EXPECT_TRUE(std::any_of(env.Messages.Lines.begin(), env.Messages.Lines.end(),
-                            [&](const TRecordedMessage& line) { return line.Text.find(error) != std::string::npos; }))
+    EXPECT_TRUE(std::any_of(
+        env.Messages.Lines.begin(), env.Messages.Lines.end(),
+        [&](const TRecordedMessage& line) { return line.Text.find(error) != std::string::npos; }))
         << b.value;
   }
   // The default of each: the spin edit's and the combo's 0 (within their

@@ -143,16 +143,19 @@ TEST_F(QuickPresetTest, NamesInAnotherLetterCaseNameTheSamePresetCyrillicToo) {
       Type(combo, Cp1251ToUtf8(c.Again));
       TUserInput::Click(save);
       EXPECT_EQ(Register(PresetKindName(kind)), reg);
-      EXPECT_EQ(std::count(combo->Items().Lines().begin(), combo->Items().Lines().end(), c.First), 1);
+      EXPECT_EQ(std::count(combo->Items().Lines().begin(), combo->Items().Lines().end(), c.First),
+                1);
       EXPECT_EQ(win->GetPresetFileName(PresetKindName(kind), c.Again), file);
       if (kind == 0)
-        EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\again.map"), std::string::npos);
+        EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\again.map"),
+                  std::string::npos);
       EXPECT_TRUE(fs::is_regular_file(prog.Path() / "Presets" / folder / file));
     }
     // One file per registered name.
-    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(prog.Path() / "Presets" / folder),
-                                                     fs::directory_iterator())),
-              std::size(cases));
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::distance(
+            fs::directory_iterator(prog.Path() / "Presets" / folder), fs::directory_iterator())),
+        std::size(cases));
   }
   // Deleting by the other letter case takes the preset.
   Type(win->Preset, "ЁЛКА");
@@ -214,7 +217,8 @@ TEST_F(QuickPresetTest, AfterAChosenFullPresetSaveWritesTheFileTheCaptionNames) 
   TUserInput::Click(win->MMenuSave);
   EXPECT_FALSE(ConfigModified);
   EXPECT_EQ(ReadPreset("other.qxp"), other);
-  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\changed.map\r\n"), std::string::npos);
+  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\changed.map\r\n"),
+            std::string::npos);
 
   // A tool preset chosen after it joins that configuration: the caption
   // keeps naming the full preset's file, which Save goes on writing.
@@ -229,7 +233,8 @@ TEST_F(QuickPresetTest, AfterAChosenFullPresetSaveWritesTheFileTheCaptionNames) 
   win->FMAPpath->SetText("C:\\maps\\third.map");
   TUserInput::Click(win->MMenuSave);
   EXPECT_EQ(ReadPreset("Presets/BSP/" + reg[0].substr(5)), tool);
-  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\third.map\r\n"), std::string::npos);
+  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\third.map\r\n"),
+            std::string::npos);
   EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 

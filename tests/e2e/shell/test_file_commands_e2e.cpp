@@ -23,13 +23,16 @@ const std::string kQuestion = "Конфигурация компиляции н�
 
 std::size_t CountContaining(const std::vector<std::string>& lines, const std::string& text) {
   return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+      std::count_if(lines.begin(), lines.end(),
+                    [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 class FileCommandsE2eTest : public ShellE2eTest {
  protected:
   std::string Settings() const { return Cp1251ToUtf8(ReadWholeFile(prog / "kvrt shell.ini")); }
-  void SetSettings(const std::string& text) { WriteWholeFile(prog / "kvrt shell.ini", Utf8ToCp1251(text)); }
+  void SetSettings(const std::string& text) {
+    WriteWholeFile(prog / "kvrt shell.ini", Utf8ToCp1251(text));
+  }
   static void SetValue(std::string& ini, const std::string& key, const std::string& value) {
     const std::size_t at = ini.find("\r\n" + key + "=");
     ASSERT_NE(at, std::string::npos) << key;
@@ -65,7 +68,8 @@ class FileCommandsE2eTest : public ShellE2eTest {
   // always there, taken only once the step before it has run.
   void WaitAllSteps(const std::string& name) {
     const std::string last = "wait " + root.string();
-    EXPECT_TRUE(WaitForLine([&] { return ReadLines(root / (name + ".input.log")); }, last)) << Diagnostics();
+    EXPECT_TRUE(WaitForLine([&] { return ReadLines(root / (name + ".input.log")); }, last))
+        << Diagnostics();
   }
   void End(std::unique_ptr<TChild>& shell) {
     shell->Signal(SIGTERM);
@@ -83,21 +87,24 @@ TEST_F(FileCommandsE2eTest, ARefusedFileLeavesTheFileOnDiskTheCommandLinesAndThe
   WriteWholeFile(root / "garbage.qxp", "\x01\x02 no preset\r\n");
   const std::string shipped = ReadWholeFile(mine);
   WriteWholeFile(root / "header.qxp", shipped.substr(0, shipped.find("[GENERAL]")));
-  const std::vector<std::string> refused = {"missing.qxp", "garbage.qxp", "folder.qxp", "pipe.qxp", "header.qxp"};
+  const std::vector<std::string> refused = {"missing.qxp", "garbage.qxp", "folder.qxp", "pipe.qxp",
+                                            "header.qxp"};
 
   // A shared General option ticked (what a reset would clear); the command
   // lines saved as a batch file and the configuration as a preset; then the
   // same box clicked twice: unsaved, but as saved.
   std::vector<std::string> answers = {"save:2 " + (root / "before.bat").string(),
                                       "save:1 " + (root / "current.qxp").string()};
-  std::vector<std::string> steps = {"click QXWin.Estimate",  "click QXWin.SaveasButton", "click QXWin.SaveasButton",
-                                    "wait " + go.string(),   "click QXWin.Estimate",     "click QXWin.Estimate"};
+  std::vector<std::string> steps = {"click QXWin.Estimate",     "click QXWin.SaveasButton",
+                                    "click QXWin.SaveasButton", "wait " + go.string(),
+                                    "click QXWin.Estimate",     "click QXWin.Estimate"};
   for (const std::string& file : refused) {
     answers.insert(answers.end(), {"box no", "open " + (root / file).string(), "box ok"});
     steps.push_back("click QXWin.openButton");
   }
   answers.push_back("save:2 " + (root / "after.bat").string());
-  steps.insert(steps.end(), {"click QXWin.MMenuSave", "click QXWin.SaveasButton", "wait " + root.string()});
+  steps.insert(steps.end(),
+               {"click QXWin.MMenuSave", "click QXWin.SaveasButton", "wait " + root.string()});
   auto shell = StartShellWithArgs("shell", answers, {mine.string()}, steps);
 
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(root / "current.qxp"); })) << Diagnostics();
@@ -117,7 +124,9 @@ TEST_F(FileCommandsE2eTest, ARefusedFileLeavesTheFileOnDiskTheCommandLinesAndThe
   EXPECT_EQ(CountContaining(boxes, kQuestion), refused.size()) << Diagnostics();
   EXPECT_EQ(CountContaining(boxes, "не найден!"), 3u);
   EXPECT_EQ(CountContaining(boxes, "Неверный формат файла"), 2u);
-  EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const std::string& l) { return l.rfind('!', 0) == 0; }), 0);
+  EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                          [](const std::string& l) { return l.rfind('!', 0) == 0; }),
+            0);
   // The file saved last is the last one and on top of the recent files.
   const std::string ini = Settings();
   EXPECT_EQ(ValueOf(ini, "Hotfile-1"), WindowsForm(root / "after.bat"));
@@ -132,16 +141,18 @@ TEST_F(FileCommandsE2eTest, ARecentFileChosenWhileModifiedOpensAfterYesAndSaveAs
   const std::string bytesA = ReadWholeFile(a), bytesB = ReadWholeFile(b);
   // The command lines of each file, opened as such.
   {
-    auto shell = StartShellWithArgs("ref",
-                                    {"save:2 " + (root / "ref-a.bat").string(), "open " + b.string(),
-                                     "save:2 " + (root / "ref-b.bat").string()},
-                                    {a.string()},
-                                    {"click QXWin.SaveasButton", "click QXWin.openButton", "click QXWin.SaveasButton",
-                                     "wait " + root.string()});
+    auto shell =
+        StartShellWithArgs("ref",
+                           {"save:2 " + (root / "ref-a.bat").string(), "open " + b.string(),
+                            "save:2 " + (root / "ref-b.bat").string()},
+                           {a.string()},
+                           {"click QXWin.SaveasButton", "click QXWin.openButton",
+                            "click QXWin.SaveasButton", "wait " + root.string()});
     WaitAllSteps("ref");
     End(shell);
   }
-  const std::string refA = ReadWholeFile(root / "ref-a.bat"), refB = ReadWholeFile(root / "ref-b.bat");
+  const std::string refA = ReadWholeFile(root / "ref-a.bat"),
+                    refB = ReadWholeFile(root / "ref-b.bat");
   ASSERT_NE(refB.find("de_bee"), std::string::npos);
 
   struct Case {
@@ -158,12 +169,14 @@ TEST_F(FileCommandsE2eTest, ARecentFileChosenWhileModifiedOpensAfterYesAndSaveAs
     std::string ini = Settings();
     for (int n = 1; n <= 7; ++n)
       SetValue(ini, "Hotfile-" + std::to_string(n),
-               n <= static_cast<int>(c.recent.size()) ? WindowsForm(c.recent[static_cast<std::size_t>(n - 1)]) : "");
+               n <= static_cast<int>(c.recent.size())
+                   ? WindowsForm(c.recent[static_cast<std::size_t>(n - 1)])
+                   : "");
     SetSettings(ini);
     const fs::path saved = root / (name + ".qxp"), after = root / (name + ".bat");
     auto shell = StartShell(name, {"box yes", "save " + saved.string(), "save:2 " + after.string()},
-                            {"click QXWin.Estimate", "click QXWin." + c.item, "click QXWin.SaveasButton",
-                             "wait " + root.string()});
+                            {"click QXWin.Estimate", "click QXWin." + c.item,
+                             "click QXWin.SaveasButton", "wait " + root.string()});
     WaitAllSteps(name);
     End(shell);
 
@@ -200,9 +213,11 @@ TEST_F(FileCommandsE2eTest, ACommandLineNameOutsideTheCodePageIsReportedAndNothi
 
   const std::vector<std::string> boxes = Boxes("shell");
   ASSERT_EQ(boxes.size(), 1u) << Diagnostics();
-  EXPECT_NE(boxes[0].find("Имя файла, указанного в командной строке, содержит символы вне кодовой страницы 1251. "
-                          "Файл не может быть открыт!"),
-            std::string::npos)
+  EXPECT_NE(
+      boxes[0].find(
+          "Имя файла, указанного в командной строке, содержит символы вне кодовой страницы 1251. "
+          "Файл не может быть открыт!"),
+      std::string::npos)
       << boxes[0];
   ini = Settings();
   EXPECT_EQ(ValueOf(ini, "Hotfile-1"), "");

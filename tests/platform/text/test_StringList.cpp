@@ -234,12 +234,26 @@ TEST(StringListChange, EveryChangeNamesTheStretchItReplaced) {
       {"delete", [](TStringList& l) { l.Delete(0); }, {0, 1, 0}, {"b", "c", "d"}},
       {"clear", [](TStringList& l) { l.Clear(); }, {0, 4, 0}, {}},
       {"delete lines", [](TStringList& l) { l.DeleteLines(1, 2); }, {1, 2, 0}, {"a", "d"}},
-      {"add lines", [&](TStringList& l) { l.AddLines(other, 1, 2); }, {4, 0, 2}, {"a", "b", "c", "d", "y", "z"}},
-      {"add own lines", [](TStringList& l) { l.AddLines(l, 0, 2); }, {4, 0, 2}, {"a", "b", "c", "d", "a", "b"}},
-      {"assign keeps the equal ends", [](TStringList& l) { l.Assign(TStringList{"a", "q", "r", "d"}); },
-       {1, 2, 2}, {"a", "q", "r", "d"}},
-      {"assign of the same lines", [](TStringList& l) { l.Assign(TStringList{"a", "b", "c", "d"}); },
-       {4, 0, 0}, {"a", "b", "c", "d"}},
+      {"add lines",
+       [&](TStringList& l) { l.AddLines(other, 1, 2); },
+       {4, 0, 2},
+       {"a", "b", "c", "d", "y", "z"}},
+      {"add own lines",
+       [](TStringList& l) { l.AddLines(l, 0, 2); },
+       {4, 0, 2},
+       {"a", "b", "c", "d", "a", "b"}},
+      {"assign keeps the equal ends",
+       [](TStringList& l) {
+         l.Assign(TStringList{"a", "q", "r", "d"});
+       },
+       {1, 2, 2},
+       {"a", "q", "r", "d"}},
+      {"assign of the same lines",
+       [](TStringList& l) {
+         l.Assign(TStringList{"a", "b", "c", "d"});
+       },
+       {4, 0, 0},
+       {"a", "b", "c", "d"}},
       {"set text", [](TStringList& l) { l.SetText("a\r\nb\r\n"); }, {2, 2, 0}, {"a", "b"}},
       {"set text of another", [](TStringList& l) { l.SetText("q"); }, {0, 4, 1}, {"q"}},
   };

@@ -225,8 +225,9 @@ TEST_F(ListsTest, TheWidgetShowsTheItemsAfterEveryKindOfChange) {
   TListBox multi(form);
   multi.SetMultiSelect(true);
   const std::vector<std::pair<TControl*, TStringList*>> controls = {
-      {&dropDown, &dropDown.Items()}, {&dropDownList, &dropDownList.Items()}, {&sorted, &sorted.Items()},
-      {&list, &list.Items()},         {&checks, &checks.Items()},             {&multi, &multi.Items()}};
+      {&dropDown, &dropDown.Items()}, {&dropDownList, &dropDownList.Items()},
+      {&sorted, &sorted.Items()},     {&list, &list.Items()},
+      {&checks, &checks.Items()},     {&multi, &multi.Items()}};
   for (std::size_t step = 0; step < edits.size(); ++step) {
     for (const auto& [control, items] : controls) {
       edits[step](*items);
@@ -261,16 +262,15 @@ TEST_F(ListsTest, SelectionsAndMarksMoveWithTheirItems) {
   };
   const std::vector<std::function<void(TStringList&)>> edits = {
       [](TStringList& l) { l.Insert(0, "x"); },
-      [](TStringList& l) { l.Delete(2); },           // "b" goes
-      [](TStringList& l) { l.Put(3, "D"); },         // "d" edited in place keeps its mark
+      [](TStringList& l) { l.Delete(2); },    // "b" goes
+      [](TStringList& l) { l.Put(3, "D"); },  // "d" edited in place keeps its mark
       [](TStringList& l) { l.Add("f"); },
       [](TStringList& l) {
         TStringList other{"x", "a", "c", "D", "g", "f"};
         l.Assign(other);  // "e" replaced by "g"
       },
   };
-  const std::vector<std::vector<std::string>> expected = {
-      {"b", "d"}, {"d"}, {"D"}, {"D"}, {"D"}};
+  const std::vector<std::vector<std::string>> expected = {{"b", "d"}, {"d"}, {"D"}, {"D"}, {"D"}};
   for (std::size_t step = 0; step < edits.size(); ++step) {
     edits[step](multi.Items());
     edits[step](checks.Items());
