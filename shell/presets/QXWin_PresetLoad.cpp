@@ -177,6 +177,9 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
                             const std::string& Folder, const std::string& FileName,
                             bool ResetGeneral) {
   PresetLoadRenewed = false;
+  // The kind of the current file, back when this one is refused: Save
+  // writes the current file in its own kind.
+  const bool wasBat = PresetIsBat;
   PresetIsBat = EndsWithBat(FileName);
   const bool registered = FileName.empty();
   const std::string file = registered ? GetPresetFileName(Kind, Name) : PresetFileNameOf(FileName);
@@ -189,6 +192,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
     const std::string text = "Файл "_cp + quotedPath + " не найден!"_cp;
     AskBox(text, kCaption, MB_OK | MB_ICONERROR);
     AddErrorMessage("(Загрузка файла \""_cp + file + "\") " + text, false);
+    PresetIsBat = wasBat;
     return false;
   }
 
@@ -200,6 +204,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
   auto fail = [&]() {
     SetCaption(oldCaption);
     StatusBar->Panels(1).SetText(oldPanel);
+    PresetIsBat = wasBat;
     return false;
   };
   auto formatError = [&](bool withLine, const std::string& line) {

@@ -366,6 +366,18 @@ TEST_F(FileCommandsTest, AFileThatFailsItsChecksLeavesTheScreenTheFlagAndTheFile
   TUserInput::Click(win->MMenuSave);
   EXPECT_EQ(ReadPreset("good.qxp"), goodBytes);
   EXPECT_FALSE(ConfigModified);
+
+  // A batch file as the current file stays one after a refused preset.
+  env.Dialogs.AnswerSave(ProgramDir + "run", 2);
+  ASSERT_TRUE(win->SaveConfigAs());
+  const std::string batch = ReadPreset("run.bat");
+  for (const char* file : {"gone.qxp", "signature.qxp"}) {
+    env.Dialogs.Answer(IDOK);
+    EXPECT_FALSE(win->OpenConfigFile(ProgramDir + file, false, true)) << file;
+    EXPECT_TRUE(PresetIsBat) << file;
+  }
+  TUserInput::Click(win->MMenuSave);
+  EXPECT_EQ(ReadPreset("run.bat"), batch);
 }
 
 TEST_F(FileCommandsTest, ARecentFileChosenWhileModifiedOpensItselfAfterYesAndSaveAs) {
