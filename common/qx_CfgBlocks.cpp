@@ -1,6 +1,7 @@
 #include "common/qx_CfgBlocks.h"
 
 #include "common/qx_SpecStr.h"
+#include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
 
 int ExtractCfgBlock(TStringList& dest, TStringList& src, const std::string& name,
@@ -8,22 +9,17 @@ int ExtractCfgBlock(TStringList& dest, TStringList& src, const std::string& name
   const int s = src.IndexOf("[" + name + "]");
   if (s == -1) return -1;
   const std::string endLine = "[END_" + name + "]";
-  int i = s;
-  if (!withMarkers) {
-    if (cut)
-      src.Delete(i);
-    else
-      ++i;
-  }
-  // Get raises the list-index error when the end line is missing.
-  while (!SameTextOem(src.Get(i), endLine)) {
-    dest.Add(src.Get(i));
-    if (cut)
-      src.Delete(i);
-    else
-      ++i;
-  }
-  if (withMarkers) dest.Add(endLine);
-  if (cut) src.Delete(i);
-  return i;
+  int end = s + 1;
+  while (end < src.Count() && !SameTextOem(src.Get(end), endLine)) ++end;
+  const bool ended = end < src.Count();
+  // The lines are copied and cut as one stretch each, so a long block
+  // costs its length once.
+  const int first = withMarkers ? s : s + 1;
+  dest.AddLines(src, first, end - first);
+  if (withMarkers && ended) dest.Add(endLine);
+  if (cut) src.DeleteLines(s, (ended ? end + 1 : end) - s);
+  // Without its end line the block ran to the end of the list, and the
+  // next line read is past it.
+  if (!ended) throw EListError::IndexOutOfBounds(cut ? s : end);
+  return cut ? s : end;
 }

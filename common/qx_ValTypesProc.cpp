@@ -1,6 +1,7 @@
 #include "common/qx_ValTypesProc.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
@@ -22,6 +23,17 @@ void ReportBadNumber(const std::string& text, const std::string& defaultText,
                     false);
 }
 
+// A text the check lets through whose digits 32 bits cannot hold: a bad
+// number like any other (a lone "-" is left to the conversion's error).
+bool BeyondInteger(const std::string& t) {
+  const std::size_t first = t.find_first_not_of("-0");
+  if (first == std::string::npos) return false;
+  const std::string digits = t.substr(first);
+  if (digits.size() > 10) return true;
+  const unsigned long long limit = t.front() == '-' ? 2147483648ull : 2147483647ull;
+  return digits.size() == 10 && std::stoull(digits) > limit;
+}
+
 }  // namespace
 
 bool IsBadNumber(const std::string& s, int kind) {
@@ -41,7 +53,8 @@ bool IsBadNumber(const std::string& s, int kind) {
 
 int StrToIntChecked(const std::string& s, int def, const std::string& context) {
   const std::string t = RemoveChar(s, ' ');
-  if (!IsBadNumber(t, kInteger)) return StrToInt(t);
+  const bool bad = IsBadNumber(t, kInteger) || BeyondInteger(t);
+  if (!bad) return StrToInt(t);
   if (!s.empty()) ReportBadNumber(s, IntToStr(def), context);
   return def;
 }
@@ -60,7 +73,7 @@ int StrToIntOrDefault(const std::string& s, int def, const std::string& context)
 
 int GetFieldInt(const std::string& s, int n, char sep, int def, const std::string& context) {
   const std::string f = GetField(s, n, sep);
-  if (!IsBadNumber(f, kInteger)) return StrToInt(f);
+  if (!IsBadNumber(f, kInteger) && !BeyondInteger(f)) return StrToInt(f);
   ReportBadNumber(f, IntToStr(def), context);
   return def;
 }
@@ -73,7 +86,8 @@ Extended GetFieldFloat(const std::string& s, int n, char sep, Extended def,
 Extended StrToFloatChecked(const std::string& s, const std::string& context, Extended def) {
   if (s.empty()) return def;
   Extended value = 0;
-  if (TryStrToFloat(s, value)) return value;
+  // The controls hold doubles: a value beyond them would show as INF.
+  if (TryStrToFloat(s, value) && std::isfinite(static_cast<double>(value))) return value;
   ReportBadNumber(s, FloatToStr(def), context);
   return def;
 }
@@ -89,7 +103,7 @@ Extended StrToFloatDotChecked(const std::string& s, const std::string& context, 
   std::string t = s;
   std::replace(t.begin(), t.end(), '.', DecimalSeparator);
   Extended value = 0;
-  if (TryStrToFloat(t, value)) return value;
+  if (TryStrToFloat(t, value) && std::isfinite(static_cast<double>(value))) return value;
   ReportBadNumber(s, FloatToStr(def), context);
   return def;
 }

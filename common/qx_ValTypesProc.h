@@ -14,8 +14,8 @@
 bool IsBadNumber(const std::string& s, int kind);
 
 // Blanks are removed first. An empty S gives the default without a report.
-// A text that passes the check but does not convert ("-", beyond 32 bits)
-// raises EConvertError to the caller.
+// Digits beyond the 32-bit range are a bad number too; a lone "-", which
+// passes the check but does not convert, raises EConvertError.
 int StrToIntChecked(const std::string& s, int def, const std::string& context);
 
 // The same for texts that must never stop a reading (a batch file's
@@ -24,14 +24,15 @@ int StrToIntChecked(const std::string& s, int def, const std::string& context);
 int StrToIntOrDefault(const std::string& s, int def, const std::string& context);
 
 // Field N of S split at Sep, taken as it stands; a missing field is reported
-// as the empty text. Conversion errors pass on as with StrToIntChecked.
+// as the empty text. Out of range and "-" as with StrToIntChecked.
 int GetFieldInt(const std::string& s, int n, char sep, int def, const std::string& context);
 
 Extended GetFieldFloat(const std::string& s, int n, char sep, Extended def,
                        const std::string& context);
 
 // The system's own real conversion (',' separator, surrounding blanks and an
-// exponent allowed). An empty S gives the default without a report.
+// exponent allowed). An empty S gives the default without a report; a value
+// beyond the range of a double ("1e400") is a bad number.
 Extended StrToFloatChecked(const std::string& s, const std::string& context, Extended def);
 
 // For files that write a point: every '.' is read as ','. Raises

@@ -27,3 +27,7 @@ int WordCounter = 0;
 bool OptionOn(const std::string& options, int n) {
   return n >= 1 && static_cast<std::size_t>(n) <= options.size() && options[n - 1] == '1';
 }
+
+bool OptionOff(const std::string& options, int n) {
+  return n >= 1 && static_cast<std::size_t>(n) <= options.size() && options[n - 1] == '0';
+}

@@ -59,3 +59,6 @@ enum : int {
 }
 
 bool OptionOn(const std::string& options, int n);
+// Option n is "0": the test of an option that is on by default, where a
+// character beyond the end is neither "0" nor "1" and counts as on.
+bool OptionOff(const std::string& options, int n);

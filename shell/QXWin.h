@@ -70,7 +70,9 @@ class TQXWin : public TEndpointForm {
   // Moves the window off screen and ends the application (QuitProgram).
   void QuitProgramSteps();
   // Save question of the file commands; true unless the user cancelled.
-  bool AskSaveChanges();
+  // Dropped: the user answered No, so the changes on screen count as saved
+  // no more than they are; a command that then fails marks them again.
+  bool AskSaveChanges(bool* Dropped = nullptr);
 
   // Settings file.
   void LoadSettings();
@@ -271,8 +273,13 @@ class TQXWin : public TEndpointForm {
   void WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string& Name, bool Append);
   void WriteGeneralBlock(TStringList& Dest);
   void CopyListItems(TStringList& Dest, TStringList& Src, bool ClearDestFirst, bool ClearSrcAfter);
+  // ResetGeneral: the General page is reset once the file has passed its
+  // checks, before it is applied (a refused file leaves the screen as it
+  // was).
   bool LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
-                      const std::string& FileName);
+                      const std::string& FileName, bool ResetGeneral = false);
+  // The last failed load gave way to a fresh untitled configuration.
+  bool PresetLoadRenewed = false;
   void ApplyToolPresetBlock(TStringList& Block);
   // The quick-preset register in Ini: the file of Name (a plain file name,
   // else empty), the combo of a kind, registration and deletion.

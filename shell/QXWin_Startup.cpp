@@ -156,10 +156,12 @@ void TQXWin::StartupOnce() {
   StartupCompleted = true;
 
   CommandLineFile = ParamStr(1);
-  // A file named on the command line wins over the last configuration.
-  if (!CommandLineFile.empty()) {
-    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile,
-                   false, true);
+  // A file named on the command line wins over the last configuration,
+  // also when its name cannot be held: it is reported, nothing is opened.
+  if (!ParamInSystemForm(1)) {
+    AskBox(UnheldCommandLineFileText, ShellCaption, MB_OK | MB_ICONERROR);
+  } else if (!CommandLineFile.empty()) {
+    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile, false, true);
   } else if (OptionOn(GeneralOptions, GeneralOption::OpenLastPreset) && !LastPreset.empty()) {
     OpenConfigFile(LastPreset, false, true);
   }

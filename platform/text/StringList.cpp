@@ -1,5 +1,7 @@
 #include "platform/text/StringList.h"
 
+#include <algorithm>
+
 #include "platform/os/Files.h"
 #include "platform/text/AnsiCase.h"
 #include "platform/text/Exception.h"
@@ -13,8 +15,23 @@ void TStringList::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
 }
 
-void TStringList::Changed() {
+void TStringList::Changed(int index, int removed, int inserted) {
+  change_ = {index, removed, inserted};
   if (OnChange) OnChange();
+}
+
+// The whole list replaced: the change is the stretch between the lines
+// that stay equal at the start and at the end.
+void TStringList::Replace(std::vector<std::string> lines) {
+  const std::size_t oldCount = lines_.size(), newCount = lines.size();
+  const std::size_t limit = std::min(oldCount, newCount);
+  std::size_t prefix = 0, suffix = 0;
+  while (prefix < limit && lines_[prefix] == lines[prefix]) ++prefix;
+  while (suffix < limit - prefix && lines_[oldCount - 1 - suffix] == lines[newCount - 1 - suffix])
+    ++suffix;
+  lines_ = std::move(lines);
+  Changed(static_cast<int>(prefix), static_cast<int>(oldCount - prefix - suffix),
+          static_cast<int>(newCount - prefix - suffix));
 }
 
 const std::string& TStringList::Get(int index) const {
@@ -25,37 +42,57 @@ const std::string& TStringList::Get(int index) const {
 void TStringList::Put(int index, const std::string& text) {
   CheckIndex(index);
   lines_[static_cast<std::size_t>(index)] = text;
-  Changed();
+  Changed(index, 1, 1);
 }
 
 int TStringList::Add(const std::string& text) {
   lines_.push_back(text);
-  Changed();
+  Changed(Count() - 1, 0, 1);
   return Count() - 1;
 }
 
 void TStringList::Insert(int index, const std::string& text) {
   if (index < 0 || index > Count()) throw EListError::IndexOutOfBounds(index);
   lines_.insert(lines_.begin() + index, text);
-  Changed();
+  Changed(index, 0, 1);
 }
 
 void TStringList::Delete(int index) {
   CheckIndex(index);
   lines_.erase(lines_.begin() + index);
-  Changed();
+  Changed(index, 1, 0);
 }
 
 void TStringList::Clear() {
   if (lines_.empty()) return;
+  const int count = Count();
   lines_.clear();
-  Changed();
+  Changed(0, count, 0);
 }
 
 void TStringList::Assign(const TStringList& other) {
   if (this == &other) return;
-  lines_ = other.lines_;
-  Changed();
+  Replace(other.lines_);
+}
+
+void TStringList::DeleteLines(int index, int count) {
+  if (count <= 0) return;
+  CheckIndex(index);
+  CheckIndex(index + count - 1);
+  lines_.erase(lines_.begin() + index, lines_.begin() + index + count);
+  Changed(index, count, 0);
+}
+
+void TStringList::AddLines(const TStringList& src, int index, int count) {
+  if (count <= 0) return;
+  src.CheckIndex(index);
+  src.CheckIndex(index + count - 1);
+  const int at = Count();
+  // A copy first: src may be this list.
+  const std::vector<std::string> lines(src.lines_.begin() + index,
+                                       src.lines_.begin() + index + count);
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  Changed(at, 0, count);
 }
 
 int TStringList::IndexOf(const std::string& text) const {
@@ -109,8 +146,7 @@ void TStringList::SetText(const std::string& text) {
     ++i;
   }
   if (pending) lines.push_back(std::move(current));
-  lines_ = std::move(lines);
-  Changed();
+  Replace(std::move(lines));
 }
 
 std::string TStringList::Text() const {

@@ -25,6 +25,11 @@ class TStringList {
   void Delete(int index);
   void Clear();
   void Assign(const TStringList& other);
+  // Count lines from index on deleted, or count lines of src from index on
+  // appended, each as one change, so that a control showing the list
+  // follows it once. Both raise EListError for lines outside the list.
+  void DeleteLines(int index, int count);
+  void AddLines(const TStringList& src, int index, int count);
 
   // First line equal to text without regard to case (the platform's rule);
   // -1 when none.
@@ -50,11 +55,23 @@ class TStringList {
 
   const std::vector<std::string>& Lines() const { return lines_; }
 
+  // The stretch the last change replaced: Removed lines from Index on gave
+  // way to Inserted lines. For an Assign or a load, the lines equal at both
+  // ends count as kept.
+  struct TChange {
+    int Index = 0;
+    int Removed = 0;
+    int Inserted = 0;
+  };
+  const TChange& LastChange() const { return change_; }
+
   // Called after every change.
   std::function<void()> OnChange;
 
  private:
   void CheckIndex(int index) const;
-  void Changed();
+  void Changed(int index, int removed, int inserted);
+  void Replace(std::vector<std::string> lines);
   std::vector<std::string> lines_;
+  TChange change_;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 
@@ -49,6 +50,37 @@ class TQtComboBox : public QComboBox {
     QComboBox::showPopup();
   }
 };
+
+bool SortsBefore(const std::string& a, const std::string& b) {
+  return AnsiUpperCase(a) < AnsiUpperCase(b);
+}
+
+// Where a stable sort puts the line at index among lines sorted but for it.
+int SortedPlace(const TStringList& items, int index) {
+  const std::string key = AnsiUpperCase(items[index]);
+  auto other = [&](int i) { return AnsiUpperCase(items[i < index ? i : i + 1]); };
+  const int others = items.Count() - 1;
+  // The first other line not before the line, then the first after it.
+  int first = 0, last = others;
+  while (first < last) {
+    const int mid = (first + last) / 2;
+    if (other(mid) < key)
+      first = mid + 1;
+    else
+      last = mid;
+  }
+  int end = first;
+  last = others;
+  while (end < last) {
+    const int mid = (end + last) / 2;
+    if (key < other(mid))
+      last = mid;
+    else
+      end = mid + 1;
+  }
+  // Among equal lines it keeps its place.
+  return std::clamp(index, first, end);
+}
 
 }  // namespace
 
@@ -106,35 +138,83 @@ void TComboBox::Show(int index) {
 
 void TComboBox::SetSorted(bool value) {
   sorted_ = value;
-  if (value) ItemsChanged();
+  if (!value || std::is_sorted(items_.Lines().begin(), items_.Lines().end(), SortsBefore)) return;
+  itemIndex_ = SortWhole(itemIndex_);
+  {
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    ShowItems(0, items_.Count());
+  }
+  Show(itemIndex_);
+}
+
+// The items sorted whole; the new index of the chosen item.
+int TComboBox::SortWhole(int chosen) {
+  std::vector<std::string> lines = items_.Lines();
+  std::stable_sort(lines.begin(), lines.end(), SortsBefore);
+  // The chosen item keeps its choice at its new place.
+  const std::string text = chosen >= 0 ? items_[chosen] : std::string();
+  TStringList ordered;
+  for (const std::string& line : lines) ordered.Add(line);
+  sorting_ = true;
+  items_.Assign(ordered);
+  sorting_ = false;
+  if (chosen >= 0)
+    chosen = static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+  return chosen;
 }
 
 void TComboBox::ItemsChanged() {
   if (sorting_) return;
-  int chosen = CompareLines(shown_, items_.Lines()).MapIndex(itemIndex_);
+  TLineChange change = LastLineChange(items_);
+  int chosen = change.MapIndex(itemIndex_);
+  bool whole = false;
   if (sorted_) {
-    std::vector<std::string> lines = items_.Lines();
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const std::string& a, const std::string& b) { return AnsiUpperCase(a) < AnsiUpperCase(b); });
-    if (lines != items_.Lines()) {
-      // The chosen item keeps its choice at its new place.
-      const std::string text = chosen >= 0 ? items_[chosen] : std::string();
-      TStringList ordered;
-      for (const std::string& line : lines) ordered.Add(line);
-      sorting_ = true;
-      items_.Assign(ordered);
-      sorting_ = false;
-      if (chosen >= 0) chosen = static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+    if (change.Removed() == 0 && change.Inserted() == 1) {
+      // One new line goes to its place among the sorted ones.
+      const int from = change.Prefix;
+      const int to = SortedPlace(items_, from);
+      if (to != from) {
+        const std::string line = items_[from];
+        sorting_ = true;
+        items_.Delete(from);
+        items_.Insert(to, line);
+        sorting_ = false;
+        change = InsertedLine(to, change.OldCount);
+        chosen = change.MapIndex(itemIndex_);
+      }
+    } else if (!std::is_sorted(items_.Lines().begin(), items_.Lines().end(), SortsBefore)) {
+      chosen = SortWhole(chosen);
+      whole = true;
     }
   }
-  shown_ = items_.Lines();
   {
+    // Only the changed stretch is shown anew.
     const QSignalBlocker block(combo_);
-    combo_->clear();
-    for (const std::string& item : shown_) combo_->addItem(ToQString(item));
+    const int at = change.Prefix;
+    if (whole) {
+      combo_->clear();
+      ShowItems(0, items_.Count());
+    } else if (change.InPlace()) {
+      combo_->setItemText(at, ToQString(items_[at]));
+    } else {
+      if (change.Removed() == change.OldCount && change.OldCount > 0)
+        combo_->clear();
+      else if (change.Removed() > 0)
+        combo_->model()->removeRows(at, change.Removed());
+      ShowItems(at, change.Inserted());
+    }
   }
   itemIndex_ = chosen;
   Show(itemIndex_);
+}
+
+void TComboBox::ShowItems(int index, int count) {
+  if (count <= 0) return;
+  QStringList texts;
+  texts.reserve(count);
+  for (int i = index; i < index + count; ++i) texts.append(ToQString(items_[i]));
+  combo_->insertItems(index, texts);
 }
 
 void TComboBox::SetItemIndex(int index) {

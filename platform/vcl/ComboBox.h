@@ -50,6 +50,9 @@ class TComboBox : public TControl {
  private:
   friend struct TUserInput;
   void ItemsChanged();
+  // Items index .. index + count - 1 put into the widget at index.
+  void ShowItems(int index, int count);
+  int SortWhole(int chosen);
   void UserChose(int index);
   void UserEdited();
   void ListClosed();
@@ -60,7 +63,6 @@ class TComboBox : public TControl {
   QObject* watchedEdit_ = nullptr;
   QObject* listWatch_ = nullptr;
   TStringList items_;
-  std::vector<std::string> shown_;
   TComboBoxStyle style_;
   int itemIndex_ = -1;
   int maxLength_ = 0;

@@ -1,11 +1,11 @@
 #include "platform/vcl/ListBox.h"
 
-#include <functional>
-
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <functional>
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/ListMirror.h"
@@ -63,26 +63,35 @@ TListBox::TListBox(TWinControl* parent, const std::string& name, bool)
 TListBox::~TListBox() { items_.OnChange = nullptr; }
 
 void TListBox::ItemsChanged() {
-  const TLineChange change = CompareLines(shown_, items_.Lines());
-  std::vector<char> selected;
-  if (multiSelect_) {
-    for (int i = 0; i < list_->count(); ++i) selected.push_back(list_->item(i)->isSelected() ? 1 : 0);
-  }
-  shown_ = items_.Lines();
+  const TLineChange change = LastLineChange(items_);
   codeSelects_ = true;
   {
+    // Only the changed stretch is shown anew; the list widget moves the
+    // selections of the other items with them.
     const QSignalBlocker block(list_);
-    list_->clear();
-    for (const std::string& item : shown_) list_->addItem(ToQString(item));
+    const int at = change.Prefix;
+    if (change.InPlace()) {
+      list_->item(at)->setText(ToQString(items_[at]));
+    } else {
+      if (change.Removed() == change.OldCount && change.OldCount > 0)
+        list_->clear();
+      else if (change.Removed() > 0)
+        list_->model()->removeRows(at, change.Removed());
+      if (change.Inserted() > 0) {
+        QStringList texts;
+        texts.reserve(change.Inserted());
+        for (int i = at; i < at + change.Inserted(); ++i) texts.append(ToQString(items_[i]));
+        list_->insertItems(at, texts);
+      }
+    }
   }
   codeSelects_ = false;
   ItemsRebuilt(change);
-  Select(change.MapIndex(itemIndex_));
-  if (multiSelect_) {
-    const std::vector<char> mapped = MapStates<char>(change, selected, 0);
-    const QSignalBlocker block(list_);
-    for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSelected(mapped[static_cast<std::size_t>(i)] != 0);
-  }
+  const int index = change.MapIndex(itemIndex_);
+  if (multiSelect_)
+    MoveCurrent(index);
+  else
+    Select(index);
 }
 
 void TListBox::SetMultiSelect(bool value) {
@@ -113,6 +122,16 @@ void TListBox::Select(int index) {
   codeSelects_ = false;
 }
 
+// The item with the focus moves; which items are selected stays as it is.
+void TListBox::MoveCurrent(int index) {
+  itemIndex_ = index;
+  codeSelects_ = true;
+  const QSignalBlocker block(list_);
+  list_->selectionModel()->setCurrentIndex(
+      index >= 0 ? list_->model()->index(index, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+  codeSelects_ = false;
+}
+
 void TListBox::SetItemIndex(int index) {
   if (index < 0 || index >= items_.Count()) index = -1;
   Select(index);
@@ -131,13 +150,11 @@ TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name) : TLi
 }
 
 void TCheckListBox::ItemsRebuilt(const TLineChange& change) {
-  checked_ = MapStates<char>(change, checked_, 0);
-  enabled_ = MapStates<char>(change, enabled_, 1);
-  ApplyStates();
-}
-
-void TCheckListBox::ApplyStates() {
-  for (int i = 0; i < list_->count(); ++i) ApplyState(i);
+  MapStates<char>(change, checked_, 0);
+  MapStates<char>(change, enabled_, 1);
+  // An item edited in place keeps its marks; new ones get theirs.
+  if (change.InPlace()) return;
+  for (int i = change.Prefix; i < change.Prefix + change.Inserted(); ++i) ApplyState(i);
 }
 
 void TCheckListBox::ApplyState(int index) {

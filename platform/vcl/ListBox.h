@@ -45,10 +45,10 @@ class TListBox : public TControl {
   friend struct TUserInput;
   void ItemsChanged();
   void Select(int index);
+  void MoveCurrent(int index);
   void MouseReleased();
 
   TStringList items_;
-  std::vector<std::string> shown_;
   int itemIndex_ = -1;
   int horizontalExtent_ = 0;
   bool codeSelects_ = false;
@@ -77,7 +77,6 @@ class TCheckListBox : public TListBox {
 
  private:
   friend struct TUserInput;
-  void ApplyStates();
   // One item only: setting the states of a long list item by item stays
   // linear.
   void ApplyState(int index);

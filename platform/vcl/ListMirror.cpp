@@ -1,16 +1,21 @@
 #include "platform/vcl/ListMirror.h"
 
-#include <algorithm>
-
-TLineChange CompareLines(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+TLineChange LastLineChange(const TStringList& items) {
+  const TStringList::TChange& last = items.LastChange();
   TLineChange c;
-  c.OldCount = static_cast<int>(before.size());
-  c.NewCount = static_cast<int>(after.size());
-  const int limit = std::min(c.OldCount, c.NewCount);
-  while (c.Prefix < limit && before[c.Prefix] == after[c.Prefix]) ++c.Prefix;
-  while (c.Suffix < limit - c.Prefix &&
-         before[c.OldCount - 1 - c.Suffix] == after[c.NewCount - 1 - c.Suffix])
-    ++c.Suffix;
+  c.Prefix = last.Index;
+  c.NewCount = items.Count();
+  c.OldCount = c.NewCount - last.Inserted + last.Removed;
+  c.Suffix = c.NewCount - last.Index - last.Inserted;
+  return c;
+}
+
+TLineChange InsertedLine(int index, int count) {
+  TLineChange c;
+  c.Prefix = index;
+  c.OldCount = count;
+  c.NewCount = count + 1;
+  c.Suffix = count - index;
   return c;
 }
 
@@ -19,6 +24,6 @@ int TLineChange::MapIndex(int oldIndex) const {
   if (oldIndex < Prefix) return oldIndex;
   if (oldIndex >= OldCount - Suffix) return oldIndex + (NewCount - OldCount);
   // One line replaced by one line: the item was edited in place.
-  if (OldCount == NewCount && OldCount - Prefix - Suffix == 1) return oldIndex;
+  if (InPlace()) return oldIndex;
   return -1;
 }

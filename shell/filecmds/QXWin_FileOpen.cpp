@@ -35,7 +35,8 @@ bool TQXWin::OpenConfigFile(const std::string& FileName, bool ShowDialog, bool A
     openButton->SetEnabled(true);
     return opened;
   };
-  if (!AskSaveChanges()) return done(false);
+  bool dropped = false;
+  if (!AskSaveChanges(&dropped)) return done(false);
 
   const std::string qxp = LowerExt(QxpFileKinds[0]);
   const std::string bat = LowerExt(QxpFileKinds[1]);
@@ -60,15 +61,16 @@ bool TQXWin::OpenConfigFile(const std::string& FileName, bool ShowDialog, bool A
   const std::string oldPanel = StatusBar->Panels(1).Text();
   StatusBar->Panels(1).SetText(ExtractFileName(path));
   CurrentPresetName = path;
-  ResetGeneralPage();
-  const bool loaded = LoadPresetFile("", Preset->Text(), folder, ExtractFileName(path));
+  const bool loaded = LoadPresetFile("", Preset->Text(), folder, ExtractFileName(path), true);
   LastOpenDir = folder;
   if (!loaded) {
     // A file that did not load is not the current one; a load that ended
     // in File / New has made the configuration untitled already.
-    if (CurrentPresetName == path) {
+    if (!PresetLoadRenewed) {
       CurrentPresetName = oldName;
       StatusBar->Panels(1).SetText(oldPanel);
+      // The changes let go at the question are still on screen.
+      if (dropped) ConfigModified = true;
     }
     return done(false);
   }

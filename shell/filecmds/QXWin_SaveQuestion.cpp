@@ -4,7 +4,8 @@
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 
-bool TQXWin::AskSaveChanges() {
+bool TQXWin::AskSaveChanges(bool* Dropped) {
+  if (Dropped) *Dropped = false;
   if (!ConfigModified) return true;
   const int answer = AskBox("Конфигурация компиляции не была сохранена! Сохранить?"_cp,
                             ShellCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -12,6 +13,7 @@ bool TQXWin::AskSaveChanges() {
   // Yes keeps the changes only through a file: a cancelled or failed save
   // cancels the command, so nothing is dropped unsaved.
   if (answer == IDYES && !SaveConfigAs()) return false;
+  if (answer == IDNO && Dropped) *Dropped = true;
   ConfigModified = false;
   return true;
 }

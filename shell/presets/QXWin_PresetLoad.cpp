@@ -64,6 +64,12 @@ int StageOfBlockStart(const std::string& line) {
   return STAGE_NONE;
 }
 
+bool HoldsToolBlock(const TStringList& lines) {
+  for (int tool = 1; tool <= 5; ++tool)
+    if (lines.IndexOf("[" + CompilerNames[tool] + "]") >= 0) return true;
+  return false;
+}
+
 void SetActive(TControl* control, bool on) { SetTagBit(control, TagActive, on); }
 
 // The state rule of edits and numeric edits: a saved "+" is active and
@@ -166,8 +172,13 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   if (tool == STAGE_CSG) CSGwadconfigpresetSelect(nullptr);
 }
 
-bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, const std::string& Folder,
-                            const std::string& FileName) {
+bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
+                            const std::string& Folder, const std::string& FileName,
+                            bool ResetGeneral) {
+  PresetLoadRenewed = false;
+  // The kind of the current file, back when this one is refused: Save
+  // writes the current file in its own kind.
+  const bool wasBat = PresetIsBat;
   PresetIsBat = EndsWithBat(FileName);
   const bool registered = FileName.empty();
   const std::string file = registered ? GetPresetFileName(Kind, Name) : PresetFileNameOf(FileName);
@@ -180,6 +191,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
     const std::string text = "Файл "_cp + quotedPath + " не найден!"_cp;
     AskBox(text, ShellCaption, MB_OK | MB_ICONERROR);
     AddErrorMessage("(Загрузка файла \""_cp + file + "\") " + text, false);
+    PresetIsBat = wasBat;
     return false;
   }
 
@@ -191,6 +203,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
   auto fail = [&]() {
     SetCaption(oldCaption);
     StatusBar->Panels(1).SetText(oldPanel);
+    PresetIsBat = wasBat;
     return false;
   };
   auto formatError = [&](bool withLine, const std::string& line) {
@@ -216,6 +229,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
     RemoveReservedBatLines(batLines, "Загрузка файла "_cp + quotedPath);
     if (!ConvertBatToPreset(batLines, lines, "Преобразование файла "_cp + quotedPath + " в QXP-формат"_cp)) {
       NewConfigAfterFailedImport();
+      PresetLoadRenewed = true;
       return false;
     }
     if (CheckBatTemplateOrder(batLines, false)) {
@@ -249,10 +263,17 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
   const int kindIndex = PresetKindIndex(type);
   if (lines.Count() == 0 || !SameTextOem(lines.Get(0), QxpFileKinds[0]) || kindIndex < 0) {
     formatError(!registered, "Ошибка формата qxp"_cp);
-    ConfigModified = false;
     return fail();
   }
   const bool full = kindIndex == 0;
+  // A full preset holds the pages: one without any of their blocks (cut
+  // short, or garbage behind its header) would only put defaults there.
+  if (full && !HoldsToolBlock(lines)) {
+    formatError(!registered, "Ошибка формата qxp!"_cp);
+    return fail();
+  }
+  // Only a file that has passed its checks changes what is on screen.
+  if (ResetGeneral) ResetGeneralPage();
   if (full) StatusBar->Panels(1).SetText(file);
 
   try {
@@ -279,7 +300,9 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
       CheckBatTemplatePlaceholders(BatFormWin->BatList, "Загрузка файла "_cp + quotedPath);
     }
     if (full) {
-      if (!OptionOn(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
+      // Tested for "0": a position the settings string does not reach
+      // counts as on and keeps the paths.
+      if (OptionOff(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
         FBSPpath->SetText(lines.Values("Bsp Path"));
         DrovanPath->SetText(lines.Values("Drovan Path"));
         CSGpath->SetText(lines.Values("CSG File"));
@@ -302,6 +325,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name, co
     // instead of a mixture.
     ConfigModified = false;
     MMenuNewFileClick(nullptr);
+    PresetLoadRenewed = true;
     return false;
   }
   return true;

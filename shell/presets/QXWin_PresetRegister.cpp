@@ -3,6 +3,7 @@
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
+#include "platform/text/AnsiCase.h"
 #include "shell/QXWin.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetKinds.h"
@@ -18,7 +19,9 @@ std::string TQXWin::GetPresetFileName(const std::string& Kind, const std::string
   block.Clear();
   ExtractCfgBlock(block, Ini->Items(), Kind, false, false);
   for (int i = 0; i < block.Count(); ++i) {
-    if (!SameTextOem(CopyBeforeChar(block.Get(i), '='), Name)) continue;
+    // Names are the user's Cyrillic as often as not: code page 1251 folds
+    // them, the 866 folding of the batch texts would not.
+    if (!AnsiSameText(CopyBeforeChar(block.Get(i), '='), Name)) continue;
     const std::string file = CopyAfterChar(block.Get(i), "=");
     // A hand-edited register must not lead outside the preset folder.
     return IsPlainFileName(file) ? file : std::string();
@@ -51,7 +54,7 @@ void TQXWin::DeletePreset(const std::string& Kind, const std::string& Name) {
   TStringList& ini = Ini->Items();
   ExtractCfgBlock(block, ini, Kind, true, true);
   for (int i = 1; i + 1 < block.Count(); ++i) {
-    if (SameTextOem(CopyBeforeChar(block.Get(i), '='), Name)) {
+    if (AnsiSameText(CopyBeforeChar(block.Get(i), '='), Name)) {
       block.Delete(i);
       break;
     }

@@ -1,5 +1,6 @@
 // The quick-preset commands: typing a name, saving under it, choosing and
 // deleting, for the full presets and for each tool.
+#include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
@@ -48,18 +49,22 @@ void TQXWin::SavePresetButtonClick(TComponent*) {
 }
 
 void TQXWin::PresetSelect(TComponent*) {
-  if (!AskSaveChanges()) {
+  bool dropped = false;
+  if (!AskSaveChanges(&dropped)) {
     Preset->SetText("");
     return;
   }
   const std::string name = Preset->Text();
-  ResetGeneralPage();
   ClearLogView();
-  if (LoadPresetFile("FULL_PST", name, ProgramDir + PresetKindFolder(0), "")) {
+  const std::string folder = ProgramDir + PresetKindFolder(0);
+  if (LoadPresetFile("FULL_PST", name, folder, "", true)) {
     ConfigModified = false;
+    // The caption names the preset's file now, and Save writes that file.
+    CurrentPresetName = AddTrailingBackslash(folder) + GetPresetFileName("FULL_PST", name);
     DelPresetButton->SetEnabled(true);
     SavePresetButton->SetEnabled(true);
   } else {
+    if (dropped && !PresetLoadRenewed) ConfigModified = true;
     // A broken preset the user dropped has left the combo empty.
     PresetChange(Preset);
   }
@@ -90,7 +95,11 @@ void TQXWin::ToolPresetSAVEClick(int Tool) {
 
 void TQXWin::ToolPresetSelect(int Tool) {
   TComboBox* combo = ToolPresetBoxes[Tool];
+  const std::string caption = Caption();
   if (LoadPresetFile(PresetKindName(Tool), combo->Text(), ProgramDir + PresetKindFolder(Tool), "")) {
+    // A tool preset joins the configuration on screen, whose file stays
+    // the current one: the caption keeps naming the file Save writes.
+    SetCaption(caption);
     ToolPresetDelButtons[Tool]->SetEnabled(true);
     ToolPresetSaveButtons[Tool]->SetEnabled(true);
   } else {

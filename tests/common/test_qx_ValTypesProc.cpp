@@ -79,26 +79,39 @@ TEST_F(ValTypesProc, StrToIntCheckedEmptyIsSilent) {
   EXPECT_TRUE(Lines().empty());
 }
 
-TEST_F(ValTypesProc, IntegerConversionErrorsPassToTheCaller) {
+TEST_F(ValTypesProc, IntegersBeyondThirtyTwoBitsAreBadNumbers) {
   struct Case {
     const char* text;
-    const char* converted;
+    const char* field;  // the same digits as a field, blanks removed
   } cases[] = {
       {"2147483648", "2147483648"},
       {"-2147483649", "-2147483649"},
       {"99 999 999 999", "99999999999"},
-      {"-", "-"},
+      {"00000000004294967296", "00000000004294967296"},
   };
   for (const auto& c : cases) {
-    try {
-      StrToIntChecked(c.text, 1, "CSG");
-      ADD_FAILURE() << "no error for " << c.text;
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), "'" + std::string(c.converted) + "' is not a valid integer value");
-    }
-    EXPECT_THROW(GetFieldInt(std::string("x;") + c.converted, 2, ';', 1, "CSG"), EConvertError)
-        << c.text;
+    Lines().clear();
+    EXPECT_EQ(StrToIntChecked(c.text, 1, "CSG"), 1) << c.text;
+    EXPECT_EQ(Lines(), BadNumberLines("CSG", c.text, "1")) << c.text;
+    Lines().clear();
+    EXPECT_EQ(GetFieldInt(std::string("x;") + c.field, 2, ';', 4, "CSG"), 4) << c.text;
+    EXPECT_EQ(Lines(), BadNumberLines("CSG", c.field, "4")) << c.text;
   }
+  // The edges themselves are numbers, leading zeros or not.
+  Lines().clear();
+  EXPECT_EQ(StrToIntChecked("-0002147483648", 1, "CSG"), -2147483647 - 1);
+  EXPECT_EQ(GetFieldInt("x;002147483647", 2, ';', 4, "CSG"), 2147483647);
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(ValTypesProc, ALoneMinusPassesTheCheckAndFailsInTheConversion) {
+  try {
+    StrToIntChecked("-", 1, "CSG");
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'-' is not a valid integer value");
+  }
+  EXPECT_THROW(GetFieldInt("x;-", 2, ';', 1, "CSG"), EConvertError);
   EXPECT_TRUE(Lines().empty());
 }
 
@@ -145,8 +158,15 @@ TEST_F(ValTypesProc, StrToFloatCheckedReportsWithTheDefaultInGeneralForm) {
     Extended def;
     const char* shown;
   } cases[] = {
-      {"1.5", 0.5L, "0,5"}, {"abc", 2.0L, "2"},   {"1,5,5", -1.25L, "-1,25"},
-      {" ", 1e20L, "1E20"}, {"1e", 1e-7L, "1E-7"}, {"1E6000", 0.0L, "0"},
+      {"1.5", 0.5L, "0,5"},
+      {"abc", 2.0L, "2"},
+      {"1,5,5", -1.25L, "-1,25"},
+      {" ", 1e20L, "1E20"},
+      {"1e", 1e-7L, "1E-7"},
+      {"1E6000", 0.0L, "0"},
+      // Beyond what the controls hold.
+      {"1e400", 3.0L, "3"},
+      {"-1e309", 3.0L, "3"},
   };
   for (const auto& c : cases) {
     Lines().clear();

@@ -449,6 +449,8 @@ TEST_F(BatImportTest, ABatchFileTheShellSavedOpensAsTheConfigurationItWasSavedFr
   // Ticking "-wadconfig" below must not read a wad.cfg.
   auto* wadconfig = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadconfig"));
   wadconfig->OnClick = [this](TComponent* s) { win->UpdateOptionDependents(s); };
+  // Option 8 off: the executables come from the file.
+  GeneralOptions = "10011100110";
   for (const char* toolset : {"QTOOLS", "KVRT 2.5.3-1.6", "KVRT 2.5.3-1.6.1", "KVRT 2.5.3-1.7"}) {
     SCOPED_TRACE(toolset);
     Select(toolset);

@@ -1,6 +1,8 @@
 // The File menu's commands: the save question, New, Open, Save and Save as
 // with their dialogs, the current file as the window shows it and the
 // recent files with their settings lines.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "FileCommandsFixture.h"
@@ -285,4 +287,136 @@ TEST_F(FileCommandsTest, SaveWritesTheCurrentFileAndAnUntitledOneGoesThroughSave
   TUserInput::Click(win->MMenuSave);
   EXPECT_TRUE(std::filesystem::exists(prog.Path() / "run.bat"));
   EXPECT_FALSE(std::filesystem::exists(prog.Path() / "run.bat.qxp"));
+}
+
+namespace {
+
+// What a refused file must leave alone: the command line of every stage,
+// the General page's shared options and the after-compile choice.
+std::vector<std::string> Screen(TQXWin* win) {
+  std::vector<std::string> lines;
+  for (int tool = 1; tool <= 5; ++tool) lines.push_back(win->BuildToolCommandLine(tool, false));
+  for (TCheckBox* box : {win->Estimate, win->Chart, win->Verbose})
+    lines.push_back(box->Name() + (box->Checked() ? "+" : "-"));
+  lines.push_back("after " + std::to_string(win->AfterCompile->ItemIndex()));
+  return lines;
+}
+
+}  // namespace
+
+TEST_F(FileCommandsTest, AFileThatFailsItsChecksLeavesTheScreenTheFlagAndTheFileOnDisk) {
+  Select("KVRT 2.5.3-1.7");
+  ConfigModified = false;
+  const std::string good = WritePreset("good.qxp");
+  ASSERT_TRUE(win->OpenConfigFile(good, false, true));
+  // The user's own choices on the General page, saved: what a reset clears.
+  win->Estimate->SetChecked(true);
+  win->Chart->SetChecked(true);
+  win->AfterCompile->SetItemIndex(2);
+  TUserInput::Click(win->MMenuSave);
+  const std::string goodBytes = ReadPreset("good.qxp");
+  const std::vector<std::string> before = Screen(win);
+  ASSERT_NE(before[0].find("-estimate"), std::string::npos) << before[0];
+
+  std::filesystem::create_directory(prog.Path() / "folder.qxp");
+  ASSERT_EQ(mkfifo((prog.Path() / "pipe.qxp").c_str(), 0600), 0);
+  const std::string header = goodBytes.substr(0, goodBytes.find("[GENERAL]"));
+  const std::string general = goodBytes.substr(0, goodBytes.find("[END_GENERAL]\r\n") + 15);
+  std::string signature = goodBytes, version = goodBytes;
+  signature.replace(0, 3, "QXZ");
+  const std::size_t at = version.find("Formatver=") + 10;
+  version.replace(at, version.find("\r\n", at) - at, "2.5");
+  struct Case {
+    const char* File;
+    std::string Bytes;  // empty: the file is not written
+    bool Missing;       // "not found" rather than a format box
+  };
+  const Case cases[] = {
+      {"gone.qxp", "", true},
+      {"folder.qxp", "", true},
+      {"pipe.qxp", "", true},
+      {"garbage.qxp", "\x01\x02 not a preset at all\r\n", false},
+      {"signature.qxp", signature, false},
+      {"version.qxp", version, false},
+      {"header.qxp", header, false},
+      {"general.qxp", general, false},
+      {"tail.qxp", header + "[GENERAL]\r\n\x7f garbage\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    if (!c.Bytes.empty()) prog.Write(c.File, c.Bytes);
+    const std::string path = ProgramDir + c.File;
+    ConfigModified = true;
+    const std::size_t shown = env.Dialogs.Shown().size();
+    env.Dialogs.Answer(IDNO);  // the save question
+    env.Dialogs.Answer(IDOK);  // the loader's box
+    EXPECT_FALSE(win->OpenConfigFile(path, false, true));
+    ASSERT_EQ(env.Dialogs.Shown().size(), shown + 2);
+    if (c.Missing) EXPECT_EQ(LastBox().Text, "Файл \""_cp + path + "\" не найден!"_cp);
+    EXPECT_EQ(Screen(win), before);
+    // The changes the question let go are still on screen, and unsaved.
+    EXPECT_TRUE(ConfigModified);
+    EXPECT_EQ(CurrentPresetName, good);
+    EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [good.qxp]");
+    EXPECT_EQ(win->StatusBar->Panels(1).Text(), "good.qxp");
+    EXPECT_EQ(Recent(0), good);
+    EXPECT_FALSE(win->FileItems[1]->Visible());
+  }
+  // Save writes what is on screen into the current file: the same bytes.
+  TUserInput::Click(win->MMenuSave);
+  EXPECT_EQ(ReadPreset("good.qxp"), goodBytes);
+  EXPECT_FALSE(ConfigModified);
+
+  // A batch file as the current file stays one after a refused preset.
+  env.Dialogs.AnswerSave(ProgramDir + "run", 2);
+  ASSERT_TRUE(win->SaveConfigAs());
+  const std::string batch = ReadPreset("run.bat");
+  for (const char* file : {"gone.qxp", "signature.qxp"}) {
+    env.Dialogs.Answer(IDOK);
+    EXPECT_FALSE(win->OpenConfigFile(ProgramDir + file, false, true)) << file;
+    EXPECT_TRUE(PresetIsBat) << file;
+  }
+  TUserInput::Click(win->MMenuSave);
+  EXPECT_EQ(ReadPreset("run.bat"), batch);
+}
+
+TEST_F(FileCommandsTest, ARecentFileChosenWhileModifiedOpensItselfAfterYesAndSaveAs) {
+  struct Case {
+    int Files;   // recent files before
+    int Chosen;  // the item clicked
+  };
+  for (const Case c : {Case{2, 1}, Case{1, 0}, Case{7, 6}}) {
+    SCOPED_TRACE(std::to_string(c.Files) + " files, item " + std::to_string(c.Chosen));
+    for (TMenuItem* item : win->FileItems) {
+      item->SetCaption("");
+      item->SetVisible(false);
+    }
+    std::vector<std::string> paths;  // newest first
+    for (int i = c.Files - 1; i >= 0; --i) {
+      win->FMAPpath->SetText("C:\\maps\\p" + std::to_string(i) + ".map");
+      const std::string path = WritePreset("p" + std::to_string(i) + ".qxp");
+      ASSERT_TRUE(win->OpenConfigFile(path, false, true));
+      paths.insert(paths.begin(), path);
+    }
+    const std::string chosen = paths[static_cast<std::size_t>(c.Chosen)];
+    win->FMAPpath->SetText("C:\\maps\\mine.map");
+    ConfigModified = true;
+    const std::string mine = "mine" + std::to_string(c.Files);
+    env.Dialogs.Answer(IDYES);
+    env.Dialogs.AnswerSave(ProgramDir + mine, 1);
+    const std::size_t shown = env.Dialogs.Shown().size();
+    TUserInput::Click(win->FileItems[c.Chosen]);
+
+    // The changes went into the new file, then the chosen one opened.
+    EXPECT_EQ(env.Dialogs.Shown().size(), shown + 2);
+    EXPECT_NE(ReadPreset(mine + ".qxp").find("Map Path=C:\\maps\\mine.map\r\n"), std::string::npos);
+    EXPECT_EQ(CurrentPresetName, chosen);
+    EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\p" + std::to_string(c.Chosen) + ".map");
+    EXPECT_FALSE(ConfigModified);
+    // The chosen file on top, the saved one below it.
+    EXPECT_EQ(Recent(0), chosen);
+    EXPECT_EQ(Recent(1), ProgramDir + mine + ".qxp");
+    const std::string ini = ReadSettings();
+    EXPECT_NE(ini.find("\r\nHotfile-1=" + chosen + "\r\n"), std::string::npos);
+  }
 }

@@ -2,6 +2,7 @@
 // and loaded back equal, the format errors with their boxes and lines, a
 // broken registered preset dropped on the user's word, what a tool preset
 // leaves alone, and what a failed load leaves as it was.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -93,6 +94,8 @@ TEST_F(PresetLoadTest, EveryControlOfEveryBuiltInToolsetComesBackAsSaved) {
   // The mutated folder field names no wad.cfg to read.
   auto* wadconfig = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadconfig"));
   wadconfig->OnClick = [this](TComponent* s) { win->UpdateOptionDependents(s); };
+  // Option 8 off: the paths come from the file as well.
+  GeneralOptions = "10011100110";
   for (const char* toolset : toolsets) {
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(std::string(toolset) + " round " + std::to_string(round));
@@ -321,11 +324,113 @@ TEST_F(PresetLoadTest, OptionEightKeepsThePathsButTheMapAndTheAfterCompileChoice
   Select("KVRT 2.5.3-1.7");
   SetGeneral("v");
   ASSERT_TRUE(win->SaveFullPreset("f", Folder("out"), "full.qxp", false));
+  struct Case {
+    const char* options;
+    bool kept;
+  };
+  // A position the string does not reach counts as on: an older or
+  // hand-edited settings file keeps the paths too.
+  const Case cases[] = {{"00000001", true}, {"1001", true}, {"", true}, {"10011100110", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("General=") + c.options);
+    SetGeneral("");
+    GeneralOptions = c.options;
+    ASSERT_TRUE(Load("full.qxp"));
+    for (TEdit* edit : GeneralEdits()) {
+      const bool fromFile = !c.kept || edit == win->FMAPpath;
+      EXPECT_EQ(edit->Text(), fromFile ? "v" + edit->Name() : edit->Name()) << edit->Name();
+    }
+    EXPECT_EQ(win->AfterCompile->ItemIndex(), 1);
+  }
+}
+
+TEST_F(PresetLoadTest, AFullPresetWithoutAnyToolBlockIsAFormatErrorThatChangesNothing) {
+  Select("KVRT 2.5.3-1.7");
+  SetGeneral("v");
+  Wads()->Items().Add("\"C:\\wads\\kept.wad\"");
+  ASSERT_TRUE(win->SaveFullPreset("f", Folder("out"), "full.qxp", false));
+  const std::string text = ReadPreset("out/full.qxp");
+  const std::string header = text.substr(0, text.find("[GENERAL]"));
+  const std::string general = text.substr(0, text.find("[END_GENERAL]\r\n") + 15);
+  // Paths would come from the file, were it applied.
+  GeneralOptions = "10011100110";
   SetGeneral("");
-  GeneralOptions = "00000001";
-  ASSERT_TRUE(Load("full.qxp"));
-  for (TEdit* edit : GeneralEdits()) EXPECT_EQ(edit->Text(), edit == win->FMAPpath ? "vFMAPpath" : edit->Name()) << edit->Name();
-  EXPECT_EQ(win->AfterCompile->ItemIndex(), 1);
+  win->UseBoxes[3]->SetChecked(false);
+  win->StatusBar->Panels(1).SetText("current.qxp");
+  const std::string caption = win->Caption();
+  const std::vector<std::string> before = Snapshot();
+  const std::vector<std::string> tmpl = batWin->BatList->Items().Lines();
+  const std::pair<const char*, std::string> cases[] = {
+      {"cut after its header", header},
+      {"cut after its general block", general},
+      {"garbage after its header",
+       header + "\x01\x02 garbage\r\n[WADS]\r\n\"C:\\x.wad\"\r\n[END_WADS]\r\n"},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    prog.Write("out/cut.qxp", bytes);
+    env.Messages.Lines.clear();
+    env.Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Load("cut.qxp"));
+    EXPECT_EQ(env.Dialogs.Shown().back().Text,
+              "Неверный формат файла \""_cp + Path("cut.qxp") + "\"");
+    ASSERT_NE(ErrorLine(), nullptr);
+    EXPECT_EQ(ErrorLine()->Text,
+              "(Загрузка файла \""_cp + Path("cut.qxp") + "\") Ошибка формата qxp!"_cp);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Wads()->Items().Lines(), (std::vector<std::string>{"\"C:\\wads\\kept.wad\""}));
+    EXPECT_EQ(batWin->BatList->Items().Lines(), tmpl);
+    EXPECT_EQ(win->Caption(), caption);
+    EXPECT_EQ(win->StatusBar->Panels(1).Text(), "current.qxp");
+  }
+}
+
+TEST_F(PresetLoadTest, NumbersOutOfRangeAreReportedAndTheLoadGoesOnWithTheDefault) {
+  Select("KVRT 2.5.3-1.7");
+  auto* threads = dynamic_cast<TSpinEdit*>(win->FindComponent("_CSGThreads"));
+  auto* dev = dynamic_cast<TComboBox*>(win->FindComponent("_CSGDev"));
+  auto* tiny = dynamic_cast<TPBNumEdit*>(win->FindComponent("_CSGTiny"));
+  ASSERT_TRUE(threads && dev && tiny);
+  threads->SetValue(5);
+  dev->SetItemIndex(3);
+  tiny->SetValue(32);
+  win->AfterCompile->SetItemIndex(1);
+  ASSERT_TRUE(win->SaveFullPreset("f", Folder("out"), "full.qxp", false));
+  std::string text = ReadPreset("out/full.qxp");
+  // One value of each kind in the CSG block, and the after-compile choice.
+  struct Bad {
+    std::string key, value;
+  };
+  const Bad bad[] = {{"#SP", "2147483648"},
+                     {"#CO", "99999999999"},
+                     {"#NE", "1e400"},
+                     {"AFTER COMPILE", "-2147483649"}};
+  const std::size_t csg = text.find("[CSG]");
+  for (const Bad& b : bad) {
+    const std::size_t line = text.find("\r\n" + b.key, b.key == "AFTER COMPILE" ? 0 : csg);
+    ASSERT_NE(line, std::string::npos) << b.key;
+    const std::size_t value = text.find('=', line) + 1;
+    text.replace(value, text.find("\r\n", value) - value, b.value);
+  }
+  prog.Write("out/bad.qxp", text);
+  tiny->SetValue(40);
+  ASSERT_TRUE(Load("bad.qxp"));
+  for (const Bad& b : bad) {
+    const std::string error = "Невозможно преобразование строки \""_cp + b.value + "\" в число!"_cp;
+    EXPECT_TRUE(std::any_of(
+        env.Messages.Lines.begin(), env.Messages.Lines.end(),
+        [&](const TRecordedMessage& line) { return line.Text.find(error) != std::string::npos; }))
+        << b.value;
+  }
+  // The default of each: the spin edit's and the combo's 0 (within their
+  // range), the numeric edit's own value, no after-compile action.
+  EXPECT_EQ(threads->Value(), std::max(0, threads->MinValue()));
+  EXPECT_EQ(dev->ItemIndex(), 0);
+  EXPECT_EQ(tiny->Value(), 40);
+  EXPECT_EQ(win->AfterCompile->ItemIndex(), 0);
+  // The rest of the file was read.
+  EXPECT_EQ(win->DrovanType->Text(), "KVRT 2.5.3-1.7");
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_msgcodes.h"
 #include "platform/os/WindowMessages.h"
+#include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/UserInput.h"
 #include "shell/presets/PresetKinds.h"
@@ -114,23 +115,53 @@ TEST_F(QuickPresetTest, AFullPresetIsRegisteredOnceWrittenOverAfterAndTheAgentFo
   EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
-TEST_F(QuickPresetTest, EveryPresetFileWrittenIsRegistered) {
-  // Cyrillic names in another letter case are other names to the register.
-  for (const std::string& name : {"Мой"_cp, "мой"_cp, "Мой"_cp}) {
-    win->Preset->SetText(name);
-    win->SavePresetButtonClick(win->SavePresetButton);
+TEST_F(QuickPresetTest, NamesInAnotherLetterCaseNameTheSamePresetCyrillicToo) {
+  struct Case {
+    std::string First, Again;
+  };
+  const Case cases[] = {
+      {"Мой пресет"_cp, "МОЙ ПРЕСЕТ"_cp},
+      {"ёлка"_cp, "ЁЛКА"_cp},
+      {"Ёж и Щука"_cp, "ёж И щУКА"_cp},
+  };
+  for (int kind : {0, 3}) {
+    TComboBox* combo = kind == 0 ? win->Preset : win->ToolPresetBoxes[kind];
+    TSpeedButton* save = kind == 0 ? win->SavePresetButton : win->ToolPresetSaveButtons[kind];
+    const std::string folder = kind == 0 ? "Full" : "VIS";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(Cp1251ToUtf8(c.First) + " kind " + std::to_string(kind));
+      const std::size_t before = Register(PresetKindName(kind)).size();
+      win->FMAPpath->SetText("C:\\maps\\first.map");
+      Type(combo, Cp1251ToUtf8(c.First));
+      TUserInput::Click(save);
+      const std::vector<std::string> reg = Register(PresetKindName(kind));
+      ASSERT_EQ(reg.size(), before + 1);
+      const std::string file = reg[0].substr(reg[0].find('=') + 1);
+
+      // The other letter case writes over the same file, registered once.
+      win->FMAPpath->SetText("C:\\maps\\again.map");
+      Type(combo, Cp1251ToUtf8(c.Again));
+      TUserInput::Click(save);
+      EXPECT_EQ(Register(PresetKindName(kind)), reg);
+      EXPECT_EQ(std::count(combo->Items().Lines().begin(), combo->Items().Lines().end(), c.First),
+                1);
+      EXPECT_EQ(win->GetPresetFileName(PresetKindName(kind), c.Again), file);
+      if (kind == 0)
+        EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\again.map"),
+                  std::string::npos);
+      EXPECT_TRUE(fs::is_regular_file(prog.Path() / "Presets" / folder / file));
+    }
+    // One file per registered name.
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::distance(
+            fs::directory_iterator(prog.Path() / "Presets" / folder), fs::directory_iterator())),
+        std::size(cases));
   }
-  const std::vector<std::string> reg = Register("FULL_PST");
-  std::size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(prog.Path() / "Presets" / "Full")) {
-    ++files;
-    const std::string file = entry.path().filename().string();
-    EXPECT_EQ(std::count_if(reg.begin(), reg.end(),
-                            [&](const std::string& line) { return line.substr(line.find('=') + 1) == file; }),
-              1)
-        << file;
-  }
-  EXPECT_EQ(files, reg.size() - 1);  // the shipped preset is not installed here
+  // Deleting by the other letter case takes the preset.
+  Type(win->Preset, "ЁЛКА");
+  TUserInput::Click(win->DelPresetButton);
+  EXPECT_EQ(win->GetPresetFileName("FULL_PST", "ёлка"_cp), "");
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
 TEST_F(QuickPresetTest, AFullPresetThatCannotBeSavedChangesNothing) {
@@ -165,6 +196,46 @@ TEST_F(QuickPresetTest, AChosenFullPresetIsLoadedAndTheAgentToldItsIndex) {
   EXPECT_TRUE(win->SavePresetButton->Enabled());
   EXPECT_TRUE(win->DelPresetButton->Enabled());
   EXPECT_EQ(sent, (std::vector<TSent>{{QXM_SELECTPRESET, 0}}));
+}
+
+TEST_F(QuickPresetTest, AfterAChosenFullPresetSaveWritesTheFileTheCaptionNames) {
+  win->FMAPpath->SetText("C:\\maps\\alpha.map");
+  Type(win->Preset, "Alpha");
+  TUserInput::Click(win->SavePresetButton);
+  const std::string file = Register("FULL_PST")[0].substr(6);
+  // Another file is the current one.
+  win->FMAPpath->SetText("C:\\maps\\other.map");
+  ASSERT_TRUE(win->SaveFullPreset("Безымянный"_cp, ProgramDir, "other.qxp", false));
+  ASSERT_TRUE(win->OpenConfigFile(ProgramDir + "other.qxp", false, false));
+  const std::string other = ReadPreset("other.qxp");
+
+  TUserInput::Select(win->Preset, win->Preset->Items().IndexOf("Alpha"));
+  EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [" + file + "]");
+  EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\alpha.map");
+  win->FMAPpath->SetText("C:\\maps\\changed.map");
+  ConfigModified = true;
+  TUserInput::Click(win->MMenuSave);
+  EXPECT_FALSE(ConfigModified);
+  EXPECT_EQ(ReadPreset("other.qxp"), other);
+  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\changed.map\r\n"),
+            std::string::npos);
+
+  // A tool preset chosen after it joins that configuration: the caption
+  // keeps naming the full preset's file, which Save goes on writing.
+  TComboBox* bsp = win->ToolPresetBoxes[2];
+  Type(bsp, "Fast");
+  TUserInput::Click(win->ToolPresetSaveButtons[2]);
+  const std::vector<std::string> reg = Register("BSP_PST");
+  ASSERT_EQ(reg.size(), 1u);
+  const std::string tool = ReadPreset("Presets/BSP/" + reg[0].substr(5));
+  TUserInput::Select(bsp, 0);
+  EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [" + file + "]");
+  win->FMAPpath->SetText("C:\\maps\\third.map");
+  TUserInput::Click(win->MMenuSave);
+  EXPECT_EQ(ReadPreset("Presets/BSP/" + reg[0].substr(5)), tool);
+  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\third.map\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
 TEST_F(QuickPresetTest, TheAgentsChoiceLoadsThatPresetAndAStaleIndexIsIgnored) {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/os/Paths.h"
@@ -210,3 +211,75 @@ TEST(StringList, IndexesOutsideTheListAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ChangeCase {
+  const char* what;
+  std::function<void(TStringList&)> edit;
+  TStringList::TChange change;
+  Lines after;
+};
+
+}  // namespace
+
+// Each change tells which stretch it replaced, so that a control showing the
+// list follows it without comparing the whole list.
+TEST(StringListChange, EveryChangeNamesTheStretchItReplaced) {
+  TStringList other{"x", "y", "z"};
+  const ChangeCase cases[] = {
+      {"add", [](TStringList& l) { l.Add("e"); }, {4, 0, 1}, {"a", "b", "c", "d", "e"}},
+      {"insert", [](TStringList& l) { l.Insert(1, "x"); }, {1, 0, 1}, {"a", "x", "b", "c", "d"}},
+      {"put", [](TStringList& l) { l.Put(2, "C"); }, {2, 1, 1}, {"a", "b", "C", "d"}},
+      {"delete", [](TStringList& l) { l.Delete(0); }, {0, 1, 0}, {"b", "c", "d"}},
+      {"clear", [](TStringList& l) { l.Clear(); }, {0, 4, 0}, {}},
+      {"delete lines", [](TStringList& l) { l.DeleteLines(1, 2); }, {1, 2, 0}, {"a", "d"}},
+      {"add lines",
+       [&](TStringList& l) { l.AddLines(other, 1, 2); },
+       {4, 0, 2},
+       {"a", "b", "c", "d", "y", "z"}},
+      {"add own lines",
+       [](TStringList& l) { l.AddLines(l, 0, 2); },
+       {4, 0, 2},
+       {"a", "b", "c", "d", "a", "b"}},
+      {"assign keeps the equal ends",
+       [](TStringList& l) {
+         l.Assign(TStringList{"a", "q", "r", "d"});
+       },
+       {1, 2, 2},
+       {"a", "q", "r", "d"}},
+      {"assign of the same lines",
+       [](TStringList& l) {
+         l.Assign(TStringList{"a", "b", "c", "d"});
+       },
+       {4, 0, 0},
+       {"a", "b", "c", "d"}},
+      {"set text", [](TStringList& l) { l.SetText("a\r\nb\r\n"); }, {2, 2, 0}, {"a", "b"}},
+      {"set text of another", [](TStringList& l) { l.SetText("q"); }, {0, 4, 1}, {"q"}},
+  };
+  for (const ChangeCase& c : cases) {
+    TStringList list{"a", "b", "c", "d"};
+    int calls = 0;
+    list.OnChange = [&] { ++calls; };
+    c.edit(list);
+    EXPECT_EQ(calls, 1) << c.what;
+    EXPECT_EQ(list.Lines(), c.after) << c.what;
+    EXPECT_EQ(list.LastChange().Index, c.change.Index) << c.what;
+    EXPECT_EQ(list.LastChange().Removed, c.change.Removed) << c.what;
+    EXPECT_EQ(list.LastChange().Inserted, c.change.Inserted) << c.what;
+  }
+}
+
+TEST(StringListChange, LinesOutsideTheListAreRefusedAndNothingChanges) {
+  TStringList list{"a", "b"};
+  TStringList other{"x"};
+  int calls = 0;
+  list.OnChange = [&] { ++calls; };
+  EXPECT_THROW(list.DeleteLines(1, 2), EListError);
+  EXPECT_THROW(list.DeleteLines(-1, 1), EListError);
+  EXPECT_THROW(list.AddLines(other, 0, 2), EListError);
+  list.DeleteLines(0, 0);
+  list.AddLines(other, 5, 0);
+  EXPECT_EQ(list.Lines(), (Lines{"a", "b"}));
+  EXPECT_EQ(calls, 0);
+}

@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QListWidget>
+#include <algorithm>
+#include <functional>
 
 #include "VclFixture.h"
 #include "platform/text/Exception.h"
@@ -179,6 +182,105 @@ TEST_F(ListsTest, AComboMakesItsListWhenItFirstOpensWhateverItsStyle) {
   later.SetStyle(TComboBoxStyle::csDropDown);
   TUserInput::TypeUtf8(&later, "typed");
   EXPECT_EQ(later.Text(), "typed");
+}
+
+// What a list shows, read back from its widget.
+std::vector<std::string> Shown(const TControl* control) {
+  std::vector<std::string> lines;
+  if (auto* combo = qobject_cast<QComboBox*>(WidgetOf(control))) {
+    for (int i = 0; i < combo->count(); ++i) lines.push_back(combo->itemText(i).toStdString());
+  } else if (auto* list = qobject_cast<QListWidget*>(WidgetOf(control))) {
+    for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+  }
+  return lines;
+}
+
+TEST_F(ListsTest, TheWidgetShowsTheItemsAfterEveryKindOfChange) {
+  const TStringList source{"p", "q", "r"};
+  const std::vector<std::function<void(TStringList&)>> edits = {
+      [](TStringList& l) { l.Add("m"); },
+      [](TStringList& l) { l.Add("b"); },
+      [](TStringList& l) { l.Insert(0, "k"); },
+      [](TStringList& l) { l.Insert(3, "a"); },
+      [](TStringList& l) { l.Put(1, "z"); },
+      [](TStringList& l) { l.Delete(2); },
+      [&](TStringList& l) { l.AddLines(source, 0, 3); },
+      [](TStringList& l) { l.DeleteLines(1, 2); },
+      [](TStringList& l) {
+        TStringList other = l;
+        other.Put(1, "y");
+        other.Insert(2, "x");
+        l.Assign(other);
+      },
+      [](TStringList& l) { l.SetText(l.Text() + "n\r\n"); },
+      [](TStringList& l) { l.Clear(); },
+      [](TStringList& l) { l.SetText("c\r\nd\r\n"); },
+  };
+  TComboBox dropDown(form, "d", TComboBoxStyle::csDropDown);
+  TComboBox dropDownList(form, "l", TComboBoxStyle::csDropDownList);
+  TComboBox sorted(form, "s", TComboBoxStyle::csDropDown);
+  sorted.SetSorted(true);
+  TListBox list(form);
+  TCheckListBox checks(form);
+  TListBox multi(form);
+  multi.SetMultiSelect(true);
+  const std::vector<std::pair<TControl*, TStringList*>> controls = {
+      {&dropDown, &dropDown.Items()}, {&dropDownList, &dropDownList.Items()},
+      {&sorted, &sorted.Items()},     {&list, &list.Items()},
+      {&checks, &checks.Items()},     {&multi, &multi.Items()}};
+  for (std::size_t step = 0; step < edits.size(); ++step) {
+    for (const auto& [control, items] : controls) {
+      edits[step](*items);
+      EXPECT_EQ(Shown(control), items->Lines()) << control->Name() << " step " << step;
+    }
+    const std::vector<std::string> sortedLines = sorted.Items().Lines();
+    EXPECT_TRUE(std::is_sorted(sortedLines.begin(), sortedLines.end())) << "step " << step;
+  }
+}
+
+TEST_F(ListsTest, SelectionsAndMarksMoveWithTheirItems) {
+  TListBox multi(form);
+  multi.SetMultiSelect(true);
+  TCheckListBox checks(form);
+  for (TStringList* items : {&multi.Items(), &checks.Items()})
+    for (const char* s : {"a", "b", "c", "d", "e"}) items->Add(s);
+  multi.SetSelected(1, true);
+  multi.SetSelected(3, true);
+  checks.SetChecked(1, true);
+  checks.SetChecked(3, true);
+  const auto selected = [&] {
+    std::vector<std::string> on;
+    for (int i = 0; i < multi.Count(); ++i)
+      if (multi.Selected(i)) on.push_back(multi.Items()[i]);
+    return on;
+  };
+  const auto checked = [&] {
+    std::vector<std::string> on;
+    for (int i = 0; i < checks.Count(); ++i)
+      if (checks.Checked(i)) on.push_back(checks.Items()[i]);
+    return on;
+  };
+  const std::vector<std::function<void(TStringList&)>> edits = {
+      [](TStringList& l) { l.Insert(0, "x"); },
+      [](TStringList& l) { l.Delete(2); },    // "b" goes
+      [](TStringList& l) { l.Put(3, "D"); },  // "d" edited in place keeps its mark
+      [](TStringList& l) { l.Add("f"); },
+      [](TStringList& l) {
+        TStringList other{"x", "a", "c", "D", "g", "f"};
+        l.Assign(other);  // "e" replaced by "g"
+      },
+  };
+  const std::vector<std::vector<std::string>> expected = {{"b", "d"}, {"d"}, {"D"}, {"D"}, {"D"}};
+  for (std::size_t step = 0; step < edits.size(); ++step) {
+    edits[step](multi.Items());
+    edits[step](checks.Items());
+    EXPECT_EQ(selected(), expected[step]) << "step " << step;
+    EXPECT_EQ(checked(), expected[step]) << "step " << step;
+  }
+  // New items come enabled and unticked.
+  checks.Items().AddLines(TStringList{"h", "i"}, 0, 2);
+  EXPECT_FALSE(checks.Checked(6));
+  EXPECT_TRUE(checks.ItemEnabled(7));
 }
 
 }  // namespace
