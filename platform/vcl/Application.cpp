@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -24,7 +25,9 @@ TApplication::~TApplication() { Finalize(); }
 void TApplication::Initialize(int& argc, char** argv) {
   if (!QApplication::instance()) ownApp_ = new QApplication(argc, argv);
   // The interface is Russian whatever the locale: Qt's own dialogs and
-  // buttons too.
+  // buttons too, and the sizes, dates and file types the file dialogs
+  // write. The system's own numbers never go through a locale.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   static QTranslator qtRussian;
   if (qtRussian.isEmpty() &&
       qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
