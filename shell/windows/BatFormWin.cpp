@@ -68,6 +68,7 @@ std::vector<std::string> HelpLines() {
 TBatFormWin::TBatFormWin(TComponent* owner) : TForm(owner, "BatFormWin") {
   SetCaption("Редактор шаблона Bat-файла"_cp);
   SetBorderStyle(TBorderStyle::bsSingle);
+  SetBorderIcons(biSystemMenu);
   SetPosition(TPosition::poMainFormCenter);
   SetBounds(0, 0, 441, 411);
 

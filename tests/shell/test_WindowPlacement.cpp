@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -140,6 +141,18 @@ TEST_F(WindowPlacementTest, TheFullPresetsSitOnTheToolBar) {
                                                             win->SavePresetButton, win->DelPresetButton})
     EXPECT_EQ(control->Parent(), win->GeneralPresetBar) << control->Name();
   EXPECT_EQ(win->GeneralPresetBar->HelpKeyword(), "IDH_SHELL_TOOLBAR");
+}
+
+TEST_F(WindowPlacementTest, EveryPageFitsItsViewWithoutAHorizontalScrollBar) {
+  for (int page = 0; page <= 5; ++page) {
+    SCOPED_TRACE(page);
+    win->Page->SetActivePageIndex(page);
+    QApplication::processEvents();
+    auto* area = WidgetOf(win->Pages[page])->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
+  }
+  win->Page->SetActivePageIndex(0);
 }
 
 TEST_F(WindowPlacementTest, TheMainWindowKeepsTheSizeItCameUpWith) {
