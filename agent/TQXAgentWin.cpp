@@ -40,7 +40,8 @@ TQXAgentWin::TQXAgentWin(TComponent* owner) : TEndpointForm(owner, "QXAgentWin",
   SetConstraints(339, 64, 339, 64);
   SetBounds(0, 0, 339, 64);
   SetFormStyle(TFormStyle::fsStayOnTop);
-  SetPosition(TPosition::poScreenCenter);
+  // At the top of the screen: clear of the main window's fields in the middle.
+  SetPosition(TPosition::poScreenTop);
 
   ToolBar1 = new TToolBar(this, "ToolBar1");
   Panel1 = new TPanel(ToolBar1, "Panel1");

@@ -47,6 +47,7 @@ TMessageWin::TMessageWin(TComponent* owner) : TForm(owner, "MessageWin") {
   SetCaption("Окно сообщений"_cp);
   SetBounds(Left(), Top(), 720, 221);
   SetFormStyle(TFormStyle::fsStayOnTop);
+  SetPosition(TPosition::poMainFormCenter);
 
   // The buttons' row: ButPanel and, beside it, ShowWinMode.
   auto* topRow = new TPanel(this, "TopRow");

@@ -8,6 +8,6 @@ scripts/build.sh
 if [[ -x build/bin/QXpro ]]; then
   exec build/bin/QXpro "$@"
 else
-  echo "The shell QXpro is not built yet: only the common units and their tests exist so far." >&2
+  echo "The build did not produce build/bin/QXpro: see the build messages above." >&2
   exit 1
 fi

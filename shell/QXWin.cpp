@@ -28,6 +28,8 @@ constexpr int kCompilePauseGroup = 12;
 TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   SetCaption(ShellCaption);
   SetBorderStyle(TBorderStyle::bsSingle);
+  // In the middle of the screen: the agent's window sits above it.
+  SetPosition(TPosition::poScreenCenter);
   BuildMenus();
   BuildToolBar();
   BuildPages();
@@ -176,6 +178,13 @@ void TQXWin::BuildToolBar() {
   SpeedButton1->SetHint("Выход"_cp);
   SpeedButton1->SetGlyph(":/GLYPH/EXIT", "application-exit");
   SpeedButton1->OnClick = [this](TComponent* s) { N9Click(s); };
+
+  new TToolButton(ToolBar1, "ToolButton1", TToolButtonStyle::tbsSeparator);
+  GeneralPresetBar = new TPanel(ToolBar1, "GeneralPresetBar");
+  GeneralPresetBar->SetLayout(TLayoutKind::lkHorizontal);
+  GeneralPresetBar->SetBevelOuter(TBevelCut::bvNone);
+  LabelConfiguration = new TLabel(GeneralPresetBar, "LabelConfiguration", "Настройка"_cp);
+  Preset = new TComboBox(GeneralPresetBar, "Preset", TComboBoxStyle::csDropDownList);
 }
 
 void TQXWin::BuildPages() {
@@ -237,10 +246,6 @@ void TQXWin::BuildPages() {
 void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   // More groups than the page has room for: they keep their size and scroll.
   sheet->SetScrollable();
-  auto* presets = new TGroupBox(sheet, "GroupBox1", "Настройка компиляции"_cp);
-  presets->SetLayout(TLayoutKind::lkHorizontal);
-  Preset = new TComboBox(presets, "Preset", TComboBoxStyle::csDropDownList);
-
   BuildPathGroups(sheet);
   BuildToolOptionsBox(sheet);
 
@@ -305,7 +310,8 @@ void TQXWin::BuildLogPage(TTabSheet* sheet) {
 
 void TQXWin::BuildStatusBar() {
   StatusBar = new TStatusBar(this, "StatusBar");
-  static const int kWidths[8] = {40, 150, 45, 120, 55, 120, 55, 0};
+  // The last one has room for the timer's text from the first frame on.
+  static const int kWidths[8] = {40, 150, 45, 120, 55, 120, 55, 120};
   for (int width : kWidths) StatusBar->AddPanel(width);
   StatusBar->Panels(0).SetText("Файл"_cp);
   StatusBar->Panels(2).SetText("Карта"_cp);

@@ -536,6 +536,9 @@ class TQXWin : public TEndpointForm {
   TMemo* DrovanInfo;
   // Item of DrovanType whose description is loaded.
   int PrevToolsetIndex = -1;
+  // The full presets on the tool bar, in reach from every page.
+  TPanel* GeneralPresetBar;
+  TLabel* LabelConfiguration;
   TComboBox* Preset;
   TCheckBox* SetStartTimeCompile;
   TRadioButton* RBstartCompileIn;

@@ -111,7 +111,8 @@ void TQXWin::ShowSplashOnce() {
     AboutWin->AboutPages->SetVisible(false);
     AboutWin->Show();
     AboutWin->SetCaption(ShellCaption);
-    AboutWin->Repaint();
+    // Drawn on the screen before the wait, which handles nothing.
+    AboutWin->PaintNow();
     // The close waits, then restores the size and the first page.
     AboutWin->Close();
     AboutWin->Splash->SetParent(AboutWin->PageSplash);

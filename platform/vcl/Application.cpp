@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <clocale>
 
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/EventBoundary.h"
@@ -13,6 +15,19 @@
 
 namespace {
 TApplication g_application;
+
+// Words of Qt's file dialog that its Russian catalogue lacks.
+class TMissingRussian : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    const bool iconProvider = qstrcmp(context, "QAbstractFileIconProvider") == 0 ||
+                              qstrcmp(context, "QFileIconProvider") == 0;
+    if (iconProvider && qstrcmp(source, "Folder") == 0) return QString::fromUtf8("Папка");
+    if (iconProvider && qstrcmp(source, "Drive") == 0) return QString::fromUtf8("Диск");
+    return {};
+  }
+};
 }  // namespace
 
 TApplication* const Application = &g_application;
@@ -22,13 +37,31 @@ TApplication::TApplication() : TComponent(nullptr, "Application") {}
 TApplication::~TApplication() { Finalize(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
-  if (!QApplication::instance()) ownApp_ = new QApplication(argc, argv);
+  if (!QApplication::instance()) {
+    // Qt's file dialogs write sizes and dates by the system locale, which Qt
+    // takes from the environment as the application is made: it is made
+    // under a Russian one, then the user's comes back, for the C library's
+    // locale and for the programs started later.
+    const QByteArray userLocale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    ownApp_ = new QApplication(argc, argv);
+    (void)QLocale::system().name();
+    if (userLocale.isNull())
+      qunsetenv("LC_ALL");
+    else
+      qputenv("LC_ALL", userLocale);
+    std::setlocale(LC_ALL, "");
+  }
   // The interface is Russian whatever the locale: Qt's own dialogs and
-  // buttons too.
+  // buttons too, and the sizes, dates and file types the file dialogs
+  // write. The system's own numbers never go through a locale.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   static QTranslator qtRussian;
   if (qtRussian.isEmpty() &&
       qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtRussian);
+  static TMissingRussian missingRussian;
+  QCoreApplication::installTranslator(&missingRussian);
   // Windows hide into the tray; the application ends when the main form
   // closes or Terminate is called, never because no window is left.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -3,20 +3,26 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "platform/os/Paths.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/FileDrops.h"
+#include "platform/vcl/FormPlacement.h"
+#include "platform/vcl/qt/QtCaption.h"
 #include "platform/vcl/qt/QtText.h"
 
 // The window of a form: hands the window's events to the form.
@@ -125,15 +131,105 @@ QWidget* TForm::ClientWidget() const { return client_; }
 void TForm::ApplyText() { form_->setWindowTitle(ToQString(text_)); }
 
 void TForm::SetVisible(bool value) {
-  if (value && !shownOnce_ && position_ == TPosition::poScreenCenter) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      const QSize size = form_->size().isValid() ? form_->size() : form_->sizeHint();
-      form_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+  if (value && !form_->isVisible()) {
+    // Size first: the place depends on it.
+    if (!Sizeable()) FixSize();
+    PlaceOnShow();
   }
   TControl::SetVisible(value);
   if (value) form_->raise();
+}
+
+namespace {
+
+TFrameRect FrameRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The frame a window manager puts around a window: the window's own once
+// it was shown, else that of another shown window with a frame.
+QMargins FrameMargins(const QWidget* window, const QWidget* other) {
+  auto margins = [](const QWidget* w) {
+    const QRect frame = w->frameGeometry(), client = w->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+  };
+  if (window->testAttribute(Qt::WA_WState_ExplicitShowHide) && window->windowHandle() &&
+      !(window->windowFlags() & Qt::FramelessWindowHint)) {
+    const QMargins own = margins(window);
+    if (!own.isNull()) return own;
+  }
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+  if (other && other->isVisible()) return margins(other);
+  // Nothing shown yet to learn from: a title bar of the usual height,
+  // where a window manager draws frames at all.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+  return QMargins(4, 28, 4, 4);
+}
+
+// A window mapped minimised, or brought back from it, may come up without
+// the window manager's "above" state; the flag is given afresh.
+void KeepOnTop(QWidget* form) {
+  QWindow* window = form->windowHandle();
+  if (!window || !(form->windowFlags() & Qt::WindowStaysOnTopHint)) return;
+  const Qt::WindowFlags flags = window->flags();
+  window->setFlags(flags & ~Qt::WindowStaysOnTopHint);
+  window->setFlags(flags | Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+
+void TForm::PlaceOnShow() {
+  const bool place = position_ == TPosition::poMainFormCenter ||
+                     (position_ != TPosition::poDesigned && !shownOnce_);
+  if (!place) return;
+  const TForm* main = Application->MainForm();
+  const QWidget* mainWindow = main && main != this && main->Showing() ? main->form_ : nullptr;
+  QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const TFrameRect area = FrameRectOf(screen->availableGeometry());
+  const QMargins frame = FrameMargins(form_, mainWindow);
+  const QSize size = form_->size();
+  const int width = size.width() + frame.left() + frame.right();
+  const int height = size.height() + frame.top() + frame.bottom();
+  TFrameRect owner = area;
+  if (position_ == TPosition::poMainFormCenter && mainWindow)
+    owner = FrameRectOf(mainWindow->frameGeometry());
+  else if (position_ == TPosition::poScreenTop)
+    owner.Height = height;
+  int left = 0, top = 0;
+  CentredFramePosition(owner, width, height, area, left, top);
+  // The frame's corner, not the client's, so that the title bar stays on
+  // the screen: a move places the frame, once it is known or before the
+  // window is made; a window made without a known frame yet places its
+  // client, inside the frame it is expected to get.
+  const bool frameUnknown = form_->testAttribute(Qt::WA_WState_Created) &&
+                            form_->frameGeometry() == form_->geometry();
+  if (frameUnknown)
+    form_->move(left + frame.left(), top + frame.top());
+  else
+    form_->move(left, top);
+  left_ = left;
+  top_ = top;
+}
+
+bool TForm::Sizeable() const {
+  return borderStyle_ == TBorderStyle::bsSizeable || borderStyle_ == TBorderStyle::bsSizeToolWin;
+}
+
+void TForm::FixSize() {
+  // The layout has its say as the window is shown: never smaller than its
+  // contents then, and no other size while it stays shown.
+  if (QLayout* outer = form_->layout()) outer->activate();
+  if (!form_->testAttribute(Qt::WA_Resized)) form_->adjustSize();
+  QSize size = form_->size().expandedTo(form_->minimumSizeHint());
+  // Wide enough for its whole title on the title bar.
+  if (borderStyle_ != TBorderStyle::bsNone)
+    size.setWidth(std::max(size.width(), CaptionWidth(form_->windowTitle())));
+  if (QLayout* outer = form_->layout()) outer->setSizeConstraint(QLayout::SetNoConstraint);
+  form_->setFixedSize(size);
+  width_ = size.width();
+  height_ = size.height();
+  sizeFixed_ = true;
 }
 
 bool TForm::Showing() const { return form_->isVisible(); }
@@ -142,6 +238,27 @@ void TForm::BringToFront() {
   if (!form_->isVisible()) return;
   form_->raise();
   form_->activateWindow();
+}
+
+void TForm::PaintNow() {
+  if (!form_->isVisible()) return;
+  // No input, no window messages (their sockets) and no timers (a close
+  // request polled by one would run inside the caller).
+  constexpr QEventLoop::ProcessEventsFlags kPaintOnly = QEventLoop::ExcludeUserInputEvents |
+                                                        QEventLoop::ExcludeSocketNotifiers |
+                                                        QEventLoop::X11ExcludeTimers;
+  // A window manager that never maps the window must not hold the caller.
+  constexpr int kMapWaitMs = 2000;
+  QElapsedTimer waited;
+  waited.start();
+  QWindow* window = form_->windowHandle();
+  while (window && !window->isExposed() && waited.elapsed() < kMapWaitMs) {
+    QCoreApplication::processEvents(kPaintOnly);
+    QThread::msleep(5);
+  }
+  form_->repaint();
+  // The drawn picture goes out to the display server.
+  QCoreApplication::processEvents(kPaintOnly);
 }
 
 bool TForm::CloseQuery() {
@@ -244,7 +361,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   form_->move(left, top);
-  if (width > 0 && height > 0) form_->resize(width, height);
+  if (width > 0 && height > 0) {
+    if (sizeFixed_) form_->setFixedSize(width, height);
+    form_->resize(width, height);
+  }
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {
@@ -257,15 +377,23 @@ void TForm::SetFormStyle(TFormStyle style) {
   ApplyWindowFlags();
 }
 
+void TForm::SetBorderIcons(int icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
 void TForm::ApplyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window;
+  bool small = false;  // a dialog or tool window: a close button at most
   switch (borderStyle_) {
     case TBorderStyle::bsToolWindow:
     case TBorderStyle::bsSizeToolWin:
       flags = Qt::Tool;
+      small = true;
       break;
     case TBorderStyle::bsDialog:
       flags = Qt::Dialog;
+      small = true;
       break;
     case TBorderStyle::bsNone:
       flags = Qt::Window | Qt::FramelessWindowHint;
@@ -273,7 +401,21 @@ void TForm::ApplyWindowFlags() {
     default:
       break;
   }
+  if (borderStyle_ != TBorderStyle::bsNone) {
+    // The title bar's buttons as the form names them, not the window
+    // manager's defaults.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!small && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+    if (!small && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+  }
   if (formStyle_ == TFormStyle::fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (sizeFixed_ && Sizeable()) {
+    form_->setMinimumSize(0, 0);
+    form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QLayout* outer = form_->layout()) outer->setSizeConstraint(QLayout::SetDefaultConstraint);
+    sizeFixed_ = false;
+  }
   const bool shown = form_->isVisible();
   form_->setWindowFlags(flags);
   if (shown) form_->show();
@@ -311,9 +453,10 @@ void TForm::WindowDeactivated() {
 void TForm::WindowShown() {
   const bool first = !shownOnce_;
   shownOnce_ = true;
-  // A single border is not sizeable: the window keeps the size it first
-  // showed with, as its fixed layout was made for.
-  if (first && borderStyle_ == TBorderStyle::bsSingle) form_->setFixedSize(form_->size());
+  if (!sizeFixed_ && !Sizeable()) FixSize();
+  QTimer::singleShot(0, form_, [this] {
+    if (form_->isVisible()) KeepOnTop(form_);
+  });
   Fire(OnShow);
   if (first) {
     // Without a window manager the window is never activated; the first
@@ -329,6 +472,7 @@ void TForm::WindowHidden() { Fire(OnHide); }
 void TForm::WindowStateChanged(bool wasMinimized) {
   const bool minimized = form_->windowState() & Qt::WindowMinimized;
   if (minimized == wasMinimized) return;
+  if (!minimized) KeepOnTop(form_);
   if (Application->MainForm() == this) Application->MainFormStateChanged(minimized);
 }
 

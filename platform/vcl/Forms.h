@@ -28,7 +28,17 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum class TBorderStyle { bsSizeable, bsSingle, bsDialog, bsToolWindow, bsSizeToolWin, bsNone };
 enum class TFormStyle { fsNormal, fsStayOnTop };
-enum class TPosition { poDesigned, poScreenCenter };
+// poScreenCenter places the window at its first showing, poScreenTop there
+// too at the top of the screen, centred across it (clear of a main window in
+// the middle); poMainFormCenter at every showing, over the main form while
+// that is shown. The title bar always stays on the screen.
+enum class TPosition { poDesigned, poScreenCenter, poScreenTop, poMainFormCenter };
+// The buttons of the title bar, combined as bits. A dialog or tool window
+// has at most the close button (the system menu).
+inline constexpr int biSystemMenu = 1;
+inline constexpr int biMinimize = 2;
+inline constexpr int biMaximize = 4;
+inline constexpr int biAll = biSystemMenu | biMinimize | biMaximize;
 
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
@@ -47,6 +57,10 @@ class TForm : public TWinControl {
   void SetVisible(bool value) override;
   bool Showing() const override;
   void BringToFront();
+  // Draws the shown window on the screen now, before the caller blocks:
+  // the window manager is given a short while to map it, with no input or
+  // window messages handled meanwhile.
+  void PaintNow();
   // The main form's close ends the application; other forms run their
   // close action (hidden by default). OnCloseQuery may refuse.
   void Close();
@@ -70,6 +84,14 @@ class TForm : public TWinControl {
   void SetFormStyle(TFormStyle style);
   TFormStyle FormStyle() const { return formStyle_; }
   void SetPosition(TPosition position) { position_ = position; }
+  TPosition Position() const { return position_; }
+  void SetBorderIcons(int icons);
+  int BorderIcons() const { return borderIcons_; }
+  // Only a sizeable border (bsSizeable, bsSizeToolWin) lets the user
+  // resize; the others take their size as they are shown (never less than
+  // their contents need) and keep it while shown, whatever their contents
+  // ask for later.
+  bool Sizeable() const;
   // 0 leaves a bound free.
   void SetConstraints(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
@@ -110,6 +132,8 @@ class TForm : public TWinControl {
   void WindowStateChanged(bool wasMinimized);
   void FilesDropped(const std::vector<std::string>& nativeNames);
   void SetMenu(TMainMenu* menu, QWidget* bar);
+  void PlaceOnShow();
+  void FixSize();
 
   TFormWidget* form_ = nullptr;
   QWidget* client_ = nullptr;
@@ -121,6 +145,8 @@ class TForm : public TWinControl {
   bool everActivated_ = false;
   bool shownOnce_ = false;
   bool acceptFiles_ = false;
+  bool sizeFixed_ = false;
+  int borderIcons_ = biAll;
   TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
   TFormStyle formStyle_ = TFormStyle::fsNormal;
   TPosition position_ = TPosition::poDesigned;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/qt/QtCaption.h"
 #include "platform/vcl/qt/QtColor.h"
 #include "platform/vcl/qt/QtText.h"
 
@@ -197,6 +199,12 @@ int TQtDialogs::MessageBox(const std::string& text, const std::string& caption, 
     // Abort/Retry/Ignore box cannot be closed so, as on the platform.
     if (b.Id == closedId && (flags & 0xF) != MB_ABORTRETRYIGNORE) box.setEscapeButton(button);
   }
+  // A short text makes a narrow box; the window manager would cut its
+  // caption. A spacer across the box's grid keeps the width the title needs.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   box.exec();
   for (const auto& [button, id] : ids)
     if (box.clickedButton() == button) return id;

@@ -9,7 +9,7 @@ namespace {
 constexpr int kPresetNameLimit = 255;
 constexpr int kPresetRows = 10;
 // Room for a name of some words; longer ones scroll in the field.
-constexpr int kFullComboWidth = 320;
+constexpr int kFullComboWidth = 200;
 constexpr int kToolComboWidth = 240;
 
 TSpeedButton* PresetButton(TWinControl* parent, const std::string& name, const std::string& hint, bool save) {

@@ -83,12 +83,16 @@ TSheetTable CsgSheet() {
       End(),
       Group(4, "CSGaddwads", "Подключение файлов текстур (WAD)"_cp),
         Pages("WADcontrol"),
-          Sheet("CSGSheetwainclude", "Wadinclude / Nowadtextures", 3),
+          // One long caption a row and the list's buttons one above the
+          // other: side by side they are wider than the page.
+          Sheet("CSGSheetwainclude", "Wadinclude / Nowadtextures", 2),
             Check("CSGWadinclude", 4, "Включить в выходной BSP файлы текстур (WAD) из списка"_cp, TSheetHandler::WadInclude),
+            Gap(),
             Check("CSGnowadtextures", 5, "Включить все используемые текстуры в BSP"_cp, M),
             Gap(),
             ListBox("_CSGWadincludeList", 254),
             BitBtn("_CSGWadincludeADD", 254, "Добавить"_cp),
+            Gap(),
             BitBtn("_CSGWadincludeDEL", 254, "Удалить"_cp),
           End(),
           Sheet("WADSheetcfg", "Редактор wad.cfg"_cp, 4),

@@ -31,7 +31,7 @@ TImage* Picture(TWinControl* parent, const std::string& name, const std::string&
 TAboutWin::TAboutWin(TComponent* owner) : TForm(owner, "AboutWin") {
   SetCaption("О программе"_cp);
   SetBorderStyle(TBorderStyle::bsToolWindow);
-  SetPosition(TPosition::poScreenCenter);
+  SetPosition(TPosition::poMainFormCenter);
   SetBounds(0, 0, kWidth, kHeight);
 
   AboutPages = new TPageControl(this, "AboutPages");

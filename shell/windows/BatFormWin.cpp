@@ -67,7 +67,8 @@ std::vector<std::string> HelpLines() {
 TBatFormWin::TBatFormWin(TComponent* owner) : TForm(owner, "BatFormWin") {
   SetCaption("Редактор шаблона Bat-файла"_cp);
   SetBorderStyle(TBorderStyle::bsSingle);
-  SetPosition(TPosition::poScreenCenter);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(TPosition::poMainFormCenter);
   SetBounds(0, 0, 441, 411);
 
   Label1 = new TLabel(this, "Label1",

@@ -10,6 +10,8 @@ TEnterPasswordWin* EnterPasswordWin = nullptr;
 TEnterPasswordWin::TEnterPasswordWin(TComponent* owner) : TForm(owner, "EnterPasswordWin") {
   SetCaption("Разблокировка KVRT SHELL"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
+  // No close button: only the password lifts the lock.
+  SetBorderIcons(0);
   SetPosition(TPosition::poScreenCenter);
   SetBounds(0, 0, 289, 110);
 

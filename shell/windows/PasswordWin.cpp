@@ -8,6 +8,7 @@ TPasswordWin* PasswordWin = nullptr;
 TPasswordWin::TPasswordWin(TComponent* owner) : TForm(owner, "PasswordWin") {
   SetCaption("Временная блокировка доступа к KVRT SHELL"_cp);
   SetBorderStyle(TBorderStyle::bsSingle);
+  SetBorderIcons(biSystemMenu);
   SetPosition(TPosition::poScreenCenter);
   SetBounds(0, 0, 377, 145);
 

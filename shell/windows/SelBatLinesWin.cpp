@@ -10,7 +10,7 @@ TSelBatLinesWin* SelBatLinesWin = nullptr;
 TSelBatLinesWin::TSelBatLinesWin(TComponent* owner) : TForm(owner, "SelBatLinesWin") {
   SetCaption("Выбор строк запуска компиляторов и Half-life"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
+  SetPosition(TPosition::poMainFormCenter);
   SetBounds(0, 0, 465, 343);
 
   Bevel1 = new TPanel(this, "Bevel1");

@@ -21,7 +21,7 @@ TEdit* CandidateEdit(TWinControl* parent, const std::string& name) {
 TSelMapnameWin::TSelMapnameWin(TComponent* owner) : TForm(owner, "SelMapnameWin") {
   SetCaption("Выбор пути к файлу карты"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
+  SetPosition(TPosition::poMainFormCenter);
   // Taller than the designed 294: the warning wraps to more lines in the
   // fonts here, and none of it may be cut off.
   SetBounds(0, 0, 327, 350);

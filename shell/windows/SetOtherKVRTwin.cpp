@@ -7,7 +7,7 @@ TSetOtherKVRTwin* SetOtherKVRTwin = nullptr;
 TSetOtherKVRTwin::TSetOtherKVRTwin(TComponent* owner) : TForm(owner, "SetOtherKVRTwin") {
   SetCaption("Настройка KVRT SHELL для нового дрована"_cp);
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetPosition(TPosition::poScreenCenter);
+  SetPosition(TPosition::poMainFormCenter);
   SetBounds(0, 0, 400, 296);
 
   GroupBox1 = new TGroupBox(this, "GroupBox1", "Как настроить KVRT SHELL для нового дрована?"_cp);
