@@ -7,6 +7,7 @@
 // (QXWin_Agent.cpp), the agent's codes (QXWin_WMUser.cpp) and shut-down
 // (QXWin_Shutdown.cpp).
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -280,6 +281,17 @@ class TQXWin : public TEndpointForm {
                       const std::string& FileName, bool ResetGeneral = false);
   // The last failed load gave way to a fresh untitled configuration.
   bool PresetLoadRenewed = false;
+  // LoadPresetFile's steps: a compile batch file converted into preset
+  // lines (its lines become the template) or a preset file read and its
+  // version checked, each false when the file is refused (reported); the
+  // format error's box and line; the checked lines put on the pages (raises
+  // the project's errors on a broken block).
+  bool ReadBatPreset(const std::string& Path, TStringList& Lines);
+  bool ReadQxpPreset(const std::string& Path, const std::string& File, TStringList& Lines,
+                     const std::function<void(bool, const std::string&)>& FormatError);
+  void ReportPresetFormatError(const std::string& Kind, const std::string& Name, const std::string& Path,
+                               bool Registered, bool WithLine, const std::string& Line);
+  void ApplyPresetLines(TStringList& Lines, int KindIndex, const std::string& File, const std::string& Path);
   void ApplyToolPresetBlock(TStringList& Block);
   // The quick-preset register in Ini: the file of Name (a plain file name,
   // else empty), the combo of a kind, registration and deletion.

@@ -172,6 +172,111 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   if (tool == STAGE_CSG) CSGwadconfigpresetSelect(nullptr);
 }
 
+bool TQXWin::ReadBatPreset(const std::string& Path, TStringList& Lines) {
+  const std::string quotedPath = "\"" + Path + "\"";
+  const std::string loadContext = "(Загрузка файла "_cp + quotedPath + ") ";
+  TCheckListBox* batLines = Application->EnsureForm(SelBatLinesWin)->BatLines;
+  LoadListBoxFromFile(batLines->Items(), Path, false);
+  if (batLines->Count() == 0) return false;
+  RemoveReservedBatLines(batLines, "Загрузка файла "_cp + quotedPath);
+  if (!ConvertBatToPreset(batLines, Lines, "Преобразование файла "_cp + quotedPath + " в QXP-формат"_cp)) {
+    NewConfigAfterFailedImport();
+    PresetLoadRenewed = true;
+    return false;
+  }
+  if (CheckBatTemplateOrder(batLines, false)) {
+    AddErrorMessage(loadContext + "Неверный порядок запуска компиляторов!"_cp, true);
+    AddWarningMessage(loadContext + "Порядок запуска компиляторов исправлен"_cp, false);
+  }
+  // The file's own lines become the template, markers where its chosen
+  // launch lines stood.
+  BatTemplateList->Assign(batLines->Items());
+  RepairTemplateMarkers(*BatTemplateList, "Загрузка файла "_cp + quotedPath);
+  return true;
+}
+
+bool TQXWin::ReadQxpPreset(const std::string& Path, const std::string& File, TStringList& Lines,
+                           const std::function<void(bool, const std::string&)>& FormatError) {
+  const std::string loadContext = "(Загрузка файла \""_cp + Path + "\") ";
+  LoadListBoxFromFile(Lines, Path, false);
+  const std::string version = Lines.Values("Formatver");
+  Extended versionValue = 0;
+  if (!ReadFormatVersion(version, versionValue)) {
+    FormatError(true, "Ошибка формата qxp"_cp);
+    return false;
+  }
+  if (versionValue > 1.0L) {
+    const std::string quotedFile = "\"" + File + "\"";
+    ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile + " - " + version +
+             ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ").");
+    AddErrorMessage(loadContext + "Формат файла имеет более позднюю версию! Версия формата файла "_cp + quotedFile +
+                        " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
+                    false);
+    return false;
+  }
+  return true;
+}
+
+void TQXWin::ReportPresetFormatError(const std::string& Kind, const std::string& Name, const std::string& Path,
+                                     bool Registered, bool WithLine, const std::string& Line) {
+  const std::string quotedPath = "\"" + Path + "\"";
+  if (Registered) {
+    const std::string question = "Файл "_cp + quotedPath + " быстрого сохранения конфигурации компиляции \""_cp +
+                                 Name + "\" имеет неверный формат. Удалить настройку?"_cp;
+    if (AskBox(question, ShellCaption, MB_YESNO | MB_ICONERROR) == IDYES) {
+      DeletePreset(Kind, Name);
+      SendPresetListToAgent();
+    }
+  } else {
+    ErrorBox("Неверный формат файла "_cp + quotedPath);
+  }
+  if (WithLine) AddErrorMessage("(Загрузка файла "_cp + quotedPath + ") " + Line, false);
+}
+
+void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::string& File, const std::string& Path) {
+  const bool full = KindIndex == 0;
+  TStringList block;
+  for (int tool = 1; tool <= 5; ++tool) {
+    if (!full && KindIndex != tool) continue;
+    block.Clear();
+    ExtractCfgBlock(block, Lines, CompilerNames[tool], true, true);
+    if (block.Count() == 0)
+      InstallToolOptions(tool, true);
+    else
+      ApplyToolPresetBlock(block);
+  }
+  // The file's list stands for the whole include list, so a preset loaded
+  // twice does not list its wads twice.
+  block.Clear();
+  if (ExtractCfgBlock(block, Lines, "WADS", false, true) >= 0) {
+    if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) wads->Items().Assign(block);
+  }
+  // Only a file with its own template replaces the one on screen.
+  block.Clear();
+  if (ExtractCfgBlock(block, Lines, "BATTMPL", false, true) >= 0) {
+    BatFormWin->BatList->Items().Assign(block);
+    CheckBatTemplatePlaceholders(BatFormWin->BatList, "Загрузка файла \""_cp + Path + "\"");
+  }
+  if (!full) return;
+  // Tested for "0": a position the settings string does not reach counts
+  // as on and keeps the paths.
+  if (OptionOff(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
+    FBSPpath->SetText(Lines.Values("Bsp Path"));
+    DrovanPath->SetText(Lines.Values("Drovan Path"));
+    CSGpath->SetText(Lines.Values("CSG File"));
+    BSPpath->SetText(Lines.Values("BSP File"));
+    RADpath->SetText(Lines.Values("RAD File"));
+    VISpath->SetText(Lines.Values("VIS File"));
+    NETVISpath->SetText(Lines.Values("NETVIS File"));
+    RIPENTpath->SetText(Lines.Values("RIPENT File"));
+    HLpath->SetText(Lines.Values("HL Path"));
+    HLEXEpath->SetText(Lines.Values("HL.EXE Path"));
+    HLparams->SetText(Lines.Values("HL PARAMS"));
+  }
+  FMAPpath->SetText(Lines.Values("Map Path"));
+  AfterCompile->SetItemIndex(StrToIntChecked(Lines.Values("AFTER COMPILE"), 0, "Загрузка "_cp + File));
+}
+
 bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
                             const std::string& Folder, const std::string& FileName,
                             bool ResetGeneral) {
@@ -184,11 +289,9 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
   const std::string file = registered ? GetPresetFileName(Kind, Name) : PresetFileNameOf(FileName);
   TempList->Items().Clear();
   const std::string path = AddTrailingBackslash(Folder) + file;
-  const std::string quotedPath = "\"" + path + "\"";
-  const std::string loadContext = "(Загрузка файла "_cp + quotedPath + ") ";
 
   if (file.empty() || !FileExists(path)) {
-    const std::string text = "Файл "_cp + quotedPath + " не найден!"_cp;
+    const std::string text = "Файл \""_cp + path + "\" не найден!"_cp;
     AskBox(text, ShellCaption, MB_OK | MB_ICONERROR);
     AddErrorMessage("(Загрузка файла \""_cp + file + "\") " + text, false);
     PresetIsBat = wasBat;
@@ -207,56 +310,14 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
     return false;
   };
   auto formatError = [&](bool withLine, const std::string& line) {
-    if (registered) {
-      const std::string question = "Файл "_cp + quotedPath +
-                                   " быстрого сохранения конфигурации компиляции \""_cp + Name +
-                                   "\" имеет неверный формат. Удалить настройку?"_cp;
-      if (AskBox(question, ShellCaption, MB_YESNO | MB_ICONERROR) == IDYES) {
-        DeletePreset(Kind, Name);
-        SendPresetListToAgent();
-      }
-    } else {
-      ErrorBox("Неверный формат файла "_cp + quotedPath);
-    }
-    if (withLine) AddErrorMessage(loadContext + line, false);
+    ReportPresetFormatError(Kind, Name, path, registered, withLine, line);
   };
 
   TStringList lines;
   if (PresetIsBat) {
-    TCheckListBox* batLines = Application->EnsureForm(SelBatLinesWin)->BatLines;
-    LoadListBoxFromFile(batLines->Items(), path, false);
-    if (batLines->Count() == 0) return fail();
-    RemoveReservedBatLines(batLines, "Загрузка файла "_cp + quotedPath);
-    if (!ConvertBatToPreset(batLines, lines, "Преобразование файла "_cp + quotedPath + " в QXP-формат"_cp)) {
-      NewConfigAfterFailedImport();
-      PresetLoadRenewed = true;
-      return false;
-    }
-    if (CheckBatTemplateOrder(batLines, false)) {
-      AddErrorMessage(loadContext + "Неверный порядок запуска компиляторов!"_cp, true);
-      AddWarningMessage(loadContext + "Порядок запуска компиляторов исправлен"_cp, false);
-    }
-    // The file's own lines become the template, markers where its chosen
-    // launch lines stood.
-    BatTemplateList->Assign(batLines->Items());
-    RepairTemplateMarkers(*BatTemplateList, "Загрузка файла "_cp + quotedPath);
-  } else {
-    LoadListBoxFromFile(lines, path, false);
-    const std::string version = lines.Values("Formatver");
-    Extended versionValue = 0;
-    if (!ReadFormatVersion(version, versionValue)) {
-      formatError(true, "Ошибка формата qxp"_cp);
-      return fail();
-    }
-    if (versionValue > 1.0L) {
-      const std::string quotedFile = "\"" + file + "\"";
-      ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile + " - " + version +
-               ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ").");
-      AddErrorMessage(loadContext + "Формат файла имеет более позднюю версию! Версия формата файла "_cp + quotedFile +
-                          " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
-                      false);
-      return fail();
-    }
+    if (!ReadBatPreset(path, lines)) return PresetLoadRenewed ? false : fail();
+  } else if (!ReadQxpPreset(path, file, lines, formatError)) {
+    return fail();
   }
 
   const std::string type = lines.Values("Formattype");
@@ -277,48 +338,10 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
   if (full) StatusBar->Panels(1).SetText(file);
 
   try {
-    TStringList block;
-    for (int tool = 1; tool <= 5; ++tool) {
-      if (!full && kindIndex != tool) continue;
-      block.Clear();
-      ExtractCfgBlock(block, lines, CompilerNames[tool], true, true);
-      if (block.Count() == 0)
-        InstallToolOptions(tool, true);
-      else
-        ApplyToolPresetBlock(block);
-    }
-    // The file's list stands for the whole include list, so a preset loaded
-    // twice does not list its wads twice.
-    block.Clear();
-    if (ExtractCfgBlock(block, lines, "WADS", false, true) >= 0) {
-      if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) wads->Items().Assign(block);
-    }
-    // Only a file with its own template replaces the one on screen.
-    block.Clear();
-    if (ExtractCfgBlock(block, lines, "BATTMPL", false, true) >= 0) {
-      BatFormWin->BatList->Items().Assign(block);
-      CheckBatTemplatePlaceholders(BatFormWin->BatList, "Загрузка файла "_cp + quotedPath);
-    }
-    if (full) {
-      // Tested for "0": a position the settings string does not reach
-      // counts as on and keeps the paths.
-      if (OptionOff(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
-        FBSPpath->SetText(lines.Values("Bsp Path"));
-        DrovanPath->SetText(lines.Values("Drovan Path"));
-        CSGpath->SetText(lines.Values("CSG File"));
-        BSPpath->SetText(lines.Values("BSP File"));
-        RADpath->SetText(lines.Values("RAD File"));
-        VISpath->SetText(lines.Values("VIS File"));
-        NETVISpath->SetText(lines.Values("NETVIS File"));
-        RIPENTpath->SetText(lines.Values("RIPENT File"));
-        HLpath->SetText(lines.Values("HL Path"));
-        HLEXEpath->SetText(lines.Values("HL.EXE Path"));
-        HLparams->SetText(lines.Values("HL PARAMS"));
-      }
-      FMAPpath->SetText(lines.Values("Map Path"));
-      AfterCompile->SetItemIndex(StrToIntChecked(lines.Values("AFTER COMPILE"), 0, "Загрузка "_cp + file));
-    }
-  } catch (const std::exception&) {
+    ApplyPresetLines(lines, kindIndex, file, path);
+  } catch (const Exception&) {
+    // A broken block; other failures are faults of the program, not of the
+    // file, and reach the application's error box.
     formatError(!registered, "Ошибка формата qxp!"_cp);
     fail();
     // The pages hold part of the file: a fresh untitled configuration
