@@ -5,7 +5,8 @@
 # parallel workers, while one busy loop per core keeps every core at work.
 # Prints each failed test and the totals. Run by hand:
 #   bench/soak_compile.sh [BUILD_DIR]
-# ROUNDS=n (default 50), JOBS=n (default 4), BUSY=n loops (default nproc).
+# ROUNDS=n (default 50), JOBS=n (default 4), BUSY=n loops (default nproc),
+# BUSY_NICE=n their niceness (default 0).
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 for ((i = 0; i < busy; i++)); do
-  (while :; do :; done) &
+  (exec nice -n "${BUSY_NICE:-0}" bash -c "while :; do :; done") &
   loads+=($!)
 done
 
