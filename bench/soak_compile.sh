@@ -51,7 +51,8 @@ done
 wait "${pids[@]}"
 
 total=$(cat "$work"/*.out | grep -a -c '^\[       OK \]' || true)
-failed=$(cat "$work"/*.out | grep -a '^\[  FAILED  \] .*(' | sed 's/ (.*//' || true)
+# One line per failed run: the result line with its time, not the summary.
+failed=$(cat "$work"/*.out | grep -a '^\[  FAILED  \] .* ms)$' | sed 's/ (.*//; s/, where GetParam.*//' || true)
 echo "rounds: $((per * jobs)) in $jobs workers beside $busy busy loops"
 echo "tests passed: $total   failed: $(printf '%s' "$failed" | grep -c . || true)"
 [[ -n $failed ]] && printf '%s\n' "$failed" | sort | uniq -c
