@@ -5,7 +5,8 @@
 # parallel workers, while one busy loop per core keeps every core at work.
 # Prints each failed test and the totals. Run by hand:
 #   bench/soak_compile.sh [BUILD_DIR]
-# ROUNDS=n (default 50), JOBS=n (default 4), BUSY=n loops (default nproc).
+# ROUNDS=n (default 50), JOBS=n (default 4), BUSY=n loops (default nproc),
+# BUSY_NICE=n their niceness (default 0).
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 for ((i = 0; i < busy; i++)); do
-  (while :; do :; done) &
+  (exec nice -n "${BUSY_NICE:-0}" bash -c "while :; do :; done") &
   loads+=($!)
 done
 
@@ -50,7 +51,8 @@ done
 wait "${pids[@]}"
 
 total=$(cat "$work"/*.out | grep -a -c '^\[       OK \]' || true)
-failed=$(cat "$work"/*.out | grep -a '^\[  FAILED  \] .*(' | sed 's/ (.*//' || true)
+# One line per failed run: the result line with its time, not the summary.
+failed=$(cat "$work"/*.out | grep -a '^\[  FAILED  \] .* ms)$' | sed 's/ (.*//; s/, where GetParam.*//' || true)
 echo "rounds: $((per * jobs)) in $jobs workers beside $busy busy loops"
 echo "tests passed: $total   failed: $(printf '%s' "$failed" | grep -c . || true)"
 [[ -n $failed ]] && printf '%s\n' "$failed" | sort | uniq -c

@@ -289,9 +289,10 @@ void TQXWin::BuildToolPage(int stage, TTabSheet* sheet) {
 void TQXWin::BuildLogPage(TTabSheet* sheet) {
   auto* head = new TPanel(sheet, "LogHeadPanel");
   head->SetLayout(TLayoutKind::lkHorizontal);
-  MapPathLogLabel = new TLabel(head, "MapPathLogLabel", "");
+  // The buttons first: a long map name only pushes the label's end.
   ViewLogFile = new TButton(head, "ViewLogFile", "Вывести"_cp);
   ViewLogFont = new TButton(head, "ViewLogFont", "Шрифт"_cp);
+  MapPathLogLabel = new TLabel(head, "MapPathLogLabel", "");
   ViewLogFile->OnClick = [this](TComponent* s) { ViewLogFileClick(s); };
   ViewLogFont->OnClick = [this](TComponent* s) { ViewLogFontClick(s); };
   LogPages = new TPageControl(sheet, "LogPages");

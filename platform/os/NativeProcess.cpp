@@ -237,7 +237,9 @@ bool ReadReport(int fd, TGuardReport& report) {
     _exit(127);
   }
   const pid_t self = getpid();
-  const pid_t tool = fork();
+  // The guard only waits: the tool needs no copy of its memory before the
+  // exec, which saves a second copy of a large program's page tables.
+  const pid_t tool = vfork();
   if (tool < 0) {
     Report(reportFd, kReportExecFailed, errno);
     _exit(127);

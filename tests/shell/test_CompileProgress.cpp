@@ -254,3 +254,37 @@ TEST_F(CompileProgressTest, TheLogPageKeepsItsTextWhenTheReportIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Вывести" loads the current map's reports; "Шрифт" gives both memos the
+// font chosen, which starts fixed-pitch for the tools' tables.
+TEST_F(CompileProgressTest, TheLogPageButtonsLoadTheReportsAndChooseTheirFont) {
+  EXPECT_EQ(win->ViewLogFile->Caption(), "Вывести"_cp);
+  EXPECT_EQ(win->ViewLogFont->Caption(), "Шрифт"_cp);
+  for (TMemo* memo : {win->LOGfile, win->ERRORfile}) EXPECT_EQ(memo->Font().Pitch, FIXED_PITCH);
+  WriteOutputs({".log", ".err"});
+  win->ViewLogFile->OnClick(win->ViewLogFile);
+  EXPECT_EQ(win->LOGfile->Lines().Text(), "new.log\r\n");
+  EXPECT_EQ(win->ERRORfile->Lines().Text(), "new.err\r\n");
+  EXPECT_EQ(win->MapPathLogLabel->Caption(), "de_x.map");
+
+  TCharFormat chosen = win->LOGfile->Font();
+  chosen.FontName = "Arial";
+  chosen.Size = 12;
+  chosen.Bold = true;
+  chosen.Pitch = DEFAULT_PITCH;
+  env.Dialogs.AnswerFont(chosen);
+  win->ViewLogFont->OnClick(win->ViewLogFont);
+  ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Kind, TDialogKind::Font);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Font.Pitch, FIXED_PITCH) << "opens on the memos' font";
+  EXPECT_EQ(win->LOGfile->Font(), chosen);
+  EXPECT_EQ(win->ERRORfile->Font(), chosen);
+  // A cancelled dialog changes nothing.
+  env.Dialogs.Cancel(TDialogKind::Font);
+  win->ViewLogFont->OnClick(win->ViewLogFont);
+  EXPECT_EQ(win->LOGfile->Font(), chosen);
+}
+
+}  // namespace
