@@ -250,6 +250,14 @@ bool TControl::HandleKeyPress(char& key) {
 TWinControl::TWinControl(TComponent* owner, TWinControl* parent, const std::string& name)
     : TControl(owner, parent, name) {}
 
+// The owner may free a container before the children it holds (a child moved
+// into a container made after it): they live on without a parent, and their
+// widgets go with the container's.
+TWinControl::~TWinControl() {
+  for (TControl* child : controls_) child->parent_ = nullptr;
+  controls_.clear();
+}
+
 TControl* TWinControl::Controls(int index) const {
   if (index < 0 || index >= ControlCount()) throw EListError::IndexOutOfBounds(index);
   return controls_[static_cast<std::size_t>(index)];

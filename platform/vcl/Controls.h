@@ -157,6 +157,7 @@ class TControl : public TComponent {
 // A control that holds other controls, in the order they were created.
 class TWinControl : public TControl {
  public:
+  ~TWinControl() override;
   std::string ClassName() const override { return "TWinControl"; }
 
   int ControlCount() const { return static_cast<int>(controls_.size()); }

@@ -87,4 +87,23 @@ TEST_F(SetParentTest, MovedControlOutlivesItsOldContainer) {
   EXPECT_EQ(clicks.Count, 1);
 }
 
+// A control moved into a container made after it outlives that container
+// when the form frees its components, last made first: the container lets
+// go of it, so its own end touches nothing freed.
+TEST_F(SetParentTest, AContainerFreedBeforeItsChildrenLetsGoOfThem) {
+  auto* box = new TCheckBox(form, "box");
+  auto* panel = new TPanel(form, "panel");
+  box->SetParent(panel);
+  ASSERT_EQ(panel->ControlCount(), 1);
+
+  delete panel;
+  EXPECT_EQ(box->Parent(), nullptr);
+  EXPECT_EQ(form->FindComponent("box"), box);
+  box->SetVisible(false);
+  box->SetEnabled(false);
+  EXPECT_FALSE(box->Showing());
+  delete box;
+  EXPECT_EQ(form->FindComponent("box"), nullptr);
+}
+
 }  // namespace
