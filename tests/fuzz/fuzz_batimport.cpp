@@ -69,22 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TBatLineList lines = ReadBatLines(*list);
   TAnsweredChoices choices;
   TStringList preset;
-  bool converted = false;
-  try {
-    converted = ConvertBatLinesToPreset(lines, preset, "fuzz", kToolsets[which], choices,
-                                        [&](TStringList& description) {
-                                          description.SetText(Descriptions()[which]);
-                                          return true;
-                                        });
-  } catch (const EConvertError& e) {
-    // Known and being mended apart: a switch value of digits out of the
-    // integer range ("-bounce 88888888883") passes the number check and
-    // then fails the conversion. Only that one is let through here.
-    const std::string what = e.what();
-    const std::string tail = "' is not a valid integer value";
-    Check(what.size() > tail.size() && what.compare(what.size() - tail.size(), tail.size(), tail) == 0);
-    return 0;
-  }
+  const bool converted = ConvertBatLinesToPreset(lines, preset, "fuzz", kToolsets[which], choices,
+                                                 [&](TStringList& description) {
+                                                   description.SetText(Descriptions()[which]);
+                                                   return true;
+                                                 });
   WriteBatLines(*list, lines);
   if (!converted) return 0;
   Check(preset.Count() > 0 && SameTextOem(preset.Get(0), QxpFileKinds[0]));
