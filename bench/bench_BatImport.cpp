@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MessageTarget.h"
 #include "common/qx_defines.h"
@@ -69,20 +70,6 @@ std::string MakeBatchFile() {
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   return text;
-}
-
-template <class F>
-std::vector<double> Milliseconds(int rounds, F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-  }
-  std::sort(times.begin(), times.end());
-  return times;
 }
 
 void Report(const char* what, const std::vector<double>& times) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MessageTarget.h"
 #include "common/qx_defines.h"
@@ -64,20 +65,6 @@ std::string MakePreset(TQXWin& win, const std::string& folder, int entries) {
   const std::size_t at = text.find("[END_WADS]");
   text.insert(at, wads);
   return text;
-}
-
-template <class F>
-std::vector<double> Milliseconds(int rounds, F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-  }
-  std::sort(times.begin(), times.end());
-  return times;
 }
 
 void Report(const std::string& what, const std::vector<double>& times) {

@@ -19,24 +19,13 @@
 #include <stdlib.h>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "common/qx_MesWin.h"
 #include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
 
 namespace {
-
-template <class F>
-std::vector<double> Milliseconds(int runs, F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times;
-}
 
 void Report(const char* what, int lines, const std::vector<double>& times) {
   std::printf("%-28s %6d lines   median %9.2f ms   fastest %9.2f ms   (%zu runs)\n", what, lines,

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "common/qx_defines.h"
 #include "platform/os/Paths.h"
 #include "platform/vcl/Application.h"
@@ -28,18 +29,6 @@
 #include "shell/windows/PrefWin.h"
 
 namespace {
-
-template <class F>
-std::vector<double> Milliseconds(int rounds, F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times;
-}
 
 void Report(const char* what, const std::vector<double>& times) {
   std::printf("%-40s median %8.3f ms   fastest %8.3f ms   (%zu runs)\n", what, times[times.size() / 2],

@@ -34,6 +34,17 @@ bool BeyondInteger(const std::string& t) {
   return digits.size() == 10 && std::stoull(digits) > limit;
 }
 
+// The controls hold doubles: a value beyond them would show as INF.
+bool TryFiniteFloat(const std::string& s, Extended& value) {
+  return TryStrToFloat(s, value) && std::isfinite(static_cast<double>(value));
+}
+
+// A point read as the system's decimal mark.
+std::string WithDecimalSeparator(std::string s) {
+  std::replace(s.begin(), s.end(), '.', DecimalSeparator);
+  return s;
+}
+
 }  // namespace
 
 bool IsBadNumber(const std::string& s, int kind) {
@@ -60,15 +71,13 @@ int StrToIntChecked(const std::string& s, int def, const std::string& context) {
 }
 
 int StrToIntOrDefault(const std::string& s, int def, const std::string& context) {
-  const std::string t = RemoveChar(s, ' ');
-  if (!IsBadNumber(t, kInteger)) {
-    try {
-      return StrToInt(t);
-    } catch (const EConvertError&) {
-    }
+  try {
+    return StrToIntChecked(s, def, context);
+  } catch (const EConvertError&) {
+    // The lone "-" the check lets through.
+    ReportBadNumber(s, IntToStr(def), context);
+    return def;
   }
-  if (!s.empty()) ReportBadNumber(s, IntToStr(def), context);
-  return def;
 }
 
 int GetFieldInt(const std::string& s, int n, char sep, int def, const std::string& context) {
@@ -86,24 +95,17 @@ Extended GetFieldFloat(const std::string& s, int n, char sep, Extended def,
 Extended StrToFloatChecked(const std::string& s, const std::string& context, Extended def) {
   if (s.empty()) return def;
   Extended value = 0;
-  // The controls hold doubles: a value beyond them would show as INF.
-  if (TryStrToFloat(s, value) && std::isfinite(static_cast<double>(value))) return value;
+  if (TryFiniteFloat(s, value)) return value;
   ReportBadNumber(s, FloatToStr(def), context);
   return def;
 }
 
-Extended StrToFloatDot(const std::string& s) {
-  std::string t = s;
-  std::replace(t.begin(), t.end(), '.', DecimalSeparator);
-  return StrToFloat(t);
-}
+Extended StrToFloatDot(const std::string& s) { return StrToFloat(WithDecimalSeparator(s)); }
 
 Extended StrToFloatDotChecked(const std::string& s, const std::string& context, Extended def) {
   if (s.empty()) return def;
-  std::string t = s;
-  std::replace(t.begin(), t.end(), '.', DecimalSeparator);
   Extended value = 0;
-  if (TryStrToFloat(t, value) && std::isfinite(static_cast<double>(value))) return value;
+  if (TryFiniteFloat(WithDecimalSeparator(s), value)) return value;
   ReportBadNumber(s, FloatToStr(def), context);
   return def;
 }

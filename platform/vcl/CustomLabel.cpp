@@ -12,19 +12,10 @@
 
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtFont.h"
 #include "platform/vcl/qt/QtText.h"
 
 namespace {
-
-QFont ToQFont(const TCharFormat& f) {
-  QFont font(ToQString(f.FontName));
-  font.setPointSize(f.Size > 0 ? f.Size : 8);
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  font.setUnderline(f.Underline);
-  font.setStrikeOut(f.StrikeOut);
-  return font;
-}
 
 // Text drawn on a bitmap has the size it has on the screen.
 int ScreenDotsPerMeter() {

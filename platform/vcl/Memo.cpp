@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtFont.h"
 #include "platform/vcl/qt/QtText.h"
 
 namespace {
@@ -171,12 +172,7 @@ void TMemo::SetSelLength(int value) {
 
 void TMemo::SetFont(const TCharFormat& font) {
   font_ = font;
-  QFont q(ToQString(font.FontName));
-  q.setPointSize(font.Size > 0 ? font.Size : 8);
-  q.setBold(font.Bold);
-  q.setItalic(font.Italic);
-  q.setUnderline(font.Underline);
-  q.setStrikeOut(font.StrikeOut);
+  QFont q = ToQFont(font);
   if (font.Pitch == FIXED_PITCH) {
     q.setStyleHint(QFont::Monospace);
     q.setFixedPitch(true);
