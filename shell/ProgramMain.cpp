@@ -34,6 +34,7 @@ int ProgramMain(int argc, char** argv) {
     return 1;
   }
   SetShellParams(argc, argv);
+  SetSplashWaitFromEnvironment();
 
   Application->SetTitle("KVRT SHELL 1.0");
   Application->SetHelpFile(".\\Help\\HELP.HLP");

@@ -1,5 +1,7 @@
 #include "shell/windows/AboutWin.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "common/qx_special.h"
@@ -9,6 +11,11 @@
 TAboutWin* AboutWin = nullptr;
 bool SplashMode = false;
 void (*SplashDelay)(int seconds) = Delay;
+
+void SetSplashWaitFromEnvironment() {
+  const char* wait = std::getenv("QX_SPLASH_WAIT");
+  if (wait && std::strcmp(wait, "0") == 0) SplashDelay = [](int) {};
+}
 
 namespace {
 

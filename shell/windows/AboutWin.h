@@ -10,6 +10,9 @@
 extern bool SplashMode;
 // The splash's wait in whole seconds (Delay); tests put their own here.
 extern void (*SplashDelay)(int seconds);
+// QX_SPLASH_WAIT=0 in the environment: the splash closes without its wait,
+// so that whole-program tests do not each pay four seconds.
+void SetSplashWaitFromEnvironment();
 
 class TAboutWin : public TForm {
  public:

@@ -36,6 +36,7 @@ TEnvironment ShellE2eTest::Env(const std::string& name) const {
                          {"HOME", (root / "home").string()},
                          {"XDG_DATA_HOME", (root / "home/data").string()},
                          {"XDG_CONFIG_HOME", (root / "home/config").string()}});
+  if (!splashWaits) env.push_back({"QX_SPLASH_WAIT", "0"});
   return env;
 }
 

@@ -52,6 +52,9 @@ class ShellE2eTest : public testing::Test {
   std::string Diagnostics() const;
 
   std::filesystem::path root, prog;
+  // The shells started keep the splash's four-second wait; off by default,
+  // so that a test whose settings show the splash does not pay for it.
+  bool splashWaits = false;
 
  private:
   TEnvironment Env(const std::string& name) const;

@@ -33,6 +33,7 @@ std::size_t CountOf(const std::vector<std::string>& lines, const std::string& ne
 const std::vector<std::string> kFreshFolder = {"box ok", "box yes"};
 
 TEST_F(ShellE2eTest, FreshFolderStartsTheAgentWhichGreetsTheShell) {
+  splashWaits = true;  // the first start as a user meets it
   auto shell = StartShell("shell", kFreshFolder);
   ASSERT_TRUE(WaitTrace("QXAgent in send 101")) << "handshake 1 never finished";
   // Handshake 3: the shell started the agent; handshake 1: the agent's
