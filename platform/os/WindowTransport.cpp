@@ -455,7 +455,7 @@ class TTransport {
   void ReadServer(const std::shared_ptr<TServerConn>& conn) {
     std::vector<TFrame> frames;
     TReadOutcome outcome = ReadFrames(conn->Fd, conn->In, frames);
-    bool posted = false;
+    bool queued = false;
     for (const TFrame& frame : frames) {
       const bool post = frame.Kind == TFrameKind::Post;
       // Posts pile up while we wait in a send or for a tool; past the cap
@@ -468,10 +468,13 @@ class TTransport {
       }
       if (post) ++queuedPosts_;
       queue_.push_back({conn, frame});
-      posted |= post;
+      queued = true;
     }
     if (outcome.Closed || outcome.Invalid) CloseServer(conn);
-    if (posted) ScheduleDrain();
+    // Sends too: a wait that read one may return before handling it (its
+    // wake came at the same time, its reply was there first), and the bytes
+    // are gone from the socket, so its notifier would never fire for it.
+    if (queued) ScheduleDrain();
   }
 
   void CloseServer(const std::shared_ptr<TServerConn>& conn) {

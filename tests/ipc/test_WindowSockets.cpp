@@ -170,6 +170,44 @@ TEST(WindowSockets, APeerThatNeverReadsItsRepliesDoesNotHangUs) {
     ASSERT_EQ(window.Received[i], Sent(8, static_cast<std::int64_t>(i % 100)));
 }
 
+// A wait that reads a peer's send and wakes for its own reason in the same
+// poll returns without handling it; the event loop must still answer it.
+TEST(WindowSockets, ASendReadByAWaitThatWokeIsAnsweredAfterIt) {
+  TWatchdog watchdog;
+  TRecordingWindow window("TWokenWaiter");
+  ASSERT_NE(window.Handle(), 0u);
+  int fd = -1;
+  ASSERT_EQ(ConnectToSocket(EndpointSocketPath(TestMessageFolder(), window.Handle()), fd),
+            TConnectResult::Connected);
+  char bytes[kFrameSize];
+  // A post first, so that the connection is taken and watched.
+  EncodeFrame(TFrame{TFrameKind::Post, window.Handle(), 0, WM_USER, 4, 0}, bytes);
+  ASSERT_EQ(write(fd, bytes, kFrameSize), static_cast<ssize_t>(kFrameSize));
+  ASSERT_TRUE(RunEventLoopUntil([&] { return window.Received.size() == 1; }));
+
+  int wake[2];
+  ASSERT_EQ(pipe(wake), 0);
+  EncodeFrame(TFrame{TFrameKind::Send, window.Handle(), 77, WM_USER, 9, 3}, bytes);
+  ASSERT_EQ(write(fd, bytes, kFrameSize), static_cast<ssize_t>(kFrameSize));
+  ASSERT_EQ(write(wake[1], "x", 1), 1);
+  // As a tool's wait does when the tool ends just as a send comes in.
+  WaitForSentMessages(1000, wake[0]);
+  ASSERT_TRUE(RunEventLoopUntil([&] { return window.Received.size() == 2; }));
+  EXPECT_EQ(window.Received[1], Sent(9, 3));
+  std::string buffer;
+  std::vector<TFrame> frames;
+  for (int waited = 0; frames.empty() && waited < 100; ++waited) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) == 1 && ReadFrames(fd, buffer, frames).Closed) break;
+  }
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].Kind, TFrameKind::Reply);
+  EXPECT_EQ(frames[0].Seq, 77u);
+  close(wake[0]);
+  close(wake[1]);
+  close(fd);
+}
+
 // A window played by hand: takes one connection and answers each send with
 // the given frames instead of a proper reply.
 TEST(WindowSockets, RepliesToSendsNobodyMadeDropTheConnection) {
