@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <cmath>
 #include <vector>
 
@@ -189,8 +189,7 @@ void TRichEditStrings::SaveToFile(const std::string& fileName) const { edit_->Sa
 // ---- The edit ----------------------------------------------------------
 
 TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
-    : TControl(FormOf(parent), parent, name), edit_(new QTextEdit), lines_(this) {
-  edit_->setAcceptRichText(false);
+    : TControl(FormOf(parent), parent, name), edit_(new QPlainTextEdit), lines_(this) {
   // The log grows for as long as the program runs; it keeps no undo.
   edit_->document()->setUndoRedoEnabled(false);
   edit_->document()->setDefaultFont(QFont(ToQString(defaultAttributes_.FontName),
@@ -418,7 +417,7 @@ void TRichEdit::ApplyWordWrap() {
   if (!wordWrap_) return;
   const bool wrap = *wordWrap_;
   wordWrap_.reset();
-  edit_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  edit_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TRichEdit::SetColor(TColor color) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "VclFixture.h"
 #include "platform/os/Paths.h"
@@ -221,19 +221,19 @@ TEST_F(RichEditTest, TypedTextThatCp1251CannotHoldIsRefused) {
 
 TEST_F(RichEditTest, AWrapModeSetOutOfSightHoldsForTheFirstTextAndWhenShown) {
   const auto modeOf = [](const TRichEdit& e) {
-    return static_cast<QTextEdit*>(WidgetOf(&e))->lineWrapMode();
+    return static_cast<QPlainTextEdit*>(WidgetOf(&e))->lineWrapMode();
   };
   // Text arrives before the edit is ever shown.
   TRichEdit early(form, "early");
   early.SetWordWrap(false);
   early.AddLine(std::string(400, 'x'), Font(clBlack));
-  EXPECT_EQ(modeOf(early), QTextEdit::NoWrap);
+  EXPECT_EQ(modeOf(early), QPlainTextEdit::NoWrap);
   // The edit is shown while still empty, then wrapping is turned back on.
   TRichEdit shown(form, "shown");
   shown.SetWordWrap(false);
   form->Show();
   QApplication::processEvents();
-  EXPECT_EQ(modeOf(shown), QTextEdit::NoWrap);
+  EXPECT_EQ(modeOf(shown), QPlainTextEdit::NoWrap);
   shown.SetWordWrap(true);
-  EXPECT_EQ(modeOf(shown), QTextEdit::WidgetWidth);
+  EXPECT_EQ(modeOf(shown), QPlainTextEdit::WidgetWidth);
 }
