@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/os/Files.h"
+#include "platform/text/Cp1251Table.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/qt/QtColor.h"
 #include "platform/vcl/qt/QtEventWatch.h"
@@ -74,6 +75,26 @@ std::vector<std::string> Pieces(const std::string& text) {
     }
   }
   return pieces;
+}
+
+// The lines as the document takes them: UTF-16, every line break (CR LF, CR
+// or LF) one LF, and one behind the last line; in one pass, as a report may
+// have 100,000 lines.
+QString DocumentLines(const std::string& text) {
+  QString lines(static_cast<qsizetype>(text.size()) + 1, Qt::Uninitialized);
+  QChar* out = lines.data();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      *out++ = QLatin1Char('\n');
+    } else {
+      *out++ = QChar(static_cast<char16_t>(cp1251::ToUnicode(c)));
+    }
+  }
+  *out++ = QLatin1Char('\n');
+  lines.truncate(out - lines.constData());
+  return lines;
 }
 
 bool IsEmptyBlock(const QTextBlock& block) { return block.length() <= 1; }
@@ -366,11 +387,7 @@ void TRichEdit::InsertLines(int line, const std::string& text, const TCharFormat
   // far faster than a block at a time (a 100,000-line report).
   c.setBlockCharFormat(q);
   if (!c.blockFormat().isEmpty()) c.setBlockFormat(QTextBlockFormat());
-  QString all = ToQString(text);
-  all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  all += QLatin1Char('\n');
-  c.insertText(all, q);
+  c.insertText(DocumentLines(text), q);
   // The line pushed down keeps its own format.
   if (!atEnd) c.setBlockCharFormat(keptBlockFormat);
   c.endEditBlock();
