@@ -209,6 +209,10 @@ void TRichEditStrings::SaveToFile(const std::string& fileName) const { edit_->Sa
 
 // ---- The edit ----------------------------------------------------------
 
+// Qt's plain-text widget still keeps a format per character, but lays out
+// only the lines in sight and scrolls by lines: showing the last line of a
+// 100,000-line log does not lay out the other lines first, as Qt's rich-text
+// widget does to learn the height of the whole text.
 TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QPlainTextEdit), lines_(this) {
   // The log grows for as long as the program runs; it keeps no undo.
