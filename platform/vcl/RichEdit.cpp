@@ -6,11 +6,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <cmath>
 #include <vector>
 
 #include "platform/os/Files.h"
+#include "platform/text/Cp1251Table.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/qt/QtColor.h"
 #include "platform/vcl/qt/QtEventWatch.h"
@@ -74,6 +75,26 @@ std::vector<std::string> Pieces(const std::string& text) {
     }
   }
   return pieces;
+}
+
+// The lines as the document takes them: UTF-16, every line break (CR LF, CR
+// or LF) one LF, and one behind the last line; in one pass, as a report may
+// have 100,000 lines.
+QString DocumentLines(const std::string& text) {
+  QString lines(static_cast<qsizetype>(text.size()) + 1, Qt::Uninitialized);
+  QChar* out = lines.data();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      *out++ = QLatin1Char('\n');
+    } else {
+      *out++ = QChar(static_cast<char16_t>(cp1251::ToUnicode(c)));
+    }
+  }
+  *out++ = QLatin1Char('\n');
+  lines.truncate(out - lines.constData());
+  return lines;
 }
 
 bool IsEmptyBlock(const QTextBlock& block) { return block.length() <= 1; }
@@ -188,9 +209,12 @@ void TRichEditStrings::SaveToFile(const std::string& fileName) const { edit_->Sa
 
 // ---- The edit ----------------------------------------------------------
 
+// Qt's plain-text widget still keeps a format per character, but lays out
+// only the lines in sight and scrolls by lines: showing the last line of a
+// 100,000-line log does not lay out the other lines first, as Qt's rich-text
+// widget does to learn the height of the whole text.
 TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
-    : TControl(FormOf(parent), parent, name), edit_(new QTextEdit), lines_(this) {
-  edit_->setAcceptRichText(false);
+    : TControl(FormOf(parent), parent, name), edit_(new QPlainTextEdit), lines_(this) {
   // The log grows for as long as the program runs; it keeps no undo.
   edit_->document()->setUndoRedoEnabled(false);
   edit_->document()->setDefaultFont(QFont(ToQString(defaultAttributes_.FontName),
@@ -367,11 +391,7 @@ void TRichEdit::InsertLines(int line, const std::string& text, const TCharFormat
   // far faster than a block at a time (a 100,000-line report).
   c.setBlockCharFormat(q);
   if (!c.blockFormat().isEmpty()) c.setBlockFormat(QTextBlockFormat());
-  QString all = ToQString(text);
-  all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  all += QLatin1Char('\n');
-  c.insertText(all, q);
+  c.insertText(DocumentLines(text), q);
   // The line pushed down keeps its own format.
   if (!atEnd) c.setBlockCharFormat(keptBlockFormat);
   c.endEditBlock();
@@ -418,7 +438,7 @@ void TRichEdit::ApplyWordWrap() {
   if (!wordWrap_) return;
   const bool wrap = *wordWrap_;
   wordWrap_.reset();
-  edit_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  edit_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TRichEdit::SetColor(TColor color) {

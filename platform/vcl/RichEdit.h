@@ -19,7 +19,7 @@
 #include "platform/vcl/CharFormat.h"
 #include "platform/vcl/Controls.h"
 
-class QTextEdit;
+class QPlainTextEdit;
 class QTextCursor;
 class TRichEdit;
 
@@ -131,7 +131,7 @@ class TRichEdit : public TControl {
   // Takes up a wrap mode set while the edit was empty and out of sight.
   void ApplyWordWrap();
 
-  QTextEdit* edit_;
+  QPlainTextEdit* edit_;
   TRichEditStrings lines_;
   bool plainText_ = false;
   TColor color_ = clWindow;

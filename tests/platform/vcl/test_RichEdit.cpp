@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include "VclFixture.h"
 #include "platform/os/Paths.h"
@@ -221,19 +223,55 @@ TEST_F(RichEditTest, TypedTextThatCp1251CannotHoldIsRefused) {
 
 TEST_F(RichEditTest, AWrapModeSetOutOfSightHoldsForTheFirstTextAndWhenShown) {
   const auto modeOf = [](const TRichEdit& e) {
-    return static_cast<QTextEdit*>(WidgetOf(&e))->lineWrapMode();
+    return static_cast<QPlainTextEdit*>(WidgetOf(&e))->lineWrapMode();
   };
   // Text arrives before the edit is ever shown.
   TRichEdit early(form, "early");
   early.SetWordWrap(false);
   early.AddLine(std::string(400, 'x'), Font(clBlack));
-  EXPECT_EQ(modeOf(early), QTextEdit::NoWrap);
+  EXPECT_EQ(modeOf(early), QPlainTextEdit::NoWrap);
   // The edit is shown while still empty, then wrapping is turned back on.
   TRichEdit shown(form, "shown");
   shown.SetWordWrap(false);
   form->Show();
   QApplication::processEvents();
-  EXPECT_EQ(modeOf(shown), QTextEdit::NoWrap);
+  EXPECT_EQ(modeOf(shown), QPlainTextEdit::NoWrap);
   shown.SetWordWrap(true);
-  EXPECT_EQ(modeOf(shown), QTextEdit::WidgetWidth);
+  EXPECT_EQ(modeOf(shown), QPlainTextEdit::WidgetWidth);
+}
+
+// A long report ends in sight, and its first lines are still reached by
+// scrolling back; a line too wide for the edit brings its horizontal bar
+// without hiding the last line.
+TEST_F(RichEditTest, ScrollingToTheEndShowsTheLastLineOfALongText) {
+  form->SetBounds(0, 0, 400, 200);
+  TRichEdit edit(form, "log");
+  edit.SetWordWrap(false);
+  edit.SetAlign(TAlign::alClient);
+  form->Show();
+  QApplication::processEvents();
+  auto* widget = static_cast<QPlainTextEdit*>(WidgetOf(&edit));
+  const auto inSight = [widget](int line) {
+    const QTextCursor c(widget->document()->findBlockByNumber(line));
+    return widget->viewport()->rect().contains(widget->cursorRect(c));
+  };
+
+  std::string text = "first";
+  for (int i = 1; i < 20000; ++i) text += "\r\nline " + std::to_string(i);
+  edit.Lines().Add(text);
+  edit.ScrollToEnd();
+  QApplication::processEvents();
+  EXPECT_TRUE(inSight(19999));
+  EXPECT_FALSE(inSight(0));
+
+  edit.Lines().Add(std::string(600, '*'));
+  edit.ScrollToEnd();
+  QApplication::processEvents();
+  ASSERT_TRUE(widget->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(inSight(20000));
+
+  widget->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  EXPECT_TRUE(inSight(0));
+  EXPECT_FALSE(inSight(20000));
 }
