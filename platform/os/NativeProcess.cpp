@@ -199,6 +199,8 @@ void TellWatcher(int fd, pid_t group) {
   if (fd != 3 && dup2(fd, 3) < 0) _exit(127);
   if (close_range(4, ~0U, 0) != 0)
     for (int other = 4; other < maxFd; ++other) close(other);
+  // Nor is the tools' folder, which a run has entered.
+  [[maybe_unused]] const int moved = chdir("/");
   pid_t group = 0;
   for (;;) {
     pid_t next = 0;
