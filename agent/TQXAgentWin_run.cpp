@@ -60,6 +60,8 @@ void TQXAgentWin::RunCompile(int ShowMode) {
     for (const std::int64_t mode : std::exchange(startsAfterRun_, {}))
       PostMessage(Handle(), WM_USER, QXM_STARTCOMPILE, mode);
   }};
+  // Every tool of the run shares one watcher of its process group.
+  const TWaitedStarts toolStarts;
   RunPlan(ShowMode);
 }
 

@@ -7,6 +7,7 @@
 #   bench/compile_run.sh [BUILD_DIR]
 # RUNS=n rounds (default 9, after one warm-up round).
 set -euo pipefail
+shopt -s extglob
 
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$src/build}
@@ -63,11 +64,12 @@ tail -n 0 -F "$work/trace" > "$work/trace.fifo" 2>/dev/null &
 tail_pid=$!
 exec 3< "$work/trace.fifo"
 # Until a trace line whose program, direction, kind, code and argument match.
+# One glob per line: splitting every line (a here-string each) made the
+# reader itself a busy process beside the two programs it measures.
 read_until() {
-  local line f
+  local line program=${1%% *} rest=${1#* }
   while read -r -t 60 line <&3; do
-    read -r -a f <<< "$line"
-    [[ "${f[0]} ${f[2]} ${f[3]} ${f[4]} ${f[5]}" == "$1" ]] && return 0
+    [[ $line == "$program "+([0-9])" $rest "* ]] && return 0
   done
   echo "no '$1' in the trace" >&2; exit 1
 }

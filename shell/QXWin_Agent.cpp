@@ -34,7 +34,9 @@ void TQXWin::SetAgentConnected(bool Connected) {
   StartCompileRemain->SetFontColor(Connected ? clWindowText : clGrayText);
   if (Connected) {
     if (OptionOn(GeneralOptions, GeneralOption::CompileTrayIcon)) TrayCompile->SetIconVisible(true);
-    Repaint();
+    // Painted by the event loop: at a run's end the agent waits on this
+    // handler, and a whole-window paint takes milliseconds.
+    Invalidate();
     PlayEventSound("SOUND4");
   } else {
     MmenuAgent->SetChecked(false);

@@ -6,12 +6,12 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,15 +76,19 @@ void MarkEverythingCloseOnExec(int maxFd) {
 }
 
 [[noreturn]] void ExecChild(const TPreparedExec& exec, int errorFd) {
-  // Signals we block or ignore are not the tool's business.
+  // Signals we catch, block or ignore are not the tool's business; our
+  // handlers go first, as a vforked child runs on our memory.
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction current;
+    if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_DFL) {
+      struct sigaction byDefault {};
+      byDefault.sa_handler = SIG_DFL;
+      sigaction(sig, &byDefault, nullptr);
+    }
+  }
   sigset_t none;
   sigemptyset(&none);
   pthread_sigmask(SIG_SETMASK, &none, nullptr);
-  for (int sig = 1; sig < 32; ++sig) {
-    struct sigaction current;
-    if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
-      signal(sig, SIG_DFL);
-  }
   if (exec.Plan.NullStdio) {
     const int null = open("/dev/null", O_RDWR);
     if (null < 0) FailChild(errorFd);
@@ -134,32 +138,6 @@ void ReapBlocking(pid_t pid) {
   }
 }
 
-// The wait status of the process once it has ended.
-int WaitHandlingSentMessages(pid_t pid) {
-  // A process descriptor turns readable the moment the process ends, so the
-  // wait sleeps on it beside the message sockets; kernels without one get
-  // growing slices of polling.
-  const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-  int slice = kFirstPumpSliceMs;
-  int status = 0;
-  for (;;) {
-    const pid_t r = waitpid(pid, &status, WNOHANG);
-    if (r == pid) break;
-    if (r < 0 && errno != EINTR) {
-      status = 0;  // no longer ours
-      break;
-    }
-    if (pidFd >= 0) {
-      PumpSentMessages(kPidFdWakeMs, pidFd);
-    } else {
-      PumpSentMessages(slice);
-      slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
-    }
-  }
-  if (pidFd >= 0) close(pidFd);
-  return status;
-}
-
 // Starts a detached program, or one whose start is all that is waited for.
 // False when it never ran.
 bool SpawnDetached(const TExecPlan& plan) {
@@ -189,148 +167,203 @@ bool SpawnDetached(const TExecPlan& plan) {
   return started;
 }
 
-// A waited tool runs under a guard: a child of ours that starts the tool as
-// the leader of a process group of its own, waits for it and, once it has
-// ended or we have gone (however we went: the parent-death signal), kills
-// what is left of that group. The guard tells us the tool's start and its
-// wait status on a pipe, in these reports.
-struct TGuardReport {
-  int Kind = 0;
-  int Value = 0;
+// A waited tool is started straight from us (vfork: no copy of our memory)
+// as the leader of a process group of its own, with the parent-death
+// signal. What it leaves behind is killed when it ends. The group dies with
+// us however we go through a watcher: a child of ours that the tool's child
+// tells its group before the exec, and that kills the group once its socket
+// from us closes (we have gone) while a tool runs. Forking a program of our
+// size is the costly part, so one watcher serves every start of a
+// TWaitedStarts scope (a compile run); a start outside one has its own.
+struct TWatcher {
+  pid_t Pid = 0;
+  int Fd = -1;  // ours: the group of the tool that runs, 0 once it has ended
 };
-constexpr int kReportExecFailed = 1;  // Value: errno
-constexpr int kReportStarted = 2;     // Value: the tool's pid and group
-constexpr int kReportEnded = 3;       // Value: the tool's wait status
+TWatcher g_watcher;
+int g_waitedScopes = 0;
 
-void Report(int fd, int kind, int value) {
-  const TGuardReport report{kind, value};
+void TellWatcher(int fd, pid_t group) {
   ssize_t n;
   do {
-    n = write(fd, &report, sizeof report);
+    n = send(fd, &group, sizeof group, MSG_NOSIGNAL);
   } while (n < 0 && errno == EINTR);
 }
 
-bool ReadReport(int fd, TGuardReport& report) {
-  ssize_t n;
-  do {
-    n = read(fd, &report, sizeof report);
-  } while (n < 0 && errno == EINTR);
-  return n == static_cast<ssize_t>(sizeof report);
-}
-
-// Only async-signal-safe calls from here on: the guard is a fork of a
-// program with threads.
-[[noreturn]] void RunGuard(const TPreparedExec& exec, int reportFd, pid_t parent) {
-  sigset_t watched;
-  sigemptyset(&watched);
-  for (const int sig : {SIGCHLD, SIGTERM, SIGINT, SIGHUP}) sigaddset(&watched, sig);
-  sigset_t blocked = watched;
-  sigaddset(&blocked, SIGPIPE);  // a report to a parent that has gone
-  sigprocmask(SIG_SETMASK, &blocked, nullptr);
-  signal(SIGCHLD, SIG_DFL);
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  if (getppid() != parent) _exit(0);  // gone before we could hear it
-
-  int execFds[2];
-  if (!MakeErrorPipe(execFds)) {
-    Report(reportFd, kReportExecFailed, errno);
-    _exit(127);
-  }
-  const pid_t self = getpid();
-  // The guard only waits: the tool needs no copy of its memory before the
-  // exec, which saves a second copy of a large program's page tables.
-  const pid_t tool = vfork();
-  if (tool < 0) {
-    Report(reportFd, kReportExecFailed, errno);
-    _exit(127);
-  }
-  if (tool == 0) {
-    close(execFds[0]);
-    close(reportFd);
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != self) _exit(127);  // the guard has gone already
-    ExecChild(exec, execFds[1]);
-  }
-  setpgid(tool, tool);  // either side may come first
-  close(execFds[1]);
-  int error = 0;
-  ssize_t n;
-  do {
-    n = read(execFds[0], &error, sizeof error);
-  } while (n < 0 && errno == EINTR);
-  close(execFds[0]);
-  if (n != 0) {
-    while (waitpid(tool, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    Report(reportFd, kReportExecFailed, error);
-    _exit(127);
-  }
-  Report(reportFd, kReportStarted, tool);
-
+// Only async-signal-safe calls: the watcher is a fork of a program with
+// threads.
+[[noreturn]] void RunWatcher(int fd, int maxFd) {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_SETMASK, &all, nullptr);  // it ends on the socket's end alone
+  // Our sockets and our instance lock are not the watcher's to keep.
+  if (fd != 3 && dup2(fd, 3) < 0) _exit(127);
+  if (close_range(4, ~0U, 0) != 0)
+    for (int other = 4; other < maxFd; ++other) close(other);
+  // Nor is the tools' folder, which a run has entered.
+  [[maybe_unused]] const int moved = chdir("/");
+  pid_t group = 0;
   for (;;) {
-    siginfo_t info;
-    const int sig = sigwaitinfo(&watched, &info);
-    if (sig < 0) continue;
-    if (sig != SIGCHLD) {
-      kill(-tool, SIGKILL);
+    pid_t next = 0;
+    const ssize_t n = read(3, &next, sizeof next);
+    if (n == static_cast<ssize_t>(sizeof next)) {
+      group = next;
       continue;
     }
-    // Looked at without reaping: while the tool is a zombie its group's
-    // number cannot be given to anyone else.
-    siginfo_t ended{};
-    if (waitid(P_PID, static_cast<id_t>(tool), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-        ended.si_pid != tool)
-      continue;
-    kill(-tool, SIGKILL);  // whatever the tool left behind
-    int status = 0;
-    while (waitpid(tool, &status, 0) < 0 && errno == EINTR) {
-    }
-    Report(reportFd, kReportEnded, status);
+    if (n < 0 && errno == EINTR) continue;
+    if (group > 0) kill(-group, SIGKILL);
     _exit(0);
   }
 }
 
+bool StartWatcher(TWatcher& watcher) {
+  int fds[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return false;
+  int maxFd = 65536;
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+    maxFd = static_cast<int>(rl.rlim_cur < 65536 ? rl.rlim_cur : 65536);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    RunWatcher(fds[1], maxFd);
+  }
+  close(fds[1]);
+  watcher.Pid = pid;
+  watcher.Fd = fds[0];
+  return true;
+}
+
+void EndWatcher(TWatcher& watcher) {
+  if (watcher.Fd < 0) return;
+  close(watcher.Fd);
+  ReapBlocking(watcher.Pid);
+  watcher = TWatcher{};
+}
+
+// The scope's watcher, started again when it is not there or has gone.
+bool ScopeWatcher() {
+  if (g_watcher.Fd >= 0 && waitpid(g_watcher.Pid, nullptr, WNOHANG) == 0) return true;
+  if (g_watcher.Fd >= 0) {
+    close(g_watcher.Fd);
+    g_watcher = TWatcher{};
+  }
+  return StartWatcher(g_watcher);
+}
+
+// The wait status of a waited tool once it has ended, its leftovers killed.
+int WaitForTool(pid_t tool, int watcherFd) {
+  // A process descriptor turns readable the moment the process ends, so the
+  // wait sleeps on it beside the message sockets; kernels without one get
+  // growing slices of polling.
+  const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, tool, 0));
+  int slice = kFirstPumpSliceMs;
+  for (;;) {
+    // Looked at without reaping: while the tool is a zombie its group's
+    // number cannot be given to anyone else.
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(tool), &ended, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      break;  // no longer ours
+    }
+    if (ended.si_pid == tool) break;
+    if (pidFd >= 0) {
+      PumpSentMessages(kPidFdWakeMs, pidFd);
+    } else {
+      PumpSentMessages(slice);
+      slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
+    }
+  }
+  if (pidFd >= 0) close(pidFd);
+  kill(-tool, SIGKILL);  // whatever the tool left behind
+  TellWatcher(watcherFd, 0);
+  int status = 0;
+  while (waitpid(tool, &status, 0) < 0) {
+    if (errno != EINTR) return 0;
+  }
+  return status;
+}
+
+// Between the vfork and the exec: only async-signal-safe calls, on our
+// memory and the stack of our waiting thread.
+[[noreturn]] void ExecWaitedTool(const TPreparedExec& exec, int errorFd, int watcherFd, pid_t parent) {
+  setpgid(0, 0);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);  // we have gone already
+  TellWatcher(watcherFd, getpid());
+  ExecChild(exec, errorFd);
+}
+
+// Apart from its caller, so that nothing of the caller's frame lives across
+// the vfork; the child never returns from here.
+__attribute__((noinline)) pid_t VforkTool(const TPreparedExec& exec, int errorFds[2], int watcherFd,
+                                          pid_t parent) {
+  const pid_t tool = vfork();
+  if (tool == 0) {
+    close(errorFds[0]);
+    ExecWaitedTool(exec, errorFds[1], watcherFd, parent);
+  }
+  return tool;
+}
+
 TProcessEnd SpawnAndWait(const TExecPlan& plan) {
   const TPreparedExec exec(plan);
-  int reportFds[2];
-  if (!MakeErrorPipe(reportFds)) return TProcessEnd(false);
-  const pid_t parent = getpid();
-  const pid_t guard = fork();
-  if (guard < 0) {
-    close(reportFds[0]);
-    close(reportFds[1]);
-    return TProcessEnd(false);
-  }
-  if (guard == 0) {
-    close(reportFds[0]);
-    RunGuard(exec, reportFds[1], parent);
-  }
-  close(reportFds[1]);
+  TWatcher own;
+  const bool scoped = g_waitedScopes > 0;
+  if (scoped ? !ScopeWatcher() : !StartWatcher(own)) return TProcessEnd(false);
+  const int watcherFd = scoped ? g_watcher.Fd : own.Fd;
+  struct TEndOwn {
+    TWatcher& Watcher;
+    ~TEndOwn() { EndWatcher(Watcher); }
+  } endOwn{own};
 
-  TGuardReport report;
-  if (!ReadReport(reportFds[0], report) || report.Kind != kReportStarted) {
-    close(reportFds[0]);
-    ReapBlocking(guard);
+  int execFds[2];
+  if (!MakeErrorPipe(execFds)) return TProcessEnd(false);
+  const pid_t parent = getpid();
+  // No handler of ours may run in the child, which shares our memory: it
+  // unblocks signals only once it has set them back to their defaults.
+  sigset_t all, saved;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &saved);
+  const pid_t tool = VforkTool(exec, execFds, watcherFd, parent);
+  if (tool > 0) {
+    setpgid(tool, tool);  // either side may come first
+    SetWaitedProcessGroup(tool);
+  }
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  close(execFds[1]);
+  if (tool < 0) {
+    close(execFds[0]);
     return TProcessEnd(false);
   }
-  SetWaitedProcessGroup(report.Value);
+  if (!ExecSucceeded(execFds[0])) {
+    TellWatcher(watcherFd, 0);
+    SetWaitedProcessGroup(0);
+    ReapBlocking(tool);
+    return TProcessEnd(false);
+  }
   // A close asked for just before the group was known.
   if (TerminationRequested()) EndWaitedProcessGroup();
-  const int guardStatus = WaitHandlingSentMessages(guard);
+  const int status = WaitForTool(tool, watcherFd);
   SetWaitedProcessGroup(0);
 
   TProcessEnd end(true);
-  int status = guardStatus;
-  if (ReadReport(reportFds[0], report) && report.Kind == kReportEnded) status = report.Value;
-  close(reportFds[0]);
-  // A guard killed before its report: the tool died with it.
   if (WIFEXITED(status)) end.ExitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
   return end;
 }
 
 }  // namespace
+
+TWaitedStarts::TWaitedStarts() { ++g_waitedScopes; }
+
+TWaitedStarts::~TWaitedStarts() {
+  if (--g_waitedScopes == 0) EndWatcher(g_watcher);
+}
 
 TProcessEnd StartNativeProcess(const TProcessStart& start) {
   TExecPlan plan;

@@ -60,6 +60,17 @@ TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& 
 // The same, true when it started.
 bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode);
 
+// The waited starts made while one of these lives (a compile run) share the
+// helper process that ends a tool's group with this program, instead of
+// each starting its own: a process of this program's size is slow to start.
+class TWaitedStarts {
+ public:
+  TWaitedStarts();
+  ~TWaitedStarts();
+  TWaitedStarts(const TWaitedStarts&) = delete;
+  TWaitedStarts& operator=(const TWaitedStarts&) = delete;
+};
+
 // Starts a command line without waiting; workingFolder (system form) empty
 // keeps ours. Show mode 0 sends the output nowhere; any other mode is a
 // normal start, since the programs started this way show their own windows.

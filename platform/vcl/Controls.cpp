@@ -230,6 +230,10 @@ void TControl::Repaint() {
   if (widget_) widget_->repaint();
 }
 
+void TControl::Invalidate() {
+  if (widget_) widget_->update();
+}
+
 void TControl::Fire(const TNotifyEvent& handler) {
   if (!handler) return;
   RunGuarded([&] { handler(this); });

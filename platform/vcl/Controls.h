@@ -104,6 +104,8 @@ class TControl : public TComponent {
 
   // Repaints at once (the framework's Repaint / Refresh).
   void Repaint();
+  // Repaints when the event loop next runs (the framework's Invalidate).
+  void Invalidate();
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/os/Process.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
+#include "support/ChildProcess.h"
 #include "support/FakeTool.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +32,26 @@ std::string ListeningSocket(const std::string& path) {
   EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ::listen(fd, 1);
   return path;  // the descriptor stays open for the test program's life
+}
+
+// The processes whose parent is this test program.
+std::vector<pid_t> OurChildren() {
+  std::vector<pid_t> children;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state;
+    pid_t parent = 0;
+    // The name in parentheses may hold blanks: read up to its last ')'.
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 1));
+    rest >> state >> parent;
+    if (parent == getpid()) children.push_back(static_cast<pid_t>(std::stol(entry.path().filename())));
+  }
+  return children;
 }
 
 // work/ is the current folder, bin/ the only folder on PATH, data/ is drive
@@ -147,6 +170,26 @@ TEST_F(ProcessTest, TheWaitLastsUntilTheToolHasEnded) {
   // The exit code is not read: a failing tool has still run.
   EXPECT_TRUE(RunAndWait("tool --sleep 300 --write done.txt=1 --exit 3", "t", SW_HIDE));
   EXPECT_TRUE(fs::exists(Work + "/done.txt"));
+}
+
+// Inside a run's scope or not: what a tool leaves behind ends with it, and
+// nothing of ours stays once the start (or the scope) is over.
+TEST_F(ProcessTest, AToolsLeftoversEndWithItAndNoHelperStays) {
+  Tool(Work + "/tool");
+  const std::vector<pid_t> before = OurChildren();
+  EXPECT_TRUE(RunAndWait("tool --spawn-child", "t", SW_HIDE));
+  EXPECT_TRUE(WaitUntil([&] { return ProgramsUnder(Work).empty(); })) << "the child outlived the tool";
+  EXPECT_EQ(OurChildren(), before);
+  {
+    const TWaitedStarts run;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(RunAndWait("tool --spawn-child", "t", SW_HIDE)) << i;
+      EXPECT_TRUE(WaitUntil([&] { return ProgramsUnder(Work).empty(); })) << i;
+    }
+    EXPECT_EQ(RunAndWaitForEnd("tool --exit 4", "t", SW_HIDE).ExitCode, 4);
+  }
+  EXPECT_EQ(OurChildren(), before);
+  EXPECT_EQ(Calls().size(), 5u);
 }
 
 TEST_F(ProcessTest, HiddenToolsWriteNowhere) {
