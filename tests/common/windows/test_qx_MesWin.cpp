@@ -381,7 +381,9 @@ TEST_F(MesWinTest, AKindsNewFontReachesEveryLineOfThatKind) {
       EXPECT_EQ(shown, font) << i;
     } else {
       EXPECT_NE(shown, font) << i;
-      if (i % 4 == 0) EXPECT_EQ(shown, text) << i;
+      if (i % 4 == 0) {
+        EXPECT_EQ(shown, text) << i;
+      }
     }
   }
   EXPECT_EQ(Win->MessageList->Lines().Count(), 120);
