@@ -5,13 +5,32 @@
 
 namespace {
 
+// A batch interpreter reads no longer line. Without a bound, a value that
+// refers to its own name twice, set on line after line, would double the
+// line at every one of them and take all memory.
+constexpr std::size_t kMaxExpandedLine = 8191;
+
 // One table entry, ready for replacing.
 struct TVariable {
   std::string Value;
-  std::string QuotedRef;  // "%NAME%" in double quotes (Quoted only)
-  std::string Ref;        // what a reference looks like
-  std::string FoldedRef;  // Ref folded, to skip lines that cannot hold it
+  std::string QuotedRef;        // "%NAME%" in double quotes (Quoted only)
+  std::string FoldedQuotedRef;  // QuotedRef folded
+  std::string Ref;              // what a reference looks like
+  std::string FoldedRef;        // Ref folded, to skip lines that cannot hold it
 };
+
+// The length of the text once every ref in it is replaced by a value of
+// valueSize characters (a longer value is put in behind each reference
+// found, so the references are counted one after another).
+std::size_t LengthAfterReplacing(const std::string& folded, const std::string& foldedRef,
+                                 std::size_t valueSize) {
+  if (valueSize <= foldedRef.size()) return folded.size();
+  std::size_t count = 0;
+  for (std::size_t at = folded.find(foldedRef); at != std::string::npos;
+       at = folded.find(foldedRef, at + foldedRef.size()))
+    ++count;
+  return folded.size() + count * (valueSize - foldedRef.size());
+}
 
 TVariable MakeVariable(const std::string& entry, bool quoted) {
   TVariable v;
@@ -20,6 +39,7 @@ TVariable MakeVariable(const std::string& entry, bool quoted) {
   if (quoted) {
     v.Ref = "%" + name + "%";
     v.QuotedRef = "\"" + v.Ref + "\"";
+    v.FoldedQuotedRef = OemUpperCase(v.QuotedRef);
   } else {
     v.Ref = PercentWrap(name);
   }
@@ -33,7 +53,14 @@ void Expand(std::string& text, const std::vector<TVariable>& variables) {
   for (const TVariable& v : variables) {
     // Both forms of a reference hold Ref; a line without it stays as it is.
     if (v.FoldedRef.empty() || folded.find(v.FoldedRef) == std::string::npos) continue;
-    if (!v.QuotedRef.empty()) text = ReplaceText(text, v.QuotedRef, v.Value, false);
+    // A replacement that would pass the line limit is not made: the line
+    // keeps what the ones before gave it.
+    if (!v.QuotedRef.empty()) {
+      if (LengthAfterReplacing(folded, v.FoldedQuotedRef, v.Value.size()) > kMaxExpandedLine) return;
+      text = ReplaceText(text, v.QuotedRef, v.Value, false);
+      folded = OemUpperCase(text);
+    }
+    if (LengthAfterReplacing(folded, v.FoldedRef, v.Value.size()) > kMaxExpandedLine) return;
     text = ReplaceText(text, v.Ref, v.Value, false);
     folded = OemUpperCase(text);
   }

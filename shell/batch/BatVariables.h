@@ -9,5 +9,7 @@
 // takes a reference standing in double quotes, quotes and all. The
 // "SET MAPNAME=" line is removed. A SET line whose word does not hold
 // exactly one "=" ends the expansion there. Every replacement is one pass
-// over the line, so a value that refers to its own name ends too.
+// over the line, so a value that refers to its own name ends too. A
+// replacement that would make a line longer than 8191 characters (what a
+// batch interpreter reads) is not made, nor any after it on that line.
 void ExpandBatVariables(TBatLineList& List, bool Quoted, TStringList& Table);

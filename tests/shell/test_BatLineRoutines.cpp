@@ -210,6 +210,28 @@ TEST(ExpandBatVariables, ValuesThatReferToNamesEnd) {
             (std::vector<std::string>{"SET A=%a%%A%", "echo %a%%A%"}));
 }
 
+// Set again and again, a value holding its name twice doubles the line at
+// every SET line: it stops at the batch interpreter's line limit.
+TEST(ExpandBatVariables, ALineGrowsNoFurtherThanTheInterpreterReads) {
+  for (const bool quoted : {true, false}) {
+    for (const std::string value : {"%T%%T%", "\"%T%\"\"%T%\""}) {
+      std::vector<std::string> input(40, "SET T=" + value);
+      input.push_back("echo %T% \"%T%\"");
+      const std::vector<std::string> lines = Expand(input, quoted).lines;
+      ASSERT_EQ(lines.size(), 41u);
+      EXPECT_LE(lines.back().size(), 8191u) << quoted << " " << value;
+      // Expanded as far as the limit lets it, not left as it was.
+      EXPECT_GT(lines.back().size(), 8191u / 3) << quoted << " " << value;
+    }
+  }
+  // The plain doubling, worked out: 2048 references fit, 4096 do not.
+  std::vector<std::string> input(40, "SET T=%T%%T%");
+  input.push_back("echo %T%");
+  std::string expected = "echo ";
+  for (int i = 0; i < 2048; ++i) expected += "%T%";
+  EXPECT_EQ(Expand(input).lines.back(), expected);
+}
+
 TEST(ExpandBatVariables, TheQuotedPassLeavesOnePairOfQuotes) {
   const std::vector<std::string> input = {B("SET MAPNAME=\"C:\\my#maps\\de_x\""),
                                           "hlcsg.exe \"%mapname%\""};
