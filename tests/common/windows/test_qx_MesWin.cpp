@@ -361,7 +361,9 @@ namespace {
 
 // A new font for one kind reaches every line of that kind, and only those.
 TEST_F(MesWinTest, AKindsNewFontReachesEveryLineOfThatKind) {
+  // Loaded from the temporary folder, so that the font change is saved there.
   Win->CreateDefaultAttributes(File("mwattrib.rtf"));
+  Win->LoadTextAttributes(File("mwattrib.rtf"));
   for (int i = 0; i < 30; ++i) {
     AddTextMessage("text", false);
     AddErrorMessage("bad\r\nsecond line", false);
