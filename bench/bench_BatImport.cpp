@@ -8,8 +8,6 @@
 //
 // Runs offscreen in a program folder of its own and prints the median and
 // the fastest run in milliseconds.
-#include <stdlib.h>
-
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchProgramFolder.h"
 #include "BenchTiming.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MessageTarget.h"
@@ -26,8 +25,6 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Resources.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/DialogService.h"
-#include "platform/vcl/ScriptedDialogs.h"
 #include "shell/QXWin.h"
 #include "shell/batfiles/BatTemplateOrder.h"
 #include "shell/toolsets/ToolsetDescription.h"
@@ -81,25 +78,20 @@ void Report(const char* what, const std::vector<double>& times) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  char folder[] = "/tmp/qx-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  setenv("QX_IPC_DIR", folder, 1);
+  const std::string folder = MakeBenchProgramFolder();
+  if (folder.empty()) return 1;
   QApplication app(argc, argv);
   Application->Initialize(argc, argv);
 
   // Any box would mean the import did not run as measured.
-  TScriptedDialogs dialogs;
-  bool boxShown = false;
-  dialogs.OnUnexpected = [&](const TShownBox&) { boxShown = true; };
-  SetDialogService(&dialogs);
+  TNotedBoxes boxes;
   TMessageRecorder messages;
   SetMessageTarget(&messages);
 
-  ProgramDir = ToWindowsPath(std::string(folder) + "/");
+  ProgramDir = ToWindowsPath(folder + "/");
   const std::string toolset = "KVRT 2.5.3-1.7";
   RestoreBuiltInDescription(ToolsetDescriptionPath(toolset + ".dvn"));
-  std::ofstream(std::string(folder) + "/big.bat", std::ios::binary) << MakeBatchFile();
+  std::ofstream(folder + "/big.bat", std::ios::binary) << MakeBatchFile();
 
   auto* prefWin = new TPrefWin;
   auto* linesWin = new TSelBatLinesWin;
@@ -138,11 +130,10 @@ int main(int argc, char** argv) {
   delete linesWin;
   delete prefWin;
   SetMessageTarget(nullptr);
-  SetDialogService(nullptr);
   std::filesystem::remove_all(folder);
-  if (boxShown || !loaded || !messages.Lines.empty()) {
+  if (boxes.Shown || !loaded || !messages.Lines.empty()) {
     std::fprintf(stderr, "the import did not run as measured: %s\n",
-                 boxShown  ? "a box was shown"
+                 boxes.Shown  ? "a box was shown"
                  : !loaded ? "the load failed"
                            : messages.Lines[0].Text.c_str());
     return 1;

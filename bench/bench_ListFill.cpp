@@ -8,8 +8,6 @@
 //
 // Runs offscreen in a program folder of its own and prints the median and
 // the fastest run in milliseconds for each size up to MAX.
-#include <stdlib.h>
-
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchProgramFolder.h"
 #include "BenchTiming.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MessageTarget.h"
@@ -29,9 +28,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/vcl/DialogService.h"
 #include "platform/vcl/ListBox.h"
-#include "platform/vcl/ScriptedDialogs.h"
 #include "shell/QXWin.h"
 #include "shell/batfiles/BatTemplateOrder.h"
 #include "shell/toolsets/ToolsetDescription.h"
@@ -77,22 +74,17 @@ void Report(const std::string& what, const std::vector<double>& times) {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   const int most = argc > 2 ? std::max(1000, std::atoi(argv[2])) : 100000;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  char folder[] = "/tmp/qx-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  setenv("QX_IPC_DIR", folder, 1);
+  const std::string folder = MakeBenchProgramFolder();
+  if (folder.empty()) return 1;
   QApplication app(argc, argv);
   Application->Initialize(argc, argv);
 
   // Any box would mean the commands did not run as measured.
-  TScriptedDialogs dialogs;
-  bool boxShown = false;
-  dialogs.OnUnexpected = [&](const TShownBox&) { boxShown = true; };
-  SetDialogService(&dialogs);
+  TNotedBoxes boxes;
   TMessageRecorder messages;
   SetMessageTarget(&messages);
 
-  ProgramDir = ToWindowsPath(std::string(folder) + "/");
+  ProgramDir = ToWindowsPath(folder + "/");
   const std::string toolset = "KVRT 2.5.3-1.7";
   RestoreBuiltInDescription(ToolsetDescriptionPath(toolset + ".dvn"));
 
@@ -116,11 +108,11 @@ int main(int argc, char** argv) {
 
   bool ran = true;
   for (int n = 1000; n <= most; n *= 10) {
-    const std::string wadCfg = std::string(folder) + "/wad.cfg";
+    const std::string wadCfg = folder + "/wad.cfg";
     std::ofstream(wadCfg, std::ios::binary) << MakeWadCfg(n);
     include->Items().Clear();
     const std::string preset = MakePreset(*win, folder, n);
-    std::ofstream(std::string(folder) + "/big.qxp", std::ios::binary) << preset;
+    std::ofstream(folder + "/big.qxp", std::ios::binary) << preset;
     const std::string count = std::to_string(n);
 
     const auto readWad = Milliseconds(rounds, [&] {
@@ -154,11 +146,10 @@ int main(int argc, char** argv) {
   delete batFormWin;
   delete prefWin;
   SetMessageTarget(nullptr);
-  SetDialogService(nullptr);
   std::filesystem::remove_all(folder);
-  if (boxShown || !ran || !messages.Lines.empty()) {
+  if (boxes.Shown || !ran || !messages.Lines.empty()) {
     std::fprintf(stderr, "the commands did not run as measured: %s\n",
-                 boxShown ? "a box was shown"
+                 boxes.Shown ? "a box was shown"
                  : !ran   ? "a list was not filled"
                           : messages.Lines[0].Text.c_str());
     return 1;

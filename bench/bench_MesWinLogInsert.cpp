@@ -9,16 +9,17 @@
 // Runs offscreen and prints the median and the fastest run in milliseconds.
 #include <QApplication>
 #include <QTextEdit>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <stdlib.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchMessageWindow.h"
+#include "BenchProgramFolder.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
 #include "platform/text/CpLiteral.h"
@@ -58,15 +59,11 @@ std::string LogLine(int i) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string folder = MakeBenchProgramFolder();
+  if (folder.empty()) return 1;
   QApplication app(argc, argv);
   Application->Initialize(argc, argv);
-  setenv("QX_SOUND_LOG", "/dev/null", 1);
-  TMessageWin* win = Application->CreateForm<TMessageWin>();
-  char folder[] = "/tmp/qx-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  win->CreateDefaultAttributes(std::string("Z:") + folder + "\\mwattrib.rtf");
-  win->Show();
+  TMessageWin* win = MakeBenchMessageWindow(folder);
   auto* holder = new TForm(nullptr, "LogHolder");
   LogMemo = new TMemo(holder, "LOGfile");
   for (int lines : {10000, 100000}) {
@@ -97,8 +94,7 @@ int main(int argc, char** argv) {
              noWrap.ensureCursorVisible();
            }));
   }
-  std::remove((std::string(folder) + "/mwattrib.rtf").c_str());
-  rmdir(folder);
+  std::filesystem::remove_all(folder);
   Application->Finalize();
   return 0;
 }

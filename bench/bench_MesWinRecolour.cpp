@@ -9,16 +9,17 @@
 #include <QApplication>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <stdlib.h>
 #include <vector>
 
+#include "BenchMessageWindow.h"
+#include "BenchProgramFolder.h"
 #include "BenchTiming.h"
 #include "common/qx_MesWin.h"
 #include "common/qx_defines.h"
@@ -36,15 +37,11 @@ void Report(const char* what, int lines, const std::vector<double>& times) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string folder = MakeBenchProgramFolder();
+  if (folder.empty()) return 1;
   QApplication app(argc, argv);
   Application->Initialize(argc, argv);
-  setenv("QX_SOUND_LOG", "/dev/null", 1);
-  TMessageWin* win = Application->CreateForm<TMessageWin>();
-  char folder[] = "/tmp/qx-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  win->CreateDefaultAttributes(std::string("Z:") + folder + "\\mwattrib.rtf");
-  win->Show();
+  TMessageWin* win = MakeBenchMessageWindow(folder);
   for (int lines : {4000, 30000}) {
     win->ClearMessages();
     for (int i = 0; i < lines; ++i)
@@ -71,8 +68,7 @@ int main(int argc, char** argv) {
              QApplication::processEvents();
            }));
   }
-  std::remove((std::string(folder) + "/mwattrib.rtf").c_str());
-  rmdir(folder);
+  std::filesystem::remove_all(folder);
   Application->Finalize();
   return 0;
 }

@@ -7,8 +7,6 @@
 //
 // Runs offscreen in a program folder of its own and prints the median and
 // the fastest run in milliseconds.
-#include <stdlib.h>
-
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -17,13 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchProgramFolder.h"
 #include "BenchTiming.h"
 #include "common/qx_defines.h"
 #include "platform/os/Paths.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/DialogService.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/ScriptedDialogs.h"
 #include "shell/QXWin.h"
 #include "shell/toolsets/ToolsetDescription.h"
 #include "shell/windows/PrefWin.h"
@@ -39,20 +36,15 @@ void Report(const char* what, const std::vector<double>& times) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  char folder[] = "/tmp/qx-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  setenv("QX_IPC_DIR", folder, 1);
+  const std::string folder = MakeBenchProgramFolder();
+  if (folder.empty()) return 1;
   QApplication app(argc, argv);
   Application->Initialize(argc, argv);
 
   // Any box would mean the selection did not run as measured.
-  TScriptedDialogs dialogs;
-  bool boxShown = false;
-  dialogs.OnUnexpected = [&](const TShownBox&) { boxShown = true; };
-  SetDialogService(&dialogs);
+  TNotedBoxes boxes;
 
-  ProgramDir = ToWindowsPath(std::string(folder) + "/");
+  ProgramDir = ToWindowsPath(folder + "/");
   // Each run changes the toolset, so that the defaults change what is shown.
   const char* toolsets[] = {"KVRT 2.5.3-1.7", "QTOOLS"};
   for (const char* name : toolsets) RestoreBuiltInDescription(ToolsetDescriptionPath(std::string(name) + ".dvn"));
@@ -82,9 +74,8 @@ int main(int argc, char** argv) {
 
   delete win;
   delete prefWin;
-  SetDialogService(nullptr);
   std::filesystem::remove_all(folder);
-  if (boxShown) {
+  if (boxes.Shown) {
     std::fprintf(stderr, "a box was shown during the selection\n");
     return 1;
   }

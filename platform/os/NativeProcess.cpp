@@ -27,8 +27,6 @@
 
 namespace {
 
-// How long one turn of the wait handles sent messages before it looks at the
-// process again.
 // The wait looks at the child between slices of handling sent messages:
 // short at first, so a tool that ends at once costs next to nothing, then
 // growing to a slice that keeps a long tool's wait idle.
@@ -37,6 +35,15 @@ constexpr int kPumpSliceMs = 50;
 // With a process descriptor the wait wakes at the end itself; this only
 // bounds a sleep that a lost wake-up could make endless.
 constexpr int kPidFdWakeMs = 1000;
+
+// The descriptors a child closes or marks: as many as we may hold, within
+// reason when there is no limit.
+int DescriptorLimit() {
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+    return static_cast<int>(rl.rlim_cur < 65536 ? rl.rlim_cur : 65536);
+  return 65536;
+}
 
 struct TExecPlan {
   std::string Executable;
@@ -52,13 +59,10 @@ struct TPreparedExec {
     for (const std::string& a : Plan.Arguments) Argv.push_back(const_cast<char*>(a.c_str()));
     if (Argv.empty()) Argv.push_back(const_cast<char*>(Plan.Executable.c_str()));
     Argv.push_back(nullptr);
-    struct rlimit rl;
-    if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
-      MaxFd = static_cast<int>(rl.rlim_cur < 65536 ? rl.rlim_cur : 65536);
   }
   const TExecPlan& Plan;
   std::vector<char*> Argv;
-  int MaxFd = 65536;
+  int MaxFd = DescriptorLimit();
 };
 
 void MarkEverythingCloseOnExec(int maxFd) {
@@ -218,10 +222,7 @@ void TellWatcher(int fd, pid_t group) {
 bool StartWatcher(TWatcher& watcher) {
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return false;
-  int maxFd = 65536;
-  struct rlimit rl;
-  if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
-    maxFd = static_cast<int>(rl.rlim_cur < 65536 ? rl.rlim_cur : 65536);
+  const int maxFd = DescriptorLimit();
   const pid_t pid = fork();
   if (pid < 0) {
     close(fds[0]);

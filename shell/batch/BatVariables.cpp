@@ -55,14 +55,14 @@ void Expand(std::string& text, const std::vector<TVariable>& variables) {
     if (v.FoldedRef.empty() || folded.find(v.FoldedRef) == std::string::npos) continue;
     // A replacement that would pass the line limit is not made: the line
     // keeps what the ones before gave it.
-    if (!v.QuotedRef.empty()) {
-      if (LengthAfterReplacing(folded, v.FoldedQuotedRef, v.Value.size()) > kMaxExpandedLine) return;
-      text = ReplaceText(text, v.QuotedRef, v.Value, false);
+    const auto replace = [&](const std::string& ref, const std::string& foldedRef) {
+      if (LengthAfterReplacing(folded, foldedRef, v.Value.size()) > kMaxExpandedLine) return false;
+      text = ReplaceText(text, ref, v.Value, false);
       folded = OemUpperCase(text);
-    }
-    if (LengthAfterReplacing(folded, v.FoldedRef, v.Value.size()) > kMaxExpandedLine) return;
-    text = ReplaceText(text, v.Ref, v.Value, false);
-    folded = OemUpperCase(text);
+      return true;
+    };
+    if (!v.QuotedRef.empty() && !replace(v.QuotedRef, v.FoldedQuotedRef)) return;
+    if (!replace(v.Ref, v.FoldedRef)) return;
   }
 }
 
