@@ -14,6 +14,14 @@ std::string MapBaseOf(const std::string& MapPath) {
   return name.substr(0, name.find('.'));
 }
 
+namespace {
+
+// The tools write these only when they have something to report or a leak
+// to point at: a good run without them is no fault.
+bool IsOptionalOutput(const std::string& Ext) { return Ext == ".prt" || Ext == ".err"; }
+
+}  // namespace
+
 void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText) {
   const std::string folder = MapFolderOf(MapPath);
   const std::string base = MapBaseOf(MapPath);
@@ -23,10 +31,12 @@ void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText) {
   for (const std::string& ext : CompileOutputExts) {
     const std::string source = folder + base + ext;
     const std::string dest = target + base + ext;
+    const bool made = FileExists(source);
+    // This run did not make it: an old one there would pass for its.
+    if (!made) DeleteFile(dest);
+    if (!made && IsOptionalOutput(ext)) continue;
     AddTextMessage("Копирование \""_cp + source + "\" в \""_cp + TargetText + "\"", false);
-    if (!FileExists(source)) {
-      // This run did not make it: an old one there would pass for its.
-      DeleteFile(dest);
+    if (!made) {
       AddErrorMessage("Файл не найден! Копирование прервано!"_cp, true);
       continue;
     }

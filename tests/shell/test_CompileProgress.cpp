@@ -1,6 +1,7 @@
 // The agent's stage reports in the shell: the stage start and end, the run
 // end with its lines, copies, box and after-compile action, and the reports
 // that come outside a run.
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST_F(CompileProgressTest, TheRunEndUnlocksWarnsOfErrorsAndCopiesTheOutputs) {
   prog.Write("out/de_x.bsp", "old\r\n");
   Start();
   Send(QXM_STAGESTART, STAGE_CSG);
-  // No ".prt": that copy is reported and the others go on.
+  // No ".prt": a clean run's, passed over without a line.
   WriteOutputs({".log", ".err", ".bsp"});
   Send(QXM_STAGEDONE, STAGE_CSG);
   env.Messages.Lines.clear();
@@ -90,8 +91,6 @@ TEST_F(CompileProgressTest, TheRunEndUnlocksWarnsOfErrorsAndCopiesTheOutputs) {
       "Отчет \"de_x.err\" о компиляции карты свидетельствует о том, что в процессе компиляции были обнаружены ошибки!"_cp,
       env.Messages.Lines.size() > 2 ? env.Messages.Lines[2].Text : std::string(),
       std::string(512, '*'),
-      "Копирование \""_cp + source + ".prt" + target,
-      "Файл не найден! Копирование прервано!"_cp,
       "Копирование \""_cp + source + ".err" + target,
       "Копирование завершено"_cp,
       "Копирование \""_cp + source + ".log" + target,
@@ -103,13 +102,63 @@ TEST_F(CompileProgressTest, TheRunEndUnlocksWarnsOfErrorsAndCopiesTheOutputs) {
   EXPECT_EQ(env.Messages.Lines[2].Text.rfind("Общая длительность процесса компиляции: "_cp, 0), 0u);
   EXPECT_TRUE(env.Messages.Lines[1].Popup);
   EXPECT_EQ(env.Messages.Lines[1].Kind, MSG_WARNING);
-  EXPECT_TRUE(env.Messages.Lines[5].Popup);
   EXPECT_EQ(prog.Read("out/de_x.bsp"), "new.bsp\r\n");
   EXPECT_EQ(prog.Read("out/de_x.err"), "new.err\r\n");
   EXPECT_FALSE(fs::exists(prog.Path() / "out" / "de_x.prt"));
   EXPECT_TRUE(env.Dialogs.Shown().empty()) << "no end box while the option is off";
   EXPECT_TRUE(starts.empty());
   EXPECT_EQ(powerOffs, 0);
+}
+
+// A good run's copy: a missing ".prt" or ".err" is a clean run's and says
+// nothing, a missing ".log" or ".bsp" is an error; what this run did not
+// make leaves the output folder either way.
+TEST_F(CompileProgressTest, TheCopyFaultsOnlyTheOutputsEveryRunMakes) {
+  struct TCase {
+    const char* What;
+    std::vector<const char*> Made;
+    // The copy lines, one word each: the extension copied, "done", "missing".
+    std::vector<std::string> Said;
+  };
+  const TCase cases[] = {
+      {"a clean run", {".log", ".bsp"}, {".log", "done", ".bsp", "done"}},
+      {"a run with a leak and errors", {".prt", ".err", ".log", ".bsp"},
+       {".prt", "done", ".err", "done", ".log", "done", ".bsp", "done"}},
+      {"no map made", {".err", ".log"}, {".err", "done", ".log", "done", ".bsp", "missing"}},
+      {"nothing made", {}, {".log", "missing", ".bsp", "missing"}},
+  };
+  const std::string copying = "Копирование \""_cp + ProgramDir + "maps\\de_x";
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const char* ext : {".prt", ".err", ".log", ".bsp"}) {
+      fs::remove(prog.Path() / "maps" / (std::string("de_x") + ext));
+      prog.Write(std::string("out/de_x") + ext, "old\r\n");
+    }
+    Start();
+    for (const char* ext : c.Made) prog.Write(std::string("maps/de_x") + ext, "new\r\n");
+    Send(QXM_STAGEDONE, STAGE_ALL);
+    std::vector<std::string> said;
+    bool copyLines = false;
+    for (const auto& line : env.Messages.Lines) {
+      if (line.Text.rfind(copying, 0) == 0) {
+        copyLines = true;
+        said.push_back(line.Text.substr(copying.size(), 4));
+      } else if (copyLines && line.Text == "Копирование завершено"_cp) {
+        said.push_back("done");
+      } else if (copyLines && line.Text == "Файл не найден! Копирование прервано!"_cp) {
+        said.push_back("missing");
+        EXPECT_EQ(line.Kind, MSG_ERROR);
+        EXPECT_TRUE(line.Popup);
+      } else if (copyLines) {
+        ADD_FAILURE() << "unexpected line: " << Cp1251ToUtf8(line.Text);
+      }
+    }
+    EXPECT_EQ(said, c.Said);
+    for (const char* ext : {".prt", ".err", ".log", ".bsp"}) {
+      const bool made = std::find(c.Made.begin(), c.Made.end(), std::string(ext)) != c.Made.end();
+      EXPECT_EQ(fs::exists(prog.Path() / "out" / (std::string("de_x") + ext)), made) << ext;
+    }
+  }
 }
 
 TEST_F(CompileProgressTest, TheOutputFolderThatIsTheMapFolderGetsNoCopies) {
