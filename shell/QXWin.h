@@ -365,7 +365,8 @@ class TQXWin : public TEndpointForm {
   // Code 55: a stage's tool failed (argument in common/qx_StageFailure.h);
   // the run ends there as failed.
   void CompileStageFailed(std::int64_t Argument);
-  // A failed run copies nothing and starts no game.
+  // A failed run copies nothing, has no finish sound and no after-compile
+  // action.
   void CompileRunEnded(bool Failed = false);
   // The agent went without its 0, or said 0, while a run was under way:
   // the run ends as aborted (true); false when none was under way.

@@ -118,9 +118,12 @@ void TQXWin::CompileRunEnded(bool Failed) {
     if (MessageWin->ERRAutoShow->Checked()) MessageWin->AddErrButtonClick(nullptr);
     SaveMessageLog();
   }
-  // A failed run's outputs are broken: the good ones there stay.
-  if (!Failed) CopyMapOutputs(mapPath, FBSPpath->Text());
-  PlayEventSound("SOUND2");
+  // A failed run's outputs are broken: the good ones there stay. Its sound
+  // is the error line's above, never the finish sound.
+  if (!Failed) {
+    CopyMapOutputs(mapPath, FBSPpath->Text());
+    PlayEventSound("SOUND2");
+  }
   if (OptionOn(ConfirmOptions, ConfirmOption::NotifyCompileEnd)) {
     if (Failed)
       AskBox("Компиляция карты завершилась с ошибкой!"_cp, ShellCaption + "1.0.0.1",
@@ -129,9 +132,11 @@ void TQXWin::CompileRunEnded(bool Failed) {
       AskBox("Компиляция карты завершена!"_cp, ShellCaption + "1.0.0.1",
              MB_OK | MB_ICONINFORMATION);
   }
+  // After a failure the user comes back to the shell and the machine as the
+  // run left them: no new map to play, nothing closed or switched off.
+  if (Failed) return;
   switch (AfterCompile->ItemIndex()) {
     case kAfterLaunchMap: {
-      if (Failed) break;  // there is no new map to play
       const std::string params =
           ReplaceText(HLparams->Text(), "%mapfile%", MapBaseOf(mapPath), false);
       AddTextMessage("Запуск Half-life: "_cp + HLEXEpath->Text() + " " + params, false);

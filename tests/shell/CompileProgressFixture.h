@@ -1,7 +1,7 @@
 #pragma once
 // A main window in its program folder with a map, the tools and an output
 // folder, a recording agent window that says it is ready, and process
-// starts and power-off requests recorded instead of done.
+// starts, power-off requests and close requests recorded instead of done.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -16,6 +16,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/PowerOff.h"
 #include "platform/os/Process.h"
+#include "support/SoundRecorder.h"
 
 class CompileProgressTest : public CommandLineTest {
  protected:
@@ -50,6 +51,11 @@ class CompileProgressTest : public CommandLineTest {
       starts.push_back(start);
       return true;
     });
+    // Refused, so the window under test stays.
+    win->OnCloseQuery = [this](TComponent*, bool& canClose) {
+      ++closeRequests;
+      canClose = false;
+    };
   }
   ~CompileProgressTest() override {
     SetProcessStarter({});
@@ -68,6 +74,15 @@ class CompileProgressTest : public CommandLineTest {
     win->StartCompile(false);
     ASSERT_TRUE(win->CompileRunning);
     env.Messages.Lines.clear();
+  }
+  // The finish sound switched on, in a file of its own for a recorder to
+  // name; returns its path.
+  std::string UseFinishSound() {
+    prog.Write("done.wav", TinyWaveFile());
+    SettingsList = &win->Ini->Items();
+    SettingsList->SetValue("USESOUNDS", "1");
+    SettingsList->SetValue("SOUND2", ProgramDir + "done.wav");
+    return ProgramDir + "done.wav";
   }
   // The map's reports as a tool leaves them.
   void WriteOutputs(std::initializer_list<const char*> exts) {
@@ -88,6 +103,7 @@ class CompileProgressTest : public CommandLineTest {
   std::filesystem::path before;
   HWND agent = 0;
   int powerOffs = 0;
+  int closeRequests = 0;
   std::vector<TProcessStart> starts;
   // What the agent was sent or posted, as code and value.
   std::vector<std::pair<std::int64_t, std::int64_t>> received;

@@ -190,20 +190,25 @@ TEST_F(CompileProgressTest, TheEndBoxAndTheAfterCompileActions) {
   ConfirmOptions = "01";
   win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
   win->HLparams->SetText("-game x +map %MAPFILE%");
+  const std::string finished = UseFinishSound();
   struct TCase {
     int Action;
     const char* Line;  // the last line
     std::size_t Starts;
     int PowerOffs;
+    int Closes;
   };
-  const TCase cases[] = {{0, nullptr, 0, 0},
-                         {1, "Запуск Half-life: ", 1, 0},
-                         {3, "Выключение питания компьютера...", 0, 1}};
+  const TCase cases[] = {{0, nullptr, 0, 0, 0},
+                         {1, "Запуск Half-life: ", 1, 0, 0},
+                         {2, nullptr, 0, 0, 1},
+                         {3, "Выключение питания компьютера...", 0, 1, 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Action);
     starts.clear();
     powerOffs = 0;
+    closeRequests = 0;
     env.Dialogs.Reset();
+    TSoundRecorder sounds;
     win->AfterCompile->SetItemIndex(c.Action);
     Start();
     env.Dialogs.Answer(IDOK);
@@ -213,29 +218,37 @@ TEST_F(CompileProgressTest, TheEndBoxAndTheAfterCompileActions) {
     EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional1.0.0.1");
     EXPECT_EQ(starts.size(), c.Starts);
     EXPECT_EQ(powerOffs, c.PowerOffs);
-    if (c.Line) EXPECT_EQ(env.Messages.Lines.back().Text.rfind(Utf8ToCp1251(c.Line), 0), 0u);
+    EXPECT_EQ(closeRequests, c.Closes);
+    EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), finished), 1);
+    if (c.Line) {
+      EXPECT_EQ(env.Messages.Lines.back().Text.rfind(Utf8ToCp1251(c.Line), 0), 0u);
+    }
   }
 }
 
-// A stage's tool failed: the run ends there, says so in its lines and its
-// box, copies nothing and starts no game; power-off still comes.
-TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrGame) {
+// A stage's tool failed: the run ends there, says so in
+// its lines and its box, copies nothing, has no finish sound, and does no
+// after-compile action at all.
+TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
   ConfirmOptions = "01";
   win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
+  const std::string finished = UseFinishSound();
   struct TCase {
     int Action;
     std::int64_t Argument;
-    const char* Said;
-    std::size_t Starts;
-    int PowerOffs;
+    std::string Said;
   };
-  const TCase cases[] = {{1, StageFailureArgument(STAGE_BSP, 134, 0), "Компилятор BSP завершился с ошибкой (код 134)", 0, 0},
-                         {3, StageFailureArgument(STAGE_RAD, 0, 11), "Компилятор RAD завершился аварийно (сигнал 11)", 0, 1}};
+  const TCase cases[] = {
+      {1, StageFailureArgument(STAGE_BSP, 134, 0), "Компилятор BSP завершился с ошибкой (код 134)"_cp},
+      {2, StageFailureArgument(STAGE_VIS, 1, 0), "Компилятор VIS завершился с ошибкой (код 1)"_cp},
+      {3, StageFailureArgument(STAGE_RAD, 0, 11), "Компилятор RAD завершился аварийно (сигнал 11)"_cp}};
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Said);
+    SCOPED_TRACE(Cp1251ToUtf8(c.Said));
     starts.clear();
     powerOffs = 0;
+    closeRequests = 0;
     env.Dialogs.Reset();
+    TSoundRecorder sounds;
     prog.Write("out/de_x.bsp", "good\r\n");
     win->AfterCompile->SetItemIndex(c.Action);
     Start();
@@ -245,16 +258,22 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrGame) {
     EXPECT_FALSE(win->CompileRunning);
     EXPECT_TRUE(win->CompileButton->Enabled());
     ASSERT_FALSE(env.Messages.Lines.empty());
-    EXPECT_EQ(env.Messages.Lines[0].Text, Utf8ToCp1251(c.Said));
+    EXPECT_EQ(env.Messages.Lines[0].Text, c.Said);
     EXPECT_EQ(env.Messages.Lines[0].Kind, MSG_ERROR);
+    EXPECT_TRUE(env.Messages.Lines[0].Popup);
     EXPECT_TRUE(HasLine("Процесс компиляции завершен с ошибкой!"_cp));
     EXPECT_FALSE(HasLine("Процесс компиляции завершен!"_cp));
-    for (const auto& line : env.Messages.Lines) EXPECT_EQ(line.Text.rfind("Копирование"_cp, 0), std::string::npos);
+    for (const auto& line : env.Messages.Lines) {
+      EXPECT_EQ(line.Text.rfind("Копирование"_cp, 0), std::string::npos);
+      EXPECT_EQ(line.Text.rfind("Выключение питания"_cp, 0), std::string::npos);
+    }
     ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
     EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Компиляция карты завершилась с ошибкой!"_cp);
     EXPECT_EQ(prog.Read("out/de_x.bsp"), "good\r\n");
-    EXPECT_EQ(starts.size(), c.Starts);
-    EXPECT_EQ(powerOffs, c.PowerOffs);
+    EXPECT_TRUE(starts.empty()) << "the game started";
+    EXPECT_EQ(powerOffs, 0);
+    EXPECT_EQ(closeRequests, 0);
+    EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), finished), 0);
   }
 }
 
