@@ -541,6 +541,8 @@ class TQXWin : public TEndpointForm {
   TEdit* NETVISpath;
   TEdit* RADpath;
   TEdit* RIPENTpath;
+  // CSGpath .. RADpath by stage number (1..5); nullptr for any other.
+  TEdit* ExecutableField(int Stage) const;
   TEdit* HLpath;
   TEdit* HLEXEpath;
   TEdit* HLparams;

@@ -12,6 +12,11 @@ constexpr int kLaunchMapItem = 1;
 
 }  // namespace
 
+TEdit* TQXWin::ExecutableField(int Stage) const {
+  const std::array<TEdit*, 6> fields = {nullptr, CSGpath, BSPpath, VISpath, NETVISpath, RADpath};
+  return Stage >= 1 && Stage <= 5 ? fields[Stage] : nullptr;
+}
+
 std::string TQXWin::GetMapNameNoExt() { return MapPathNoExt(FMAPpath->Text()); }
 
 std::string TQXWin::BuildToolCommandLine(int Tool, bool ForPlan) {
@@ -23,14 +28,12 @@ std::string TQXWin::BuildToolCommandLine(int Tool, bool ForPlan) {
 
 TToolLine TQXWin::BuildToolLineOf(int Tool, bool ForPlan) {
   if (Tool < 1 || Tool > 5) return {};
-  const std::array<TEdit*, 6> executables = {nullptr, CSGpath,    BSPpath,
-                                             VISpath, NETVISpath, RADpath};
   TToolLineSource source;
   source.Stage = Tool;
   source.Block = &ToolCfgLists[Tool]->Items();
   source.Sheet = Pages[Tool];
   source.Use = UseBoxes[Tool]->Checked();
-  source.Executable = executables[Tool]->Text();
+  source.Executable = ExecutableField(Tool)->Text();
   if (Tool == 1) {
     auto* wadInclude = dynamic_cast<TCheckBox*>(FindComponent("CSGWadinclude"));
     auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"));

@@ -40,9 +40,8 @@ void TQXWin::StartCompile(bool Ask) {
   // The tools read a map path without extension as the ".map" file.
   files.MapFile = MapFileOf(FMAPpath->Text());
   files.ToolsetDir = DrovanPath->Text();
-  const std::array<TEdit*, 6> executables = {nullptr, CSGpath, BSPpath, VISpath, NETVISpath, RADpath};
   for (int stage = 1; stage <= 5; ++stage) {
-    files.Executables[stage] = executables[stage]->Text();
+    files.Executables[stage] = ExecutableField(stage)->Text();
     files.Used[stage] = UseBoxes[stage]->Checked();
   }
   // A tool named "x.exe" may be the native build "x", as where it is started.

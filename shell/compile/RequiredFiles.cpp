@@ -2,15 +2,19 @@
 
 #include "platform/text/CpLiteral.h"
 
+std::string ToolProgramPath(const std::string& ToolsetDir, const std::string& Executable) {
+  std::string dir = ToolsetDir;
+  if (dir.empty() || dir.back() != '\\') dir += '\\';
+  return dir + Executable;
+}
+
 std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files, const TFileTest& MapExists,
                                              const TFileTest& ToolExists) {
   std::vector<std::string> missing;
   if (!MapExists(Files.MapFile)) missing.push_back(Files.MapFile);
-  std::string dir = Files.ToolsetDir;
-  if (dir.empty() || dir.back() != '\\') dir += '\\';
   for (int stage = 1; stage <= 5; ++stage) {
     if (!Files.Used[stage]) continue;
-    const std::string path = dir + Files.Executables[stage];
+    const std::string path = ToolProgramPath(Files.ToolsetDir, Files.Executables[stage]);
     if (!ToolExists(path)) missing.push_back(path);
   }
   return missing;

@@ -12,6 +12,10 @@ struct TRequiredFiles {
   std::array<bool, 6> Used{};              // 1..5
 };
 
+// A tool's program as the shell names it: the toolset folder with a
+// backslash added when it lacks one, then the executable field.
+std::string ToolProgramPath(const std::string& ToolsetDir, const std::string& Executable);
+
 using TFileTest = std::function<bool(const std::string&)>;
 
 // The names that do not exist, in order: the map, then the executables of
