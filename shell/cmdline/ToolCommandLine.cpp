@@ -110,7 +110,10 @@ TToolLine BuildToolLine(const TToolLineSource& Source) {
   TToolLine result;
   std::string& out = result.Text;
   out = Source.Use ? std::string() : std::string("REM ");
-  out += Source.Executable;
+  // A program name with a blank (a file the user browsed to) must stay one
+  // word for the agent and for the batch interpreter.
+  out += Source.Executable.find(' ') == std::string::npos ? Source.Executable
+                                                          : QuoteString(Source.Executable);
   TWinControl* group = nullptr;
   // The option line above the parameter lines that follow: whether it was
   // written, where its piece starts and how it is named.

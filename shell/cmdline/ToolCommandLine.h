@@ -29,7 +29,8 @@ struct TToolLine {
   std::vector<std::string> Unfinished;
 };
 
-// "REM " first when the stage is not used. A parameter's value is written
+// "REM " first when the stage is not used; an executable with a blank is
+// quoted, unless it is already. A parameter's value is written
 // only behind its own option's switch, the line directly above it in the
 // block. An option whose value is empty adds nothing, neither its switch
 // nor a blank: it is reported as two error lines and listed in Unfinished;

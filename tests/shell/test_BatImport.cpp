@@ -11,6 +11,7 @@
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
+#include "platform/text/Cp1251.h"
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batchimport/BatWordTree.h"
 #include "shell/batchimport/QxpOptionLine.h"
@@ -418,6 +419,31 @@ TEST_F(BatConvertTest, AFailedImportOrAnEmptyFileLoadsNothing) {
   EXPECT_EQ(batTemplate.Lines(), before);
   EXPECT_FALSE(ConfigModified);
   EXPECT_EQ(windows.AnswersLeft(), 0u);
+}
+
+// Programs with blanks, as the browse button gives them: their quoted words
+// in the saved file are recognised as their stages and come back without
+// the quotes, a remarked stage's too.
+TEST_F(BatImportTest, ExecutablesWithBlanksComeBackFromTheBatchFileTheShellSaved) {
+  std::filesystem::create_directories(prog.Path() / "in");
+  // Option 8 off: the executables come from the file.
+  GeneralOptions = "10011100110";
+  Select("KVRT 2.5.3-1.7");
+  win->FMAPpath->SetText("C:\\maps\\de_x.map");
+  const std::vector<std::string> exes = {"my csg.exe", "my bsp.exe", "hlvis.exe", "netvis.exe", "the rad"};
+  for (int tool = 1; tool <= 5; ++tool) win->ExecutableField(tool)->SetText(exes[tool - 1]);
+  win->UseBoxes[2]->SetChecked(false);
+  win->SaveCompileBat(Folder("in"), "blanks.bat");
+  const std::string saved = prog.Read("in/blanks.bat");
+  EXPECT_NE(saved.find("\r\n\"my csg.exe\" "), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\nREM \"my bsp.exe\" "), std::string::npos) << saved;
+
+  for (int tool = 1; tool <= 5; ++tool) win->ExecutableField(tool)->SetText("");
+  ASSERT_TRUE(win->LoadPresetFile("", "", Folder("in"), "blanks.bat"));
+  for (int tool = 1; tool <= 5; ++tool) EXPECT_EQ(win->ExecutableField(tool)->Text(), exes[tool - 1]);
+  EXPECT_FALSE(win->UseBoxes[2]->Checked());
+  EXPECT_TRUE(win->UseBoxes[1]->Checked());
+  for (const TRecordedMessage& m : env.Messages.Lines) EXPECT_NE(m.Kind, MSG_ERROR) << Cp1251ToUtf8(m.Text);
 }
 
 void ForEachDescribed(TWinControl* parent, const std::function<void(TControl*)>& fn) {

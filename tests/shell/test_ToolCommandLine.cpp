@@ -149,6 +149,30 @@ TEST_F(ToolCommandLineTest, SwitchesOfTheKvrtSheets) {
   }
 }
 
+// A program chosen with the browse button may hold a blank: quoted, it
+// stays one word for the agent and the batch interpreter.
+TEST_F(ToolCommandLineTest, AnExecutableWithABlankStaysOneWord) {
+  Bind(kBuiltInToolsets[3]);
+  const struct {
+    int Tool;
+    const char* Executable;
+    const char* Batch;
+    const char* Plan;
+  } cases[] = {
+      {1, "my csg.exe", "\"my csg.exe\" %mapname%", "\"my csg.exe\" \"C:\\maps\\de_x\""},
+      {1, "\"my csg.exe\"", "\"my csg.exe\" %mapname%", "\"my csg.exe\" \"C:\\maps\\de_x\""},
+      {2, "hl bsp", "\"hl bsp\" %mapname%", "\"hl bsp\" \"C:\\maps\\de_x\""},
+      {4, "net vis.exe", "REM \"net vis.exe\" %mapname%", "REM \"net vis.exe\" \"C:\\maps\\de_x\""},
+      {3, "hlvis.exe", "hlvis.exe %mapname%", "hlvis.exe \"C:\\maps\\de_x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Executable);
+    win->ExecutableField(c.Tool)->SetText(c.Executable);
+    EXPECT_EQ(Batch(c.Tool), c.Batch);
+    EXPECT_EQ(Plan(c.Tool), c.Plan);
+  }
+}
+
 TEST_F(ToolCommandLineTest, QtoolsBlankModeItemAddsNothing) {
   Bind(kBuiltInToolsets[0]);
   Combo("VISmode")->SetItemIndex(2);
