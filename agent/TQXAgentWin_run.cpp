@@ -42,7 +42,7 @@ TOnLeave(F) -> TOnLeave<F>;
 }  // namespace
 
 TProcessEnd TQXAgentWin::RunAndWait(const std::string& CommandLine, int ShowMode) {
-  // A line that cannot start counts as finished.
+  // An extra line that cannot start counts as finished; a stage's tool does not.
   return ::RunAndWaitForEnd(CommandLine, CompileWindowTitle, ShowMode);
 }
 
@@ -127,9 +127,10 @@ void TQXAgentWin::RunPlan(int ShowMode) {
         EndRun(savedDir);
         return;
       }
-      if (end.Failed()) {
-        // The later stages would work on a broken map.
-        SendToShell(QXM_STAGEFAILED, static_cast<int>(StageFailureArgument(stage, end.ExitCode, end.Signal)));
+      if (!end.Started || end.Failed()) {
+        // The later stages would work on a broken map, or on none.
+        SendToShell(QXM_STAGEFAILED, static_cast<int>(end.Started ? StageFailureArgument(stage, end.ExitCode, end.Signal)
+                                                                   : StageNotStartedArgument(stage, end.Error)));
         EndRun(savedDir);
         HideAgent();
         return;

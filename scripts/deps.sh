@@ -2,7 +2,10 @@
 # Installs what the project needs on a fresh Debian machine (only what is missing).
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev)
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  # The desktop the whole-program tests run on: a private X display, a
+  # window manager, terminals for the tools' windows, and clicks and keys.
+  xvfb openbox xterm rxvt-unicode xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

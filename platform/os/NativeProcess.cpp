@@ -12,14 +12,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/os/Process.h"
 #include "platform/os/SentMessagePump.h"
 #include "platform/os/TerminationSignals.h"
-#include "platform/os/Terminal.h"
 #include "platform/os/WaitedProcessGroup.h"
+#include "platform/os/WaitedSpawn.h"
+#include "platform/os/TerminalRun.h"
 
 #ifndef CLOSE_RANGE_CLOEXEC
 #define CLOSE_RANGE_CLOEXEC (1U << 2)
@@ -44,13 +46,6 @@ int DescriptorLimit() {
     return static_cast<int>(rl.rlim_cur < 65536 ? rl.rlim_cur : 65536);
   return 65536;
 }
-
-struct TExecPlan {
-  std::string Executable;
-  std::vector<std::string> Arguments;
-  std::string WorkingFolder;
-  bool NullStdio = false;
-};
 
 // Everything the child needs, made before the fork: after it only
 // async-signal-safe calls are allowed.
@@ -126,16 +121,20 @@ bool MakeErrorPipe(int fds[2]) {
   return true;
 }
 
-// True when the exec went through: the pipe closes without a word.
-bool ExecSucceeded(int readFd) {
+// 0 when the exec went through (the pipe closes without a word), else the
+// child's error number.
+int ExecError(int readFd) {
   int error = 0;
   ssize_t n;
   do {
     n = read(readFd, &error, sizeof error);
   } while (n < 0 && errno == EINTR);
   close(readFd);
-  return n == 0;
+  if (n == 0) return 0;
+  return n == static_cast<ssize_t>(sizeof error) && error != 0 ? error : EIO;
 }
+
+bool ExecSucceeded(int readFd) { return ExecError(readFd) == 0; }
 
 void ReapBlocking(pid_t pid) {
   while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
@@ -256,39 +255,6 @@ bool ScopeWatcher() {
   return StartWatcher(g_watcher);
 }
 
-// The wait status of a waited tool once it has ended, its leftovers killed.
-int WaitForTool(pid_t tool, int watcherFd) {
-  // A process descriptor turns readable the moment the process ends, so the
-  // wait sleeps on it beside the message sockets; kernels without one get
-  // growing slices of polling.
-  const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, tool, 0));
-  int slice = kFirstPumpSliceMs;
-  for (;;) {
-    // Looked at without reaping: while the tool is a zombie its group's
-    // number cannot be given to anyone else.
-    siginfo_t ended{};
-    if (waitid(P_PID, static_cast<id_t>(tool), &ended, WEXITED | WNOHANG | WNOWAIT) != 0) {
-      if (errno == EINTR) continue;
-      break;  // no longer ours
-    }
-    if (ended.si_pid == tool) break;
-    if (pidFd >= 0) {
-      PumpSentMessages(kPidFdWakeMs, pidFd);
-    } else {
-      PumpSentMessages(slice);
-      slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
-    }
-  }
-  if (pidFd >= 0) close(pidFd);
-  kill(-tool, SIGKILL);  // whatever the tool left behind
-  TellWatcher(watcherFd, 0);
-  int status = 0;
-  while (waitpid(tool, &status, 0) < 0) {
-    if (errno != EINTR) return 0;
-  }
-  return status;
-}
-
 // Between the vfork and the exec: only async-signal-safe calls, on our
 // memory and the stack of our waiting thread.
 [[noreturn]] void ExecWaitedTool(const TPreparedExec& exec, int errorFd, int watcherFd, pid_t parent) {
@@ -312,25 +278,45 @@ __attribute__((noinline)) pid_t VforkTool(const TPreparedExec& exec, int errorFd
 }
 
 TProcessEnd SpawnAndWait(const TExecPlan& plan) {
+  TWaitedSpawn tool(plan);
+  if (!tool.Started()) return TProcessEnd::NotStarted(tool.Error());
+  // A close asked for just before the group was known.
+  if (TerminationRequested()) tool.Kill();
+  const int status = tool.Wait();
+  TProcessEnd end(true);
+  if (WIFEXITED(status)) end.ExitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
+  return end;
+}
+
+}  // namespace
+
+TWaitedSpawn::TWaitedSpawn(const TExecPlan& plan) {
   const TPreparedExec exec(plan);
   TWatcher own;
   const bool scoped = g_waitedScopes > 0;
-  if (scoped ? !ScopeWatcher() : !StartWatcher(own)) return TProcessEnd(false);
-  const int watcherFd = scoped ? g_watcher.Fd : own.Fd;
-  struct TEndOwn {
-    TWatcher& Watcher;
-    ~TEndOwn() { EndWatcher(Watcher); }
-  } endOwn{own};
-
+  if (scoped ? !ScopeWatcher() : !StartWatcher(own)) {
+    error_ = errno ? errno : EAGAIN;
+    return;
+  }
+  watcherFd_ = scoped ? g_watcher.Fd : own.Fd;
+  if (!scoped) {
+    ownWatcher_ = true;
+    ownWatcherPid_ = own.Pid;
+  }
   int execFds[2];
-  if (!MakeErrorPipe(execFds)) return TProcessEnd(false);
+  if (!MakeErrorPipe(execFds)) {
+    error_ = errno ? errno : EMFILE;
+    return;
+  }
   const pid_t parent = getpid();
   // No handler of ours may run in the child, which shares our memory: it
   // unblocks signals only once it has set them back to their defaults.
   sigset_t all, saved;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &saved);
-  const pid_t tool = VforkTool(exec, execFds, watcherFd, parent);
+  const pid_t tool = VforkTool(exec, execFds, watcherFd_, parent);
+  const int forkError = errno;
   if (tool > 0) {
     setpgid(tool, tool);  // either side may come first
     SetWaitedProcessGroup(tool);
@@ -339,26 +325,78 @@ TProcessEnd SpawnAndWait(const TExecPlan& plan) {
   close(execFds[1]);
   if (tool < 0) {
     close(execFds[0]);
-    return TProcessEnd(false);
+    error_ = forkError;
+    return;
   }
-  if (!ExecSucceeded(execFds[0])) {
-    TellWatcher(watcherFd, 0);
+  if (const int error = ExecError(execFds[0]); error != 0) {
+    TellWatcher(watcherFd_, 0);
     SetWaitedProcessGroup(0);
     ReapBlocking(tool);
-    return TProcessEnd(false);
+    error_ = error;
+    return;
   }
-  // A close asked for just before the group was known.
-  if (TerminationRequested()) EndWaitedProcessGroup();
-  const int status = WaitForTool(tool, watcherFd);
-  SetWaitedProcessGroup(0);
-
-  TProcessEnd end(true);
-  if (WIFEXITED(status)) end.ExitCode = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
-  return end;
+  pid_ = tool;
+  // A process descriptor turns readable the moment the process ends, so a
+  // wait sleeps on it beside the message sockets.
+  pidFd_ = static_cast<int>(syscall(SYS_pidfd_open, tool, 0));
 }
 
-}  // namespace
+TWaitedSpawn::~TWaitedSpawn() {
+  if (pid_ > 0 && !reaped_) {
+    Kill();
+    Wait();
+  }
+  if (pidFd_ >= 0) close(pidFd_);
+  if (ownWatcher_) {
+    TWatcher own{ownWatcherPid_, watcherFd_};
+    EndWatcher(own);
+  }
+}
+
+bool TWaitedSpawn::Ended() const {
+  if (pid_ <= 0 || reaped_) return true;
+  // Looked at without reaping: while the process is a zombie its group's
+  // number cannot be given to anyone else.
+  for (;;) {
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      return true;  // no longer ours
+    }
+    return ended.si_pid == pid_;
+  }
+}
+
+void TWaitedSpawn::Kill() const {
+  if (pid_ > 0 && !reaped_) kill(-pid_, SIGKILL);
+}
+
+int TWaitedSpawn::Wait(bool endLeftovers) {
+  if (pid_ <= 0 || reaped_) return status_;
+  // Kernels without a process descriptor get growing slices of polling.
+  int slice = kFirstPumpSliceMs;
+  while (!Ended()) {
+    if (pidFd_ >= 0) {
+      PumpSentMessages(kPidFdWakeMs, pidFd_);
+    } else {
+      PumpSentMessages(slice);
+      slice = slice * 2 < kPumpSliceMs ? slice * 2 : kPumpSliceMs;
+    }
+  }
+  if (endLeftovers) kill(-pid_, SIGKILL);  // whatever the process left behind
+  TellWatcher(watcherFd_, 0);
+  SetWaitedProcessGroup(0);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0) {
+    if (errno != EINTR) {
+      status = 0;
+      break;
+    }
+  }
+  reaped_ = true;
+  status_ = status;
+  return status;
+}
 
 TWaitedStarts::TWaitedStarts() { ++g_waitedScopes; }
 
@@ -375,15 +413,7 @@ TProcessEnd StartNativeProcess(const TProcessStart& start) {
   if (!start.Wait) return TProcessEnd(SpawnDetached(plan));
 
   if (start.ShowMode == SW_MINIMIZE) {
-    const std::vector<std::string> terminal = TerminalCommandFor(start);
-    if (!terminal.empty()) {
-      TExecPlan inTerminal = plan;
-      inTerminal.Executable = terminal.front();
-      inTerminal.Arguments = terminal;
-      inTerminal.NullStdio = true;  // the tool writes into the terminal's own
-      // The terminal's status stands for the tool's.
-      if (const TProcessEnd end = SpawnAndWait(inTerminal); end.Started) return end;
-    }
+    if (std::optional<TProcessEnd> end = RunInTerminal(start)) return *end;
     plan.NullStdio = true;  // no window to show it in: hidden
   }
   return SpawnAndWait(plan);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -111,6 +112,25 @@ std::string FindExecutable(const std::string& name) {
   return FindOnPath(name);
 }
 
+int FindExecutableError(const std::string& name) {
+  // Something there that cannot be run: it says more than "not found".
+  const auto present = [](const std::string& native) {
+    struct stat st;
+    return !native.empty() && stat(native.c_str(), &st) == 0;
+  };
+  if (name.empty()) return ENOENT;
+  if (HasFolderPart(name)) return present(ToNativeExecutablePath(name)) ? EACCES : ENOENT;
+  if (present(ToNativeExecutablePath(name))) return EACCES;
+  for (const std::string& dir : PathFolders()) {
+    if (dir.empty() || dir == ".") continue;
+    std::string dirCp;
+    const std::string candidate = TryUtf8ToCp1251(dir, dirCp) ? ToNativeExecutablePath(dirCp + "/" + name)
+                                                              : dir + "/" + Cp1251ToUtf8(name);
+    if (present(candidate)) return EACCES;
+  }
+  return ENOENT;
+}
+
 std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine) {
   const std::vector<std::string> words = SplitCommandLine(commandLine);
   if (words.empty()) return std::nullopt;
@@ -124,7 +144,10 @@ std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine) 
 
 TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title, int showMode) {
   auto start = PrepareCommandLine(commandLine);
-  if (!start) return TProcessEnd(false);
+  if (!start) {
+    const std::vector<std::string> words = SplitCommandLine(commandLine);
+    return TProcessEnd::NotStarted(words.empty() ? ENOENT : FindExecutableError(words[0]));
+  }
   start->Title = Cp1251ToUtf8(title);
   start->ShowMode = showMode;
   start->Wait = true;

@@ -25,12 +25,19 @@ struct TProcessStart {
   bool Wait = false;  // run and wait, else run on its own
 };
 
-// How a waited process ended; Started is false when it never ran.
+// How a waited process ended; Started is false when it never ran, and
+// Error then says why (the system's error number).
 struct TProcessEnd {
   TProcessEnd(bool started = false) : Started(started) {}
+  static TProcessEnd NotStarted(int error) {
+    TProcessEnd end(false);
+    end.Error = error;
+    return end;
+  }
   bool Started = false;
   int ExitCode = 0;  // its exit status
   int Signal = 0;    // the signal that ended it; 0 when it exited
+  int Error = 0;     // why it never ran
   bool Failed() const { return Started && (ExitCode != 0 || Signal != 0); }
 };
 
@@ -47,15 +54,20 @@ std::string FindProgramOnPath(const std::string& nativeName);
 // program cannot be found. Only Executable and Arguments are filled.
 std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine);
 
+// Why FindExecutable finds nothing for name: ENOENT when there is no such
+// file, EACCES when there is one that cannot be run.
+int FindExecutableError(const std::string& name);
+
 // Starts one process and waits for its end without a time limit, handling
 // the messages sent to this program meanwhile (and nothing else). Show mode
 // 0: output goes nowhere; 6: in a minimised terminal window titled title
-// when a terminal emulator is at hand (its status then stands for the
-// tool's), else as 0; other modes: a normal start. The process leads a
+// when a terminal emulator is at hand, run there by our launcher, which
+// tells how the tool itself ended (the terminal's own status says nothing
+// of it); else as 0; other modes: a normal start. The process leads a
 // process group of its own: what it leaves behind is killed when it ends,
 // and the whole group dies with this program, however this program ends.
-// Not started (at once) when the process cannot be started; the caller
-// decides whether that is worth a word.
+// Not started (at once, with the reason) when the process cannot be
+// started; the caller decides whether that is worth a word.
 TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title, int showMode);
 // The same, true when it started.
 bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode);

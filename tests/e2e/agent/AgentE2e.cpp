@@ -11,6 +11,7 @@ AgentE2eTest::AgentE2eTest() {
   maps = root / "maps";
   for (const fs::path& p : {prog, tools, maps}) fs::create_directory(p);
   LinkOrCopy(QXAGENT_PATH, prog / "QXAgent");
+  LinkOrCopy(QXLAUNCH_PATH, prog / "QXLaunch");
   for (const char* tool : {"hlcsg", "hlbsp", "hlvis", "hlrad", "hl", "util", "REM", "SET"})
     LinkOrCopy(FAKETOOL_PATH, tools / tool);
   trace_ = root / "trace";

@@ -13,6 +13,7 @@ ShellE2eTest::ShellE2eTest() {
   chmod((root / "ipc").c_str(), 0700);
   LinkOrCopy(QXPRO_PATH, prog / "QXpro");
   LinkOrCopy(QXAGENT_PATH, prog / "QXAgent");
+  LinkOrCopy(QXLAUNCH_PATH, prog / "QXLaunch");
   // The sound log names the file played: any valid wave will do.
   for (const char* sound : {"qx_AgentConnect.wav", "qx_AgentDisconnect.wav", "qx_Error.wav", "qx_Warning.wav"})
     WriteWholeFile(prog / "Sounds" / sound, TinyWaveFile());
@@ -37,6 +38,7 @@ TEnvironment ShellE2eTest::Env(const std::string& name) const {
                          {"XDG_DATA_HOME", (root / "home/data").string()},
                          {"XDG_CONFIG_HOME", (root / "home/config").string()}});
   if (!splashWaits) env.push_back({"QX_SPLASH_WAIT", "0"});
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   return env;
 }
 

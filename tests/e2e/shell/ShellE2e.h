@@ -55,6 +55,8 @@ class ShellE2eTest : public testing::Test {
   // The shells started keep the splash's four-second wait; off by default,
   // so that a test whose settings show the splash does not pay for it.
   bool splashWaits = false;
+  // Further variables for the shells started (and so their agent and tools).
+  TEnvironment extraEnv;
 
  private:
   TEnvironment Env(const std::string& name) const;

@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 #include "ProgramFolderScope.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "platform/os/TerminalRun.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 #include "support/ChildProcess.h"
@@ -231,32 +233,140 @@ TEST_F(ProcessTest, NothingOfOursIsHandedOn) {
   for (const auto& call : calls) EXPECT_EQ(call.Fds, "");
 }
 
-TEST_F(ProcessTest, MinimisedToolsRunInATerminalWithTheTitle) {
-  Tool(Work + "/tool");
-  Tool(Bin + "/xterm");
-  Tool(Bin + "/konsole");
-  Vars.Set("WAYLAND_DISPLAY", ListeningSocket(Env.Temp.Native("wayland-0")));
+// Terminal stand-ins: each records its arguments, one a line, into
+// terminal.txt and runs what follows -e: waiting for it as xterm does,
+// handing it on and returning at once as a terminal with a server does, or
+// failing without running it. What they run reads terminal.txt, so a tool
+// run in one is told from a tool run hidden by its input.
+enum class TTerminalKind { Waits, Detaches, Fails };
+
+class TerminalTest : public ProcessTest {
+ protected:
+  void SetUp() override {
+    ProcessTest::SetUp();
+    Vars.Set("WAYLAND_DISPLAY", ListeningSocket(Env.Temp.Native("wayland-0")));
+    // The launcher's channel sits in the message folder.
+    Vars.Set("QX_IPC_DIR", MessageFolderForThisProgram());
+    SetLauncherPath(QXLAUNCH_PATH);
+    TerminalRecord = fs::canonical(Env.Temp.Path()).string() + "/terminal.txt";
+    Tool(Work + "/tool");
+  }
+  void TearDown() override {
+    SetLauncherPath("");
+    ProcessTest::TearDown();
+  }
+  void Terminal(const std::string& where, TTerminalKind kind) const {
+    std::string script = "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + TerminalRecord + "'\n" +
+                         "while [ $# -gt 0 ] && [ \"$1\" != -e ]; do shift; done\nshift\n";
+    const std::string input = " <'" + TerminalRecord + "'";
+    if (kind == TTerminalKind::Waits) script += "\"$@\"" + input + "\nexit 0\n";
+    if (kind == TTerminalKind::Detaches) script += "/usr/bin/setsid \"$@\"" + input + " >/dev/null 2>&1 &\nexit 0\n";
+    if (kind == TTerminalKind::Fails) script += "exit 1\n";
+    WriteWholeFile(where, script);
+    fs::permissions(where, fs::perms::owner_all);
+  }
+  std::vector<std::string> TerminalArgs() const { return ReadLines(TerminalRecord); }
+
+  std::string TerminalRecord;
+};
+
+TEST_F(TerminalTest, MinimisedToolsRunInATerminalWithTheTitle) {
+  Terminal(Bin + "/xterm", TTerminalKind::Waits);
+  Terminal(Bin + "/konsole", TTerminalKind::Waits);
   const std::string title = "KVRT SHELL - Компиляция..."_cp;
-  const std::vector<std::string> toolArgs = {"-e", Work + "/tool", "-a", Data + "/maps/x"};
 
   struct Case {
     const char* terminalLink;  // x-terminal-emulator -> this; none when empty
     std::vector<std::string> head;
   } cases[] = {
       // An xterm starts as an icon, whatever name it was found under.
-      {"", {Bin + "/xterm", "-iconic", "-T", "KVRT SHELL - Компиляция..."}},
-      {"xterm", {Bin + "/x-terminal-emulator", "-iconic", "-T", "KVRT SHELL - Компиляция..."}},
+      {"", {"-iconic", "-T", "KVRT SHELL - Компиляция...", "-e", QXLAUNCH_PATH}},
+      {"xterm", {"-iconic", "-T", "KVRT SHELL - Компиляция...", "-e", QXLAUNCH_PATH}},
       // The user's choice comes first, even one that cannot start minimised.
-      {"konsole", {Bin + "/x-terminal-emulator", "-T", "KVRT SHELL - Компиляция..."}},
+      {"konsole", {"-T", "KVRT SHELL - Компиляция...", "-e", QXLAUNCH_PATH}},
   };
   for (const auto& c : cases) {
     fs::remove(RecordFile);
+    fs::remove(TerminalRecord);
     fs::remove(Bin + "/x-terminal-emulator");
     if (*c.terminalLink) fs::create_symlink(c.terminalLink, Bin + "/x-terminal-emulator");
     ASSERT_TRUE(RunAndWait("tool.exe -a \"C:\\maps\\x\"", title, SW_MINIMIZE)) << c.terminalLink;
-    std::vector<std::string> expected = c.head;
-    expected.insert(expected.end(), toolArgs.begin(), toolArgs.end());
-    EXPECT_EQ(OnlyCall().Args, expected) << c.terminalLink;
+    // The launcher is given its channel and token, then the tool as found.
+    std::vector<std::string> args = TerminalArgs();
+    ASSERT_EQ(args.size(), c.head.size() + 5) << c.terminalLink;
+    EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + c.head.size()), c.head) << c.terminalLink;
+    EXPECT_EQ(args[c.head.size() + 1].size(), 32u) << "token";
+    EXPECT_EQ(std::vector<std::string>(args.end() - 3, args.end()),
+              (std::vector<std::string>{Work + "/tool", "-a", Data + "/maps/x"}));
+    const TFakeToolCall call = OnlyCall();
+    EXPECT_EQ(call.Args, (std::vector<std::string>{Work + "/tool", "-a", Data + "/maps/x"})) << c.terminalLink;
+    EXPECT_EQ(call.Stdin, TerminalRecord) << "not run in the terminal";
+  }
+}
+
+// What counts is how the tool ended, never the terminal's status: the
+// stand-ins all exit 0, one of them before the tool has even started.
+TEST_F(TerminalTest, TheToolsOwnEndIsReported) {
+  struct Case {
+    const char* flags;
+    int exitCode, signal;
+  } cases[] = {{"", 0, 0}, {"--exit 134", 134, 0}, {"--raise 9", 0, 9}, {"--sleep 200 --exit 2", 2, 0}};
+  for (const TTerminalKind kind : {TTerminalKind::Waits, TTerminalKind::Detaches}) {
+    Terminal(Bin + "/xterm", kind);
+    for (const Case& c : cases) {
+      fs::remove(RecordFile);
+      const TProcessEnd end = RunAndWaitForEnd(std::string("tool ") + c.flags, "t", SW_MINIMIZE);
+      const std::string what = std::string(c.flags) + (kind == TTerminalKind::Waits ? " (waits)" : " (detaches)");
+      EXPECT_TRUE(end.Started) << what;
+      EXPECT_EQ(end.ExitCode, c.exitCode) << what;
+      EXPECT_EQ(end.Signal, c.signal) << what;
+      EXPECT_EQ(OnlyCall().Stdin, TerminalRecord) << what << ": not run in the terminal";
+      EXPECT_TRUE(WaitUntil([&] { return ProgramsUnder(Work).empty(); })) << what;
+    }
+  }
+}
+
+TEST_F(TerminalTest, AProgramTheLauncherCannotStartIsNotStarted) {
+  Terminal(Bin + "/xterm", TTerminalKind::Waits);
+  // Executable by its mode, not by its contents: a build for another system.
+  WriteWholeFile(Work + "/win.exe", "MZ\x90\x00 not a native program");
+  fs::permissions(Work + "/win.exe", fs::perms::owner_all);
+  const TProcessEnd end = RunAndWaitForEnd("win.exe -a", "t", SW_MINIMIZE);
+  EXPECT_FALSE(end.Started);
+  EXPECT_EQ(end.Error, ENOEXEC);
+}
+
+TEST_F(TerminalTest, WithoutATerminalThatRunsTheLauncherTheToolRunsHidden) {
+  // A terminal that fails runs nothing; so does one without our launcher.
+  Terminal(Bin + "/xterm", TTerminalKind::Fails);
+  TProcessEnd end = RunAndWaitForEnd("tool --exit 5", "t", SW_MINIMIZE);
+  EXPECT_EQ(end.ExitCode, 5);
+  ASSERT_EQ(Calls().size(), 1u);
+  EXPECT_EQ(Calls()[0].Stdout, "/dev/null");
+
+  Terminal(Bin + "/xterm", TTerminalKind::Waits);
+  SetLauncherPath(Env.Temp.Native("no-launcher"));
+  fs::remove(RecordFile);
+  fs::remove(TerminalRecord);
+  end = RunAndWaitForEnd("tool --exit 6", "t", SW_MINIMIZE);
+  EXPECT_EQ(end.ExitCode, 6);
+  EXPECT_EQ(OnlyCall().Stdout, "/dev/null");
+  EXPECT_TRUE(TerminalArgs().empty()) << "the terminal was started without a launcher to run";
+}
+
+TEST_F(ProcessTest, AProgramThatCannotStartSaysWhy) {
+  WriteWholeFile(Work + "/plain", "not executable");
+  WriteWholeFile(Work + "/win.exe", "MZ\x90\x00 not a native program");
+  fs::permissions(Work + "/win.exe", fs::perms::owner_all);
+  struct Case {
+    const char* line;
+    int error;
+  } cases[] = {{"missing.exe -a", ENOENT}, {"plain -a", EACCES},  {"win.exe", ENOEXEC},
+               {"sub\\missing", ENOENT},   {"\"\"", ENOENT}};
+  for (const Case& c : cases) {
+    const TProcessEnd end = RunAndWaitForEnd(c.line, "t", SW_HIDE);
+    EXPECT_FALSE(end.Started) << c.line;
+    EXPECT_EQ(end.Error, c.error) << c.line;
   }
 }
 

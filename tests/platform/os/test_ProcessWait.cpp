@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProcessTestSupport.h"
 #include "platform/os/Process.h"
 #include "platform/os/WindowMessages.h"
 #include "support/EnvScope.h"
@@ -40,24 +41,6 @@ class THangGuard {
   std::atomic<bool> done_{false};
   std::thread thread_;
 };
-
-// The transport settles on its folder once per program, and wants the
-// application object to stay.
-std::string MessageFolderForThisProgram() {
-  static TTempDir temp;
-  static const std::string folder = [] {
-    const std::string f = temp.Native("ipc");
-    ::mkdir(f.c_str(), 0700);
-    return f;
-  }();
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-  }
-  return folder;
-}
 
 // The partner tool is the message tool: "qxmsg send" ends only once the
 // window it sends to has answered.

@@ -1,0 +1,72 @@
+#include "support/XDisplay.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OnPath(const std::string& name) {
+  for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
+    if (access((std::string(dir) + "/" + name).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+bool TXDisplay::Installed() { return OnPath("Xvfb") && OnPath("openbox") && OnPath("xprop"); }
+
+TXDisplay::TXDisplay(const fs::path& folder) : folder_(folder) {
+  if (!Installed()) return;
+  // Xvfb picks a free display number itself and writes it to fd 3.
+  const fs::path number = folder_ / "display.number";
+  server_ = std::make_unique<TChild>(
+      std::vector<std::string>{"/bin/sh", "-c",
+                               "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$0\"",
+                               number.string()},
+      folder_, TEnvironment{}, folder_ / "xvfb.out");
+  std::string name;
+  if (!WaitUntil([&] {
+        name = Trimmed(ReadWholeFile(number));
+        return !name.empty() || server_->Ended();
+      }) ||
+      name.empty())
+    return;
+  const std::string display = ":" + name;
+  windowManager_ = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder_,
+                                            TEnvironment{{"DISPLAY", display}}, folder_ / "openbox.out");
+  // The manager is there once it has put its check window on the root.
+  const bool managed = WaitUntil([&] {
+    int code = -1;
+    const fs::path out = folder_ / ("xprop-" + std::to_string(runs_++) + ".out");
+    return RunToEnd({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, folder_, {{"DISPLAY", display}}, out,
+                    &code) &&
+           code == 0 && ReadWholeFile(out).find("window id") != std::string::npos;
+  });
+  if (managed) display_ = display;
+}
+
+TXDisplay::~TXDisplay() {
+  windowManager_.reset();
+  server_.reset();
+}
+
+TEnvironment TXDisplay::Env() const { return {{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}}; }
+
+bool TXDisplay::Xdotool(const std::vector<std::string>& args, std::string* output) const {
+  std::vector<std::string> argv{"/usr/bin/xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const fs::path out = folder_ / ("xdotool-" + std::to_string(runs_++) + ".out");
+  int code = -1;
+  if (!RunToEnd(argv, folder_, {{"DISPLAY", display_}}, out, &code) || code != 0) return false;
+  if (output) *output = ReadWholeFile(out);
+  return true;
+}

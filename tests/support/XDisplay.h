@@ -1,0 +1,35 @@
+#pragma once
+// A private X display for whole-program tests of what a desktop shows: Xvfb
+// on a display number of its own, with the openbox window manager on it.
+// Programs given Env() open their windows there (Qt on xcb).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/ChildProcess.h"
+
+class TXDisplay {
+ public:
+  // Started in folder (its logs go there); Ready() says whether it came up.
+  explicit TXDisplay(const std::filesystem::path& folder);
+  ~TXDisplay();
+  TXDisplay(const TXDisplay&) = delete;
+  TXDisplay& operator=(const TXDisplay&) = delete;
+
+  // Whether Xvfb and openbox are installed at all.
+  static bool Installed();
+  bool Ready() const { return !display_.empty(); }
+  // ":N"
+  const std::string& Name() const { return display_; }
+  // DISPLAY for the display, Qt on xcb.
+  TEnvironment Env() const;
+  // xdotool run to its end on this display with these arguments; its
+  // output, or nothing when it failed.
+  bool Xdotool(const std::vector<std::string>& args, std::string* output = nullptr) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::string display_;
+  std::unique_ptr<TChild> server_, windowManager_;
+  mutable int runs_ = 0;
+};
