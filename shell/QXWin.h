@@ -362,8 +362,8 @@ class TQXWin : public TEndpointForm {
   // is under way and for stages out of range.
   void CompileStageStarted(int Stage);
   void CompileStageEnded(int Stage);
-  // Code 55: a stage's tool failed (argument in common/qx_StageFailure.h);
-  // the run ends there as failed.
+  // Code 55: a stage's tool failed or its program could not be started
+  // (argument in common/qx_StageFailure.h); the run ends there as failed.
   void CompileStageFailed(std::int64_t Argument);
   // A failed run copies nothing, has no finish sound and no after-compile
   // action.

@@ -11,10 +11,12 @@
 #include "common/qx_stages.h"
 #include "platform/os/Files.h"
 #include "platform/os/Process.h"
+#include "platform/os/SysError.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
 #include "shell/compile/CompileTimeText.h"
 #include "shell/compile/OutputCopy.h"
+#include "shell/compile/RequiredFiles.h"
 
 namespace {
 
@@ -25,8 +27,11 @@ constexpr int kShowRestore = 9;
 
 bool IsStage(int Stage) { return Stage >= STAGE_CSG && Stage <= STAGE_RAD; }
 
-std::string StageFailureText(const TStageFailure& failure) {
+// Program: the stage's tool as the shell names it, for a tool that never ran.
+std::string StageFailureText(const TStageFailure& failure, const std::string& Program) {
   const std::string head = "Компилятор "_cp + CompilerNames[failure.Stage];
+  if (failure.NotStarted)
+    return head + " не запущен: "_cp + Program + ": " + SysErrorText(failure.Error);
   if (failure.Signal != 0)
     return head + " завершился аварийно (сигнал "_cp + std::to_string(failure.Signal) + ")";
   return head + " завершился с ошибкой (код "_cp + std::to_string(failure.ExitCode) + ")";
@@ -81,7 +86,9 @@ void TQXWin::CompileStageFailed(std::int64_t Argument) {
   CompilerTimer->Stop();
   MarkRunningToolButton(254);
   ViewLogFileClick(nullptr);
-  AddErrorMessage(StageFailureText(failure), true);
+  const std::string program =
+      ToolProgramPath(DrovanPath->Text(), ExecutableField(failure.Stage)->Text());
+  AddErrorMessage(StageFailureText(failure, program), true);
   AddTextMessage("Длительность компиляции "_cp + CompilerNames[failure.Stage] + ":" + ProcessTimeText, false);
   CompileRunEnded(true);
 }

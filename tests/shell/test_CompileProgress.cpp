@@ -1,6 +1,8 @@
 // The agent's stage reports in the shell: the stage start and end, the run
 // end with its lines, copies, box and after-compile action, and the reports
 // that come outside a run.
+#include <errno.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/PowerOff.h"
 #include "platform/os/Process.h"
+#include "platform/os/SysError.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 
@@ -226,7 +229,7 @@ TEST_F(CompileProgressTest, TheEndBoxAndTheAfterCompileActions) {
   }
 }
 
-// A stage's tool failed: the run ends there, says so in
+// A stage's tool failed or never started: the run ends there, says so in
 // its lines and its box, copies nothing, has no finish sound, and does no
 // after-compile action at all.
 TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
@@ -241,7 +244,11 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
   const TCase cases[] = {
       {1, StageFailureArgument(STAGE_BSP, 134, 0), "Компилятор BSP завершился с ошибкой (код 134)"_cp},
       {2, StageFailureArgument(STAGE_VIS, 1, 0), "Компилятор VIS завершился с ошибкой (код 1)"_cp},
-      {3, StageFailureArgument(STAGE_RAD, 0, 11), "Компилятор RAD завершился аварийно (сигнал 11)"_cp}};
+      {3, StageFailureArgument(STAGE_RAD, 0, 11), "Компилятор RAD завершился аварийно (сигнал 11)"_cp},
+      {3, StageNotStartedArgument(STAGE_BSP, EACCES),
+       "Компилятор BSP не запущен: "_cp + ProgramDir + "tools\\hlbsp.exe: " + SysErrorText(EACCES)},
+      {2, StageNotStartedArgument(STAGE_CSG, ENOEXEC),
+       "Компилятор CSG не запущен: "_cp + ProgramDir + "tools\\hlcsg.exe: " + SysErrorText(ENOEXEC)}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(Cp1251ToUtf8(c.Said));
     starts.clear();
@@ -274,6 +281,34 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
     EXPECT_EQ(powerOffs, 0);
     EXPECT_EQ(closeRequests, 0);
     EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), finished), 0);
+  }
+}
+
+// The program as the shell names it: the toolset folder, with one backslash
+// between it and the executable field as typed.
+TEST_F(CompileProgressTest, ANotStartedStageNamesItsProgramAsTheShellKnowsIt) {
+  struct TCase {
+    const char* Folder;  // under the program folder
+    int Stage;
+    const char* Executable;
+    const char* Program;  // under the program folder
+  };
+  const TCase cases[] = {{"tools", STAGE_BSP, "hlbsp.exe", "tools\\hlbsp.exe"},
+                         {"tools\\", STAGE_NETVIS, "netvis.exe", "tools\\netvis.exe"},
+                         {"tools", STAGE_CSG, "my csg.exe", "tools\\my csg.exe"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Program);
+    prog.Write(std::string("tools/") + c.Executable, "");
+    const std::string kept = win->ExecutableField(c.Stage)->Text();
+    win->DrovanPath->SetText(ProgramDir + c.Folder);
+    win->ExecutableField(c.Stage)->SetText(c.Executable);
+    Start();
+    Send(QXM_STAGEFAILED, static_cast<int>(StageNotStartedArgument(c.Stage, ENOENT)));
+    win->ExecutableField(c.Stage)->SetText(kept);
+    ASSERT_FALSE(env.Messages.Lines.empty());
+    EXPECT_EQ(env.Messages.Lines[0].Text, "Компилятор "_cp + CompilerNames[c.Stage] + " не запущен: "_cp +
+                                              ProgramDir + c.Program + ": " + SysErrorText(ENOENT));
+    EXPECT_FALSE(win->CompileRunning);
   }
 }
 
