@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "CompileProgressFixture.h"
@@ -281,6 +282,37 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
     EXPECT_EQ(powerOffs, 0);
     EXPECT_EQ(closeRequests, 0);
     EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), finished), 0);
+  }
+}
+
+// A run aborted (code 10) or cancelled at the pause question has no end to
+// act on either.
+TEST_F(CompileProgressTest, AnAbortedOrCancelledRunHasNoActionOrFinishSound) {
+  win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
+  const std::string finished = UseFinishSound();
+  const std::function<void()> ends[] = {
+      [this] { Send(QXM_ABORTCOMPILE, 0); },
+      [this] {
+        win->CompilePauseButton->SetDown(true);
+        env.Dialogs.Answer(IDNO);
+        Send(QXM_STAGESTART, STAGE_BSP);
+      }};
+  for (int action = 1; action <= 3; ++action) {
+    for (std::size_t end = 0; end < std::size(ends); ++end) {
+      SCOPED_TRACE(std::to_string(action) + (end == 0 ? " aborted" : " cancelled"));
+      starts.clear();
+      powerOffs = 0;
+      closeRequests = 0;
+      TSoundRecorder sounds;
+      win->AfterCompile->SetItemIndex(action);
+      Start();
+      ends[end]();
+      EXPECT_FALSE(win->CompileRunning);
+      EXPECT_TRUE(starts.empty()) << "the game started";
+      EXPECT_EQ(powerOffs, 0);
+      EXPECT_EQ(closeRequests, 0);
+      EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), finished), 0);
+    }
   }
 }
 
