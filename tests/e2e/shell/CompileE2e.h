@@ -12,6 +12,7 @@
 
 #include "ShellE2e.h"
 #include "support/FakeTool.h"
+#include "support/SoundRecorder.h"
 
 class CompileE2eTest : public ShellE2eTest {
  protected:
@@ -34,6 +35,8 @@ class CompileE2eTest : public ShellE2eTest {
     fs::create_directory(prog / "out");
     WriteWholeFile(prog / "maps" / "de_x.map", "{}\r\n");
     for (const char* tool : {"hlcsg", "hlbsp", "hlvis", "hlrad"}) LinkOrCopy(FakeToolPath(), prog / "tools" / tool);
+    // So that the sound log names the finish sound.
+    WriteWholeFile(prog / "Sounds" / "qx_ProcFinished.wav", TinyWaveFile());
     std::string settings = BuiltInSettings();
     settings = WithValue(settings, "Map Path", WindowsForm(prog / "maps" / "de_x.map"));
     settings = WithValue(settings, "Drovan Path", WindowsForm(prog / "tools"));

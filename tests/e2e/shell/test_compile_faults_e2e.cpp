@@ -1,7 +1,9 @@
 // Runs that do not go well, in the real shell with the real agent: a tool
-// that fails, an agent that ends in the middle of a stage, a second start,
+// that fails or cannot be started, what a failed run does not do at its
+// end, an agent that ends in the middle of a stage, a second start,
 // a start before the agent's handle is known, a message log that cannot be
 // written at the run's end.
+#include <errno.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "CompileE2e.h"
+#include "platform/os/SysError.h"
 #include "platform/text/CpLiteral.h"
 
 namespace {
@@ -56,6 +59,31 @@ class CompileFaultTest : public CompileE2eTest {
     std::string text;
     for (const std::string& line : Boxes("shell")) text += line + "\n";
     return text;
+  }
+  // The built-in General options with the ninth and tenth off: the tools'
+  // names come from the settings, not from the toolset description.
+  std::string GeneralWithOwnToolNames() const {
+    const std::string settings = BuiltInSettings();
+    const std::size_t at = settings.find("\r\nGeneral=") + 10;
+    std::string general = settings.substr(at, settings.find("\r\n", at) - at);
+    general[8] = general[9] = '0';
+    return general;
+  }
+  // Until the agent is on past its report of a failed stage: the shell has
+  // handled the run's end, and whatever it does after a run, by then.
+  bool WaitFailureHandled() {
+    return WaitUntil([this] {
+      bool failed = false;
+      for (const TTraceLine& line : Trace()) {
+        if (line.Text() == "QXAgent out send 55") failed = true;
+        if (failed && line.Text() == "QXAgent out send 102") return true;
+      }
+      return false;
+    });
+  }
+  bool SoundPlayed(const std::string& file) const {
+    const auto sounds = Sounds();
+    return std::any_of(sounds.begin(), sounds.end(), [&](const std::string& s) { return Has(s, file); });
   }
 };
 
@@ -112,6 +140,131 @@ INSTANTIATE_TEST_SUITE_P(Tools, FailedStageTest,
                                          TToolFailure{"Signal", "--raise 9", "аварийно (сигнал 9)"_cp}),
                          [](const testing::TestParamInfo<TToolFailure>& info) { return info.param.Name; });
 
+// A failed run leaves the user the shell and the machine as they were,
+// whatever the after-compile choice, and has the error sound, not the
+// finish sound.
+struct TFailedRunAction {
+  const char* Name;
+  const char* Action;
+};
+
+void PrintTo(const TFailedRunAction& c, std::ostream* out) { *out << c.Name; }
+
+class FailedRunActionTest : public CompileFaultTest, public testing::WithParamInterface<TFailedRunAction> {};
+
+TEST_P(FailedRunActionTest, IsNotDone) {
+  PrepareRun({{"Confirm", "010000"}, {"AFTER COMPILE", GetParam().Action}});
+  const fs::path powerOffs = root / "poweroff";
+  // The suite's own setting (never a real power-off) comes back afterwards.
+  const char* suite = getenv("QX_POWEROFF_LOG");
+  const std::string before = suite ? suite : "/dev/null";
+  setenv("QX_POWEROFF_LOG", powerOffs.c_str(), 1);
+  const bool started = StartWithToolFlags("hlbsp", "--exit 2", {"box ok", "box ok"});
+  setenv("QX_POWEROFF_LOG", before.c_str(), 1);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(SendCompileCommand());
+  ASSERT_TRUE(WaitFailureHandled()) << "the run never failed";
+
+  EXPECT_FALSE(shell->Ended()) << "the shell closed after a failed run";
+  EXPECT_EQ(TraceCount("QXAgent in send 104") + TraceCount("QXAgent in send 105"), 0u);
+  EXPECT_TRUE(ReadLines(powerOffs).empty()) << "the computer was switched off after a failed run";
+  EXPECT_TRUE(Has(AllBoxes(), "Компиляция карты завершилась с ошибкой!")) << AllBoxes();
+  const std::string log = ReadWholeFile(prog / "qx_messages.log");
+  EXPECT_TRUE(Has(log, "Процесс компиляции завершен с ошибкой!"_cp)) << log;
+  EXPECT_FALSE(Has(log, "Выключение питания компьютера"_cp));
+  EXPECT_TRUE(SoundPlayed("qx_Error.wav"));
+  EXPECT_FALSE(SoundPlayed("qx_ProcFinished.wav"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, FailedRunActionTest,
+                         testing::Values(TFailedRunAction{"CloseTheShell", "2"},
+                                         TFailedRunAction{"PowerOff", "3"}),
+                         [](const testing::TestParamInfo<TFailedRunAction>& info) { return info.param.Name; });
+
+// A stage whose program cannot be started fails the run there, naming the
+// program as the shell knows it and the system's reason.
+struct TNotStarted {
+  const char* Name;
+  const char* Executable;  // the BSP field
+  int Error;
+};
+
+void PrintTo(const TNotStarted& c, std::ostream* out) { *out << c.Name; }
+
+class NotStartedStageTest : public CompileFaultTest, public testing::WithParamInterface<TNotStarted> {};
+
+TEST_P(NotStartedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
+  const TNotStarted& c = GetParam();
+  fs::create_directory(prog / "game");
+  LinkOrCopy(FakeToolPath(), prog / "game" / "hl.exe");
+  const fs::path game = root / "game.calls";
+  PrepareRun({{"General", GeneralWithOwnToolNames()},
+              {"BSP File", c.Executable},
+              {"AFTER COMPILE", "1"},
+              {"HL.EXE Path", WindowsForm(prog / "game" / "hl.exe")},
+              {"HL PARAMS", "--record " + game.string()}});
+  WriteWholeFile(prog / "out" / "de_x.bsp", "good\n");
+  const fs::path bsp = prog / "tools" / "hlbsp";
+  // A file of its own, never the faketool it may be linked to.
+  fs::remove(bsp);
+  std::string flagsOfCsg;
+  switch (c.Error) {
+    case EACCES:
+      fs::copy_file(FakeToolPath(), bsp);
+      fs::permissions(bsp, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+      break;
+    case ENOEXEC:
+      WriteWholeFile(bsp, std::string("MZ\x90\0\3\0\0\0", 8) + std::string(120, '\0'));
+      fs::permissions(bsp, fs::perms::owner_all);
+      break;
+    default:
+      // There at the shell's start check, gone when its stage comes.
+      fs::copy_file(FakeToolPath(), bsp);
+      flagsOfCsg = "--delete " + bsp.string();
+      break;
+  }
+  ASSERT_TRUE(flagsOfCsg.empty() ? StartRunningShell() : StartWithToolFlags("hlcsg", flagsOfCsg));
+  ASSERT_TRUE(SendCompileCommand());
+  ASSERT_TRUE(WaitTrace("QXAgent out send 55")) << "the stage never failed";
+  ASSERT_TRUE(WaitLogged("Общая длительность процесса компиляции: "_cp)) << "the run never ended";
+
+  const std::string log = ReadWholeFile(prog / "qx_messages.log");
+  const std::string said = "Компилятор BSP не запущен: "_cp + WindowsForm(prog / "tools") + "\\" +
+                           c.Executable + ": " + SysErrorText(c.Error);
+  EXPECT_TRUE(Has(log, said)) << log;
+  EXPECT_TRUE(Has(log, "Процесс компиляции завершен с ошибкой!"_cp));
+  EXPECT_FALSE(Has(log, "Запуск компиляции VIS"_cp));
+  EXPECT_FALSE(Has(log, "Запуск Half-life"_cp));
+  EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.bsp"), "good\n");
+  // CSG alone ran, and no game.
+  EXPECT_EQ(ReadFakeToolCalls((root / "calls").string()).size(), 1u);
+  EXPECT_TRUE(ReadFakeToolCalls(game.string()).empty()) << "the game started after a failed run";
+  for (const TTraceLine& line : Trace())
+    if (line.Text() == "QXAgent out send 55") EXPECT_EQ(line.Argument & 0xff, 2) << "not BSP's failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, NotStartedStageTest,
+                         testing::Values(TNotStarted{"NoExecuteBit", "hlbsp", EACCES},
+                                         TNotStarted{"NotANativeProgram", "hlbsp", ENOEXEC},
+                                         TNotStarted{"DeletedAfterTheStartCheck", "hlbsp.exe", ENOENT}),
+                         [](const testing::TestParamInfo<TNotStarted>& info) { return info.param.Name; });
+
+// A program chosen with a blank in its name is one word on the plan's line:
+// it runs.
+TEST_F(CompileFaultTest, AProgramWithABlankInItsNameRuns) {
+  PrepareRun({{"General", GeneralWithOwnToolNames()}, {"CSG File", "my csg.exe"}});
+  LinkOrCopy(FakeToolPath(), prog / "tools" / "my csg");
+  ASSERT_TRUE(StartRunningShell());
+  ASSERT_TRUE(SendCompileCommand());
+  ASSERT_TRUE(WaitRunEnd()) << "the run never ended";
+  ASSERT_TRUE(WaitLogged("Процесс компиляции завершен!"_cp));
+  const std::vector<TFakeToolCall> run = ReadFakeToolCalls((root / "calls").string());
+  ASSERT_EQ(run.size(), 4u);
+  EXPECT_EQ(run[0].Args, (std::vector<std::string>{(prog / "tools" / "my csg").string(),
+                                                   (prog / "maps" / "de_x").string()}));
+  EXPECT_EQ(TraceCount("QXAgent out send 55"), 0u);
+}
+
 TEST_F(CompileFaultTest, AGoodRunRemovesOutputsItDidNotMake) {
   PrepareRun();
   for (const char* ext : {".err", ".prt", ".bsp"}) WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "old\n");
@@ -127,6 +280,13 @@ TEST_F(CompileFaultTest, AGoodRunRemovesOutputsItDidNotMake) {
   EXPECT_FALSE(fs::exists(prog / "out" / "de_x.err"));
   EXPECT_FALSE(fs::exists(prog / "out" / "de_x.prt"));
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.log"), "log");
+  // A clean run: the reports it need not write are no fault.
+  const std::string log = ReadWholeFile(prog / "qx_messages.log");
+  const std::size_t run = log.find("Запуск компиляции карты"_cp);
+  ASSERT_NE(run, std::string::npos) << log;
+  EXPECT_FALSE(Has(log.substr(run), "Файл не найден!"_cp)) << log;
+  EXPECT_FALSE(Has(log.substr(run), "Ошибка: "_cp)) << log;
+  EXPECT_TRUE(WaitUntil([this] { return SoundPlayed("qx_ProcFinished.wav"); })) << "no finish sound";
 }
 
 // The agent ends in the middle of a stage: the tool and its child go with
