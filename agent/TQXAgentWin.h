@@ -104,6 +104,7 @@ class TQXAgentWin : public TEndpointForm {
 
   TInstanceLock instanceLock_;
   bool running_ = false;
+  int runningStage_ = 0;  // the stage whose tool runs, 0 between them
   std::vector<std::int64_t> startsAfterRun_;
   bool shownToUser_ = false;
 };

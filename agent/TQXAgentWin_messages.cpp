@@ -24,8 +24,12 @@ void TQXAgentWin::WMUser(TMessage& Message) {
     case QXM_SHELLSTARTED:
       ShellWnd = FindShellWindow();
       if (ShellWnd != 0) {
+        // A shell started again in the middle of a run: it must know before
+        // it offers Compile, and it takes the run's reports from here on.
+        if (running_) PostToShell(QXM_RUNINPROGRESS, runningStage_);
         PostToShell(QXM_AGENTREADY, 0);
-        EnableControls(true);
+        // The run keeps its controls off until its end.
+        EnableControls(!running_);
         // The tray icon always minimises to the tray.
         PostToShell(QXM_AGENTHIDE, 0);
       }

@@ -67,6 +67,9 @@ void TQXAgentWin::RunCompile(int ShowMode) {
 
 void TQXAgentWin::RunPlan(int ShowMode) {
   HideAgent();
+  // Every run says it begins: a shell that did not ask for it (its start
+  // came from someone else) follows it instead of taking it for its own later.
+  SendToShell(QXM_RUNINPROGRESS, 0);
   EnableControls(false);
   StopRequested = false;
   TStringList block;
@@ -122,7 +125,9 @@ void TQXAgentWin::RunPlan(int ShowMode) {
         return;
       }
       AgentTray->SetHint(AgentCaption + "[Компиляция "_cp + name + "...]");
+      runningStage_ = stage;
       const TProcessEnd end = RunAndWait(commandLine, ShowMode);
+      runningStage_ = 0;
       if (TerminationRequested()) {
         EndRun(savedDir);
         return;

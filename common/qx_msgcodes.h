@@ -15,6 +15,10 @@ inline constexpr int QXM_STAGESTART = 53;
 inline constexpr int QXM_STAGEDONE = 54;
 // A stage's tool failed and the run ends there; argument in qx_StageFailure.h.
 inline constexpr int QXM_STAGEFAILED = 55;
+// A run is under way: sent as each run begins (0), and posted in answer to a
+// greeting (7) during a run, before its 1, with the stage whose tool runs (0
+// between them). A shell that did not start the run takes it over.
+inline constexpr int QXM_RUNINPROGRESS = 56;
 inline constexpr int QXM_SHELLMINIMIZE = 100;
 inline constexpr int QXM_SHELLRESTORE = 101;
 inline constexpr int QXM_AGENTHIDE = 102;

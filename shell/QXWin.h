@@ -358,6 +358,17 @@ class TQXWin : public TEndpointForm {
   void CompileAborted();
   // From the plan's first write to the run's end.
   bool CompileRunning = false;
+  // The run's map and output folder, fixed at its start: what the fields say
+  // meanwhile changes neither its later stages nor its copies.
+  std::string RunMapPath, RunTargetPath;
+  // The run was started by an earlier shell and taken over from the agent:
+  // its plan and batch files are that shell's and are not rewritten.
+  bool RunAdopted = false;
+  // Code 56 while no run is known: the agent is under way with a run (at
+  // Stage, 0 between stages) that this shell takes as its own.
+  void CompileAdopted(int Stage);
+  // A stage's tool runs: its timer, its page greyed, its button marked.
+  void MarkStageRunning(int Stage);
   // Codes 53 and 54 (54 with 7 is the run's end); ignored while no compile
   // is under way and for stages out of range.
   void CompileStageStarted(int Stage);

@@ -23,8 +23,8 @@ void TQXWin::WMUser(TMessage& Message) {
     case QXM_AGENTREADY:
       AgentPresent = true;
       // A starting agent says 1 before 3 hands us its window: Compile waits
-      // for that.
-      if (AgentWnd != 0 && FindAgentWindow() == AgentWnd) SetAgentConnected(true);
+      // for that, and for the end of a run the agent is busy with.
+      if (AgentWnd != 0 && FindAgentWindow() == AgentWnd && !CompileRunning) SetAgentConnected(true);
       break;
     case QXM_STARTCOMPILE:
       CompileButtonClick(CompileButton);
@@ -43,6 +43,9 @@ void TQXWin::WMUser(TMessage& Message) {
       break;
     case QXM_STAGEFAILED:
       CompileStageFailed(Message.LParam);
+      break;
+    case QXM_RUNINPROGRESS:
+      CompileAdopted(static_cast<int>(Message.LParam));
       break;
     case QXM_AGENTSTARTED: {
       const HWND known = AgentWnd;

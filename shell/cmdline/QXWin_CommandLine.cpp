@@ -17,7 +17,8 @@ TEdit* TQXWin::ExecutableField(int Stage) const {
   return Stage >= 1 && Stage <= 5 ? fields[Stage] : nullptr;
 }
 
-std::string TQXWin::GetMapNameNoExt() { return MapPathNoExt(FMAPpath->Text()); }
+// A run compiles the map it was started with to its end.
+std::string TQXWin::GetMapNameNoExt() { return MapPathNoExt(CompileRunning ? RunMapPath : FMAPpath->Text()); }
 
 std::string TQXWin::BuildToolCommandLine(int Tool, bool ForPlan) {
   if (Tool == 6)

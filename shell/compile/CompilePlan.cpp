@@ -3,7 +3,9 @@
 #include "common/qx_ListProc.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_stages.h"
+#include "platform/os/CommandLine.h"
 #include "shell/batch/BatLineNormalize.h"
+#include "shell/cmdline/MapName.h"
 #include "shell/batch/BatVariables.h"
 
 TStringList PrepareCompileTemplate(const TStringList& Template, const std::string& MapPathNoExt) {
@@ -41,4 +43,20 @@ TStringList CompilePlanLines(const TCompilePlanHeader& Header,
     if (count >= 1) plan.Add("BEFORE" + name);
   }
   return plan;
+}
+
+TPlanRun PlanRunOf(const TStringList& Plan) {
+  TPlanRun run;
+  run.HasTargetDir = Plan.IndexOfName("TargetDir") >= 0;
+  run.TargetDir = Plan.Values("TargetDir");
+  const std::string mapName = Plan.Values("MapName");
+  const std::string extension = mapName.substr(MapPathNoExt(mapName).size());
+  for (int stage = 1; stage <= 5; ++stage) {
+    if (Plan.IndexOfName(CompilerNames[stage]) < 0) continue;
+    const std::vector<std::string> words = SplitCommandLine(Plan.Values(CompilerNames[stage]));
+    if (words.size() < 2) continue;
+    run.MapPath = words.back() + extension;
+    break;
+  }
+  return run;
 }

@@ -28,3 +28,14 @@ struct TCompilePlanHeader {
 TStringList CompilePlanLines(const TCompilePlanHeader& Header,
                              const std::array<std::string, 6>& StageLines,
                              const TStringList& PreparedTemplate);
+
+// The map and the output folder a plan was written for, as a shell that
+// takes over a run it did not start reads them: the map from the last word
+// of the first stage line (the map without extension) and the extension of
+// "MapName"; MapPath is empty when no stage line names one.
+struct TPlanRun {
+  std::string MapPath;
+  std::string TargetDir;
+  bool HasTargetDir = false;
+};
+TPlanRun PlanRunOf(const TStringList& Plan);

@@ -52,17 +52,22 @@ void SaveMessageLog() {
 void TQXWin::CompileStageStarted(int Stage) {
   if (!CompileRunning || !IsStage(Stage)) return;
   if (!AskCompilePause(Stage)) return;
+  AddTextMessage("Запуск компиляции "_cp + CompilerNames[Stage] + "...", false);
+  MarkStageRunning(Stage);
+  // The plan and the batch files of a run taken over are its shell's.
+  if (RunAdopted) return;
+  SaveMidCompileBat(DrovanPath->Text() + "\\", "qx_compile.bat", Stage);
+  // A plan that cannot be rewritten has had its box; the agent reads the old one.
+  WriteCompileTmp("", "");
+}
+
+void TQXWin::MarkStageRunning(int Stage) {
   CompilerTimer->Reset();
   ProcessSeconds = 0;
   ProcessTimeText = TimerTimeText(0, CompilerTimer->Elapsed());
   CompilerTimer->Start();
-  const std::string& name = CompilerNames[Stage];
-  AddTextMessage("Запуск компиляции "_cp + name + "...", false);
-  SaveMidCompileBat(DrovanPath->Text() + "\\", "qx_compile.bat", Stage);
   SetToolState(Pages[Stage], false, true);
   MarkRunningToolButton(Stage);
-  // A plan that cannot be rewritten has had its box; the agent reads the old one.
-  WriteCompileTmp("", "");
 }
 
 void TQXWin::CompileStageEnded(int Stage) {
@@ -102,8 +107,9 @@ void TQXWin::CompileRunEnded(bool Failed) {
     AddErrorMessage("Процесс компиляции завершен с ошибкой!"_cp, false);
   else
     AddTextMessage("Процесс компиляции завершен!"_cp, false);
-  const std::string mapPath = FMAPpath->Text();
-  // The current map's report, whatever the LOG page last showed.
+  // The run's own map, whatever the fields say now.
+  const std::string mapPath = RunMapPath;
+  // The map's report, whatever the LOG page last showed.
   TStringList errors;
   const std::string errFile = MapFolderOf(mapPath) + MapBaseOf(mapPath) + ".err";
   if (FileExists(errFile)) {
@@ -128,7 +134,7 @@ void TQXWin::CompileRunEnded(bool Failed) {
   // A failed run's outputs are broken: the good ones there stay. Its sound
   // is the error line's above, never the finish sound.
   if (!Failed) {
-    CopyMapOutputs(mapPath, FBSPpath->Text());
+    CopyMapOutputs(mapPath, RunTargetPath);
     PlayEventSound("SOUND2");
   }
   if (OptionOn(ConfirmOptions, ConfirmOption::NotifyCompileEnd)) {

@@ -67,6 +67,9 @@ void TQXWin::StartCompile(bool Ask) {
   }
 
   ResetCompileTimer();
+  RunMapPath = FMAPpath->Text();
+  RunTargetPath = FBSPpath->Text();
+  RunAdopted = false;
   CompileRunning = true;
   if (!WriteCompileTmp("", "")) {
     SendToSelf(QXM_ABORTCOMPILE, 0);
@@ -92,8 +95,8 @@ bool TQXWin::WriteCompileTmp(const std::string& Folder, const std::string& FileN
       BatTemplateList ? *BatTemplateList : BatFormWin->BatList->Items(), GetMapNameNoExt());
   TCompilePlanHeader header;
   header.ExeDir = DrovanPath->Text();
-  header.TargetDir = FBSPpath->Text();
-  header.MapName = ExtractFileName(FMAPpath->Text());
+  header.TargetDir = CompileRunning ? RunTargetPath : FBSPpath->Text();
+  header.MapName = ExtractFileName(CompileRunning ? RunMapPath : FMAPpath->Text());
   header.GameExe = HLEXEpath->Text();
   std::array<std::string, 6> stageLines;
   for (int stage = 1; stage <= 5; ++stage)

@@ -96,7 +96,7 @@ TEST_F(RunTest, RunsEveryLineInOrderAndReportsEachStage) {
     EXPECT_EQ(starts[i].Title, "KVRT SHELL - Компиляция...");
   }
   EXPECT_EQ(shell->Received,
-            (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Sent(QXM_STAGESTART, 1), Sent(QXM_STAGEDONE, 1),
+            (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Sent(QXM_RUNINPROGRESS), Sent(QXM_STAGESTART, 1), Sent(QXM_STAGEDONE, 1),
                                         Sent(QXM_STAGESTART, 2), Sent(QXM_STAGEDONE, 2),
                                         Sent(QXM_STAGESTART, 5), Sent(QXM_STAGEDONE, 5),
                                         Sent(QXM_STAGEDONE, 7), Sent(QXM_AGENTHIDE)}));
@@ -119,8 +119,8 @@ TEST_F(RunTest, PlanWithoutStagesStartsNothingAndFinishes) {
   WritePlan({});
   agent->RunCompile(0);
   EXPECT_TRUE(starts.empty());
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGEDONE, QXM_AGENTHIDE}));
-  EXPECT_EQ(shell->Received[1], Sent(QXM_STAGEDONE, 7));
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGEDONE, QXM_AGENTHIDE}));
+  EXPECT_EQ(shell->Received[2], Sent(QXM_STAGEDONE, 7));
   ExpectRestored();
 }
 
@@ -132,7 +132,7 @@ TEST_F(RunTest, NoAtAStageStartStopsBeforeItsCommandLine) {
   };
   agent->RunCompile(0);
   EXPECT_EQ(Programs(starts), (std::vector<std::string>{"prep"}));
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGESTART}));
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART}));
   ExpectRestored();
 
   // The next run starts with the request cleared.
@@ -193,11 +193,11 @@ TEST_P(BrokenPlanTest, ReportsTheFileAndAbortsWithControlsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, BrokenPlanTest,
-    testing::Values(TBrokenPlan{"MissingAtStart", true, false, false, {QXM_AGENTHIDE, QXM_ABORTCOMPILE}},
+    testing::Values(TBrokenPlan{"MissingAtStart", true, false, false, {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_ABORTCOMPILE}},
                     TBrokenPlan{"DeletedBetweenStages", false, true, false,
-                                {QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}},
+                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}},
                     TBrokenPlan{"BlockWithoutEnd", false, false, true,
-                                {QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}}),
+                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}}),
     [](const testing::TestParamInfo<TBrokenPlan>& info) { return std::string(info.param.Name); });
 
 TEST_F(RunTest, ShellClosingInsideTheLastReportEndsTheAgentAfterTheRun) {
@@ -226,7 +226,7 @@ TEST_F(RunTest, StartSentDuringARunWaitsForItsEnd) {
   };
   agent->RunCompile(0);
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE,
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE,
                                                 QXM_STAGEDONE, QXM_AGENTHIDE}));
   DrainPosts();
   ASSERT_EQ(starts.size(), 2u);
@@ -250,7 +250,7 @@ TEST_F(RunTest, StartWaitingWhileABoxOfTheRunIsOpenRunsOnceAfterIt) {
   env.Dialogs.Answer(IDOK);
   SendMessage(agent->Handle(), WM_USER, QXM_STARTCOMPILE, 0);
   EXPECT_EQ(openLoops, 1);
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_STAGESTART, QXM_STAGEDONE,
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE,
                                                 QXM_ABORTCOMPILE}));
   ExpectRestored();
 
@@ -262,6 +262,38 @@ TEST_F(RunTest, StartWaitingWhileABoxOfTheRunIsOpenRunsOnceAfterIt) {
   EXPECT_EQ(starts[1].ShowMode, 6);
   DrainPosts();
   EXPECT_EQ(starts.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A shell started again in the middle of a run greets the agent: it hears
+// of the run (and its stage) before it hears that the agent is ready, and
+// the agent's own controls stay off until the run's end.
+TEST_F(RunTest, AShellThatGreetsDuringARunHearsOfItFirst) {
+  WritePlan({{"CSG=hlcsg.exe \"" + map + "\""}, {"BSP=hlbsp.exe \"" + map + "\""}});
+  bool enabledInside = true;
+  whileToolRuns = [&](const TToolStart& s) {
+    if (s.Program != "hlbsp") return;
+    shell->Received.clear();
+    SendMessage(agent->Handle(), WM_USER, QXM_SHELLSTARTED, 0);
+    enabledInside = agent->StartCompile->Enabled();
+  };
+  agent->RunCompile(0);
+  EXPECT_FALSE(enabledInside);
+  DrainPosts();
+  std::vector<TShellMessage> posted;
+  for (const TShellMessage& m : shell->Received)
+    if (!m.Sent) posted.push_back(m);
+  EXPECT_EQ(posted, (std::vector<TShellMessage>{Posted(QXM_RUNINPROGRESS, 2), Posted(QXM_AGENTREADY),
+                                                Posted(QXM_AGENTHIDE)}));
+  ExpectRestored();
+  // Between runs a greeting hears of none.
+  shell->Received.clear();
+  SendMessage(agent->Handle(), WM_USER, QXM_SHELLSTARTED, 0);
+  DrainPosts();
+  EXPECT_EQ(shell->Received, (std::vector<TShellMessage>{Posted(QXM_AGENTREADY), Posted(QXM_AGENTHIDE)}));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(AgentRunTest, PlanRunsStageByStageInTheToolsFolder) {
   PostStart();
   ASSERT_TRUE(WaitShellLine("send 54 7"));
   ASSERT_TRUE(WaitShellLine("send 102 0", 2));
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 53 1", "send 54 1", "send 53 2", "send 54 2", "send 53 5",
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 53 2", "send 54 2", "send 53 5",
                                "send 54 5", "send 54 7", "send 102 0"}));
 
   const auto calls = ToolCalls();
@@ -133,7 +133,7 @@ TEST_F(AgentRunTest, NoInsideAStageStartStopsBeforeItsCommandLine) {
   PostStart();
   ASSERT_TRUE(WaitShellLine("answer 10 0"));
   WaitRunOver();
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 53 2", "answer 10 0", "post 1 0", "post 102 0"}));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 2", "answer 10 0", "post 1 0", "post 102 0"}));
   const auto calls = ToolCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(ProgramOf(calls[0]), "util");
@@ -150,7 +150,7 @@ TEST_F(AgentRunTest, PlanDeletedBetweenStagesIsReportedAndAborts) {
   PostStart();
   ASSERT_TRUE(WaitShellLine("send 10 0"));
   WaitRunOver();
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 53 1", "send 54 1", "send 10 0", "post 1 0", "post 102 0"}));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 10 0", "post 1 0", "post 102 0"}));
   EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tОшибка при загрузке файла \"" + plan + "\"\t16\t1"}));
   const auto calls = ToolCalls();
   ASSERT_EQ(calls.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(AgentRunTest, ShellSendDuringAToolReturnsBeforeTheToolEnds) {
   ASSERT_TRUE(Qxmsg({"send", "TQXAgentWin", "51", "0"}, &code, &answer)) << "the send waited for the tool";
   EXPECT_EQ(code, 0);
   // The tool is still waiting: the stage has not ended.
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 53 1"}));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1"}));
   std::ofstream(release).put('\n');
   ASSERT_TRUE(WaitShellLine("send 54 7"));
   const Lines trace = TraceOf(agent->Pid());
@@ -202,7 +202,7 @@ TEST_P(EndDuringToolTest, EndsTheAgentOnlyAfterTheRun) {
   std::ofstream(release).put('\n');
   ASSERT_TRUE(agent->WaitEnded());
   EXPECT_EQ(agent->ExitCode(), 0);
-  Lines told{"send 102 0", "send 53 1"};
+  Lines told{"send 102 0", "send 56 0", "send 53 1"};
   told.insert(told.end(), c.Told.begin(), c.Told.end());
   EXPECT_EQ(RunLines(), told);
   Lines programs;
@@ -239,7 +239,7 @@ TEST_P(FailedToolTest, EndsTheRunAtItsStage) {
              Block("VIS", {"util.exe before-vis"}), {"RAD=hlrad.exe \"" + map + "\""}});
   PostStart();
   ASSERT_TRUE(WaitShellLine("send 102 0", 2));
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 53 1", "send 54 1", "send 53 2",
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 53 2",
                                "send 55 " + std::to_string(c.Argument), "send 102 0"}));
   Lines programs;
   for (const auto& call : ToolCalls()) programs.push_back(ProgramOf(call));
@@ -278,7 +278,7 @@ TEST_P(AgentEndsMidStageTest, LeavesNoProcessOfTheRun) {
   agent->Signal(c.Signal);
   ASSERT_TRUE(agent->WaitEnded());
   EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(tools).empty(); })) << "a process of the run outlived the agent";
-  Lines told{"send 102 0", "send 53 1"};
+  Lines told{"send 102 0", "send 56 0", "send 53 1"};
   if (c.Normal) {
     EXPECT_EQ(agent->ExitCode(), 0);
     ASSERT_TRUE(WaitShellLine("post 0 0"));

@@ -130,7 +130,8 @@ TEST_P(EveryTerminalTest, AGoodRunRunsEveryStageInTurn) {
   EXPECT_TRUE(Has(log, "Компиляция RAD завершена."_cp));
   const auto calls = ReadFakeToolCalls((root / "calls").string());
   ASSERT_EQ(calls.size(), 4u);  // NETVIS is off
-  EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.bsp"), "hlrad\n");
+  // The copies come after the log is saved, the ".bsp" last.
+  EXPECT_TRUE(WaitUntil([this] { return ReadWholeFile(prog / "out" / "de_x.bsp") == "hlrad\n"; }));
   // Each tool adds its line to the map's log when it is done.
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.log"), "hlcsg\nhlbsp\nhlvis\nhlrad\n");
   ExpectRanInTheTerminal();
