@@ -4,17 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 
 #include "platform/os/Paths.h"
 #include "platform/os/SysError.h"
+#include "platform/os/WriteTarget.h"
 #include "platform/text/Exception.h"
 
 namespace {
@@ -30,7 +32,6 @@ namespace {
 struct TReadResult {
   int OpenError = 0;  // errno of a failed open
   int ReadError = 0;  // errno of a failed read
-  mode_t Mode = 0;
 };
 
 TReadResult ReadAllNative(const std::string& native, std::string& bytes) {
@@ -46,7 +47,6 @@ TReadResult ReadAllNative(const std::string& native, std::string& bytes) {
   } else if (S_ISDIR(st.st_mode)) {
     r.OpenError = EISDIR;
   } else {
-    r.Mode = st.st_mode & 07777;
     std::string data;
     if (S_ISREG(st.st_mode) && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
@@ -95,26 +95,6 @@ int MoveIntoPlace(const std::string& temp, const std::string& target, bool noRep
   return 0;
 }
 
-// The name a chain of symbolic links ends at, the last link's own target
-// even when that does not exist yet; 0 or the errno.
-int FollowLinks(std::string& path) {
-  for (int hops = 0;; ++hops) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
-    if (hops == 40) return ELOOP;
-    std::string to(PATH_MAX, '\0');
-    const ssize_t n = readlink(path.c_str(), to.data(), to.size());
-    if (n < 0) return errno;
-    to.resize(static_cast<std::size_t>(n));
-    if (to.empty()) return ENOENT;
-    if (to.front() != '/') {
-      const auto slash = path.rfind('/');
-      if (slash != std::string::npos) to = path.substr(0, slash + 1) + to;
-    }
-    path = std::move(to);
-  }
-}
-
 // A rename would replace whatever stands at the name; only a regular file
 // that a plain write could change may be replaced. A file without any write
 // bit is read-only for everyone, the superuser included.
@@ -130,18 +110,27 @@ int CheckReplaceable(const std::string& target, const struct stat& st) {
 // mode, when given, is the new file's mode; otherwise an existing file keeps
 // its own. Returns 0 or the errno of the first failure; the temporary file
 // is gone either way and the old file untouched on failure.
-int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<mode_t> mode,
-                      bool noReplace, bool durable = true) {
+// fill writes the new contents to the temporary file's descriptor; 0 or the
+// errno.
+using TFill = std::function<int(int fd)>;
+
+int WriteAtomicNative(std::string target, const TFill& fill, std::optional<mode_t> mode, bool noReplace,
+                      bool durable = true) {
   if (target.empty()) return ENOENT;
   if (target.back() == '/') return EISDIR;
 
-  // Writing through a symbolic link updates the file it names and keeps the link.
-  if (const int err = FollowLinks(target); err != 0) return err;
+  // Writing through the user's own link updates the file it names and keeps
+  // the link; anyone else's link is replaced by the new file.
+  TWriteTarget resolved;
+  if (const int err = ResolveWriteTarget(target, resolved); err != 0) return err;
+  target = std::move(resolved.Path);
   struct stat st;
   if (lstat(target.c_str(), &st) == 0) {
     if (noReplace) return EEXIST;
-    if (const int err = CheckReplaceable(target, st); err != 0) return err;
-    if (!mode) mode = st.st_mode & 07777;
+    if (!resolved.ReplacesLink) {
+      if (const int err = CheckReplaceable(target, st); err != 0) return err;
+      if (!mode) mode = st.st_mode & 07777;
+    }
   } else if (errno != ENOENT) {
     return errno;
   }
@@ -156,14 +145,16 @@ int WriteAtomicNative(std::string target, std::string_view bytes, std::optional<
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = folder + "." + base + "." + TempSuffix() + ".tmp";
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A fresh name only, never one that stands there (another user's link);
+    // private until it has the mode it is to keep.
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) return errno;
   }
   if (fd < 0) return EEXIST;
 
   int err = 0;
   if (mode && fchmod(fd, *mode) != 0) err = errno;
-  if (err == 0) err = WriteAll(fd, bytes);
+  if (err == 0) err = fill(fd);
   if (err == 0 && durable && fsync(fd) != 0) err = errno;
   if (close(fd) != 0 && err == 0) err = errno;
   if (err == 0) err = MoveIntoPlace(temp, target, noReplace);
@@ -231,13 +222,59 @@ std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxByt
   return bytes;
 }
 
+std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes, std::uint64_t& skipped) {
+  skipped = 0;
+  const int fd = open(ToNativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) RaiseOpenError(fileName, errno);
+  struct stat st;
+  int openError = 0;
+  if (fstat(fd, &st) != 0)
+    openError = errno;
+  else if (S_ISDIR(st.st_mode))
+    openError = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    openError = EINVAL;
+  if (openError != 0) {
+    close(fd);
+    RaiseOpenError(fileName, openError);
+  }
+  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  // One byte more than is shown tells whether the tail begins a line.
+  const bool cut = size > maxBytes;
+  const std::uint64_t from = cut ? size - maxBytes - 1 : 0;
+  std::string bytes(static_cast<std::size_t>(size - from), '\0');
+  std::size_t got = 0;
+  int readError = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) readError = errno;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  if (readError != 0)
+    throw EInOutError("Cannot read file \"" + fileName + "\". " + SysErrorMessage(readError));
+  bytes.resize(got);  // a file cut short meanwhile
+  if (!cut) return bytes;
+  std::size_t start = bytes.find_first_of("\r\n");
+  if (start != std::string::npos)
+    start += start + 1 < bytes.size() && bytes[start] == '\r' && bytes[start + 1] == '\n' ? 2 : 1;
+  // Nothing but the end of one long line: its end as it stands.
+  if (start == std::string::npos || start >= bytes.size()) start = std::min<std::size_t>(1, bytes.size());
+  skipped = from + start;
+  return bytes.substr(start);
+}
+
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes) {
-  const int err = WriteAtomicNative(ToNativePath(fileName), bytes, std::nullopt, false);
+  const int err =
+      WriteAtomicNative(ToNativePath(fileName), [&](int fd) { return WriteAll(fd, bytes); }, std::nullopt, false);
   if (err != 0) RaiseCreateError(fileName, err);
 }
 
 void WriteTransientFileAtomic(const std::string& fileName, std::string_view bytes) {
-  const int err = WriteAtomicNative(ToNativePath(fileName), bytes, std::nullopt, false, false);
+  const int err = WriteAtomicNative(
+      ToNativePath(fileName), [&](int fd) { return WriteAll(fd, bytes); }, std::nullopt, false, false);
   if (err != 0) RaiseCreateError(fileName, err);
 }
 
@@ -264,15 +301,45 @@ bool DeleteFile(const std::string& fileName) {
   return !native.empty() && unlink(native.c_str()) == 0;
 }
 
+// A piece at a time: a tool's log may be far larger than is worth holding.
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {
-  std::string bytes;
-  const TReadResult r = ReadAllNative(ToNativePath(from), bytes);
-  if (r.OpenError != 0 || r.ReadError != 0) return false;
-  return WriteAtomicNative(ToNativePath(to), bytes, r.Mode, failIfExists) == 0;
+  const int source = open(ToNativePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return false;
+  struct stat st;
+  if (fstat(source, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(source);
+    return false;
+  }
+  const auto fill = [source](int fd) {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(source, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) return 0;
+      if (const int err = WriteAll(fd, std::string_view(buffer, static_cast<std::size_t>(n))); err != 0)
+        return err;
+    }
+  };
+  const int err = WriteAtomicNative(ToNativePath(to), fill, st.st_mode & 07777, failIfExists);
+  close(source);
+  return err == 0;
 }
+
+namespace {
+
+// The file a name reaches by the writers' rule: another user's link reaches
+// nothing of ours.
+bool StatOwnTarget(const std::string& name, struct stat& st) {
+  TWriteTarget target;
+  if (ResolveWriteTarget(ToNativePath(name), target) != 0 || target.ReplacesLink) return false;
+  return ::stat(target.Path.c_str(), &st) == 0;
+}
+
+}  // namespace
 
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
-  if (::stat(ToNativePath(a).c_str(), &sa) != 0 || ::stat(ToNativePath(b).c_str(), &sb) != 0) return false;
+  if (!StatOwnTarget(a, sa) || !StatOwnTarget(b, sb)) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

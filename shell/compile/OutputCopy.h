@@ -13,6 +13,8 @@ std::string MapBaseOf(const std::string& MapPath);
 // when both folders are one (letter case and a missing backslash aside).
 // A target is replaced whole, and only by a source that exists and is
 // another file, so a failed copy leaves the old target as it was; a target
-// whose source this run did not make is removed. A missing ".prt" or ".err"
+// whose source this run did not make is removed. Another user's link under
+// a target's name (a shared output folder) is replaced, never written
+// through; removing a target removes a link itself. A missing ".prt" or ".err"
 // is passed over without a line: a clean run writes neither.
 void CopyMapOutputs(const std::string& MapPath, const std::string& TargetText);

@@ -2,15 +2,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "ProgramFolderScope.h"
 #include "platform/os/Files.h"
+#include "platform/os/WriteTarget.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
@@ -279,6 +282,159 @@ TEST_F(FilesTest, CopyFileCopiesBytesAndMode) {
   EXPECT_FALSE(CopyFile("C:\\other", "C:\\missing\\other", false));
   EXPECT_FALSE(CopyFile("C:\\other", "C:\\sub", false));
   EXPECT_EQ(Entries("sub"), std::vector<std::string>{"tool"});
+}
+
+// A report's tail starts at a line start, whichever line end the file uses,
+// and never between the CR and the LF of one line end.
+TEST_F(FilesTest, ATailBeginsAtALineStart) {
+  struct Case {
+    std::string content;
+    std::size_t max;
+    std::string tail;
+    std::uint64_t skipped;
+  } cases[] = {
+      {"one\r\ntwo\r\nthree\r\n", 17, "one\r\ntwo\r\nthree\r\n", 0},
+      {"one\r\ntwo\r\nthree\r\n", 100, "one\r\ntwo\r\nthree\r\n", 0},
+      {"one\r\ntwo\r\nthree\r\n", 16, "two\r\nthree\r\n", 5},
+      {"one\r\ntwo\r\nthree\r\n", 12, "two\r\nthree\r\n", 5},
+      {"one\r\ntwo\r\nthree\r\n", 11, "three\r\n", 10},
+      {"one\r\ntwo\r\nthree\r\n", 7, "three\r\n", 10},
+      // The last line alone is longer than the tail: its end as it stands.
+      {"one\r\ntwo\r\nthree\r\n", 6, "hree\r\n", 11},
+      {"ab\r\ncd", 3, "cd", 4},
+      {"ab\rcd", 2, "cd", 3},
+      {"ab\ncd\n", 4, "cd\n", 3},
+      {"abcdef", 4, "cdef", 2},
+      {"", 4, "", 0},
+  };
+  for (const auto& c : cases) {
+    Write("report.log", c.content);
+    std::uint64_t skipped = 99;
+    EXPECT_EQ(ReadFileTail("C:\\REPORT.LOG", c.max, skipped), c.tail) << c.content << " / " << c.max;
+    EXPECT_EQ(skipped, c.skipped) << c.content << " / " << c.max;
+  }
+  ASSERT_EQ(mkfifo(Native("sub/pipe").c_str(), 0666), 0);
+  std::uint64_t skipped = 0;
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { ReadFileTail("C:\\sub\\pipe", 10, skipped); }),
+            "Cannot open file \"C:\\sub\\pipe\". Invalid argument");
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { ReadFileTail("C:\\none.log", 10, skipped); }),
+            "Cannot open file \"C:\\none.log\". No such file or directory");
+}
+
+// A folder others may write (mode 1777), where another user can plant a
+// link under the name a run or a save is about to write.
+class PlantedLinksTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    Env.MakeDir("c/shared");
+    fs::permissions(Native("shared"), fs::perms(01777));
+    Env.MakeDir("c/private");
+    Write("private/secret.txt", "the user's own");
+    fs::permissions(Native("private/secret.txt"), fs::perms(0600));
+    Write("private/theirs.txt", "another user's");
+    // The superuser hands the planted things to "nobody"; anyone else
+    // takes every file for another user's.
+    if (geteuid() != 0) SetExpectedOwnerUid(static_cast<long long>(geteuid()) + 1);
+    MakeForeign(Native("private/theirs.txt"));
+  }
+  void TearDown() override { SetExpectedOwnerUid(-1); }
+  static void MakeForeign(const std::string& native) {
+    if (geteuid() == 0) ASSERT_EQ(lchown(native.c_str(), 65534, 65534), 0) << native;
+  }
+  void Plant(const std::string& link, const std::string& target) {
+    if (fs::is_symlink(Native(link))) return;
+    fs::create_symlink(target, Native(link));
+    MakeForeign(Native(link));
+  }
+  // The user's own link (the superuser's own, or one counted as another's
+  // when the test cannot hand anything over).
+  void OwnLink(const std::string& link, const std::string& target) {
+    fs::create_symlink(target, Native(link));
+  }
+  void ExpectOutsideUntouched() {
+    EXPECT_EQ(Read("private/secret.txt"), "the user's own");
+    EXPECT_EQ(Mode(Native("private/secret.txt")), fs::perms(0600));
+    EXPECT_EQ(Read("private/theirs.txt"), "another user's");
+    EXPECT_EQ(Entries("private"), (std::vector<std::string>{"secret.txt", "theirs.txt"}));
+  }
+};
+
+// Each way a name can lead elsewhere without the user having made it so:
+// the write and the copy put a new file of their own in place of the name.
+TEST_F(PlantedLinksTest, AnotherUsersLinkIsReplacedAndWhatItNamesKept) {
+  Write("source.bsp", "new map");
+  fs::permissions(Native("source.bsp"), fs::perms(0640));
+  const std::string secret = Native("private/secret.txt");
+  struct Case {
+    std::string name;
+    std::function<void()> plant;
+  } cases[] = {
+      {"to_file", [&] { Plant("shared/to_file", secret); }},
+      {"dangling", [&] { Plant("shared/dangling", Native("private/made.txt")); }},
+      {"relative", [&] { Plant("shared/relative", "../private/secret.txt"); }},
+      {"own_to_planted", [&] {
+         Plant("shared/planted", secret);
+         OwnLink("shared/own_to_planted", "planted");
+       }},
+      {"own_to_theirs", [&] { OwnLink("shared/own_to_theirs", Native("private/theirs.txt")); }},
+  };
+  const mode_t mask = umask(022);
+  umask(mask);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant();
+    const std::string name = "C:\\shared\\" + c.name;
+    const std::string native = Native("shared/" + c.name);
+
+    // A copy that must not overwrite meets a name that stands there.
+    EXPECT_FALSE(CopyFile("C:\\source.bsp", name, true));
+    EXPECT_TRUE(fs::is_symlink(native));
+    EXPECT_FALSE(SameFile(name, "C:\\private\\secret.txt"));
+
+    EXPECT_TRUE(CopyFile("C:\\source.bsp", name, false));
+    ASSERT_FALSE(fs::is_symlink(native));
+    EXPECT_EQ(Read("shared/" + c.name), "new map");
+    EXPECT_EQ(Mode(native), fs::perms(0640));
+    ExpectOutsideUntouched();
+
+    fs::remove(native);
+    c.plant();
+    WriteFileAtomic(name, "settings");
+    ASSERT_FALSE(fs::is_symlink(native));
+    EXPECT_EQ(Read("shared/" + c.name), "settings");
+    EXPECT_EQ(Mode(native), fs::perms(0666 & ~mask));
+    fs::remove(native);
+    c.plant();
+    WriteTransientFileAtomic(name, "plan");
+    ASSERT_FALSE(fs::is_symlink(native));
+    EXPECT_EQ(Read("shared/" + c.name), "plan");
+    ExpectOutsideUntouched();
+  }
+  // No temporary file stays behind, and the planted link under another
+  // name is still there, for its owner to remove.
+  EXPECT_EQ(Entries("shared"), (std::vector<std::string>{"dangling", "own_to_planted", "own_to_theirs",
+                                                         "planted", "relative", "to_file"}));
+}
+
+// Removing a name removes the link, never what it points at; a planted link
+// is not the file it names.
+TEST_F(PlantedLinksTest, DeletingAndComparingStopAtAnotherUsersLink) {
+  Plant("shared/planted", Native("private/secret.txt"));
+  EXPECT_FALSE(SameFile("C:\\shared\\planted", "C:\\private\\secret.txt"));
+  EXPECT_TRUE(DeleteFile("C:\\shared\\planted"));
+  EXPECT_FALSE(fs::is_symlink(Native("shared/planted")));
+  ExpectOutsideUntouched();
+}
+
+// The user's own link: followed for a comparison, removed itself.
+TEST_F(FilesTest, DeletingAndComparingTheUsersOwnLink) {
+  Write("sub/real.txt", "kept");
+  fs::create_symlink("sub/real.txt", Native("own.lnk"));
+  EXPECT_TRUE(SameFile("C:\\own.lnk", "C:\\SUB\\real.txt"));
+  EXPECT_TRUE(DeleteFile("C:\\own.lnk"));
+  EXPECT_FALSE(fs::is_symlink(Native("own.lnk")));
+  EXPECT_EQ(Read("sub/real.txt"), "kept");
 }
 
 }  // namespace
