@@ -4,6 +4,7 @@
 #include "platform/os/Files.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/DialogService.h"
+#include "shell/LogReportTail.h"
 #include "shell/QXWin.h"
 #include "shell/compile/OutputCopy.h"
 
@@ -13,7 +14,7 @@ namespace {
 bool LoadReport(TMemo* Memo, const std::string& FileName) {
   TStringList lines;
   try {
-    lines.LoadFromFile(FileName);
+    lines = LoadReportTail(FileName);
   } catch (const std::exception&) {
     return false;
   }
@@ -30,7 +31,7 @@ void TQXWin::ViewLogFileClick(TComponent* Sender) {
     TStringList lines;
     bool read = true;
     try {
-      lines.LoadFromFile(base + ".log");
+      lines = LoadReportTail(base + ".log");
     } catch (const std::exception&) {
       read = false;
     }
