@@ -18,7 +18,10 @@ TPBNumEdit::TPBNumEdit(TWinControl* parent, const std::string& name)
   edit_->setValidator(new QRegularExpressionValidator(number, edit_));
   SetWidget(edit_);
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { UserFinished(); });
-  QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { ApplyEditLimit(edit_, maxLength_); });
+  QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
+    ApplyEditLimit(edit_, maxLength_);
+    pending_ = true;
+  });
   Show();
 }
 
@@ -47,14 +50,30 @@ void TPBNumEdit::SetMaxLength(int value) {
   ApplyEditLimit(edit_, value);
 }
 
-std::string TPBNumEdit::Text() const { return FloatToStr(value_); }
+double TPBNumEdit::Value() const {
+  TakePendingEntry();
+  return value_;
+}
+
+std::string TPBNumEdit::Text() const {
+  TakePendingEntry();
+  return FloatToStr(value_);
+}
+
+// The reader sees what the field makes of the text, as when the user leaves
+// it: the value typed, or the answer to an invalid entry.
+void TPBNumEdit::TakePendingEntry() const {
+  if (pending_) const_cast<TPBNumEdit*>(this)->UserFinished();
+}
 
 void TPBNumEdit::Show() {
+  pending_ = false;
   const QSignalBlocker block(edit_);
-  ShowUnlimitedText(edit_, ToQString(Text()), maxLength_);
+  ShowUnlimitedText(edit_, ToQString(FloatToStr(value_)), maxLength_);
 }
 
 void TPBNumEdit::UserFinished() {
+  pending_ = false;
   std::string typed;
   Extended parsed = 0;
   bool number = TryFromQString(edit_->text(), typed);

@@ -7,6 +7,10 @@
 // (bounds that differ), OnInvalidEntry runs; with no handler the value
 // shown goes back to the last good one. OnChange runs for every change of
 // the value. MaxLength 0 means unlimited.
+//
+// Reading the value while the user's typing is not yet confirmed (Enter,
+// leaving the field) takes the text as shown by these same rules first, so
+// a command started from a shortcut or a timer uses what the field shows.
 #include "platform/vcl/Controls.h"
 
 class QLineEdit;
@@ -16,7 +20,7 @@ class TPBNumEdit : public TControl {
   explicit TPBNumEdit(TWinControl* parent, const std::string& name = {});
   std::string ClassName() const override { return "TPBNumEdit"; }
 
-  double Value() const { return value_; }
+  double Value() const;
   void SetValue(double value);
   double MinValue() const { return minValue_; }
   void SetMinValue(double value);
@@ -34,6 +38,7 @@ class TPBNumEdit : public TControl {
  private:
   friend struct TUserInput;
   void Show();
+  void TakePendingEntry() const;
   void UserFinished();
 
   QLineEdit* edit_;
@@ -41,4 +46,6 @@ class TPBNumEdit : public TControl {
   double minValue_ = 0;
   double maxValue_ = 0;
   int maxLength_ = 0;
+  // Typed text not yet taken as the value.
+  bool pending_ = false;
 };

@@ -71,14 +71,16 @@ void TSpinEdit::SetMaxLength(int value) {
 }
 
 void TSpinEdit::UserTyped() {
-  // While typing the value follows the text; the bounds apply when the
-  // user leaves the field.
+  // While typing the value follows the text, held within the bounds as the
+  // arrows hold it, so that whatever reads it meanwhile gets a value the
+  // field can have; the text is put right when the user leaves the field.
   const QString text = spin_->Edit()->text().trimmed();
   bool ok = false;
   const long long typed = text.toLongLong(&ok);
-  if (!ok || typed < INT_MIN || typed > INT_MAX) return;
-  if (static_cast<int>(typed) == value_) return;
-  value_ = static_cast<int>(typed);
+  if (!ok) return;
+  const int held = CheckValue(typed);
+  if (held == value_) return;
+  value_ = held;
   Fire(OnChange);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An edit of whole numbers with up and down buttons. MinValue and
 // MaxValue are stored as given; they bound the value only when they
-// differ (both 0: no bounds). OnChange runs for every change of the value.
-// MaxLength 0 means unlimited.
+// differ (both 0: no bounds), also to what the user types. OnChange runs for
+// every change of the value. MaxLength 0 means unlimited.
 #include "platform/vcl/Controls.h"
 
 class TSpinWidget;

@@ -1,7 +1,11 @@
 // Limits of the edits: maximum length, text CP1251 cannot hold, the bounds
 // of spin and numeric edits.
+#include <QLineEdit>
+#include <QSpinBox>
+
 #include "VclFixture.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/text/NumberText.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/KeyCodes.h"
@@ -170,6 +174,79 @@ TEST_F(EditsTest, NumericEditReportsAnInvalidEntryWhenTheUserLeavesIt) {
   EXPECT_EQ(num.Text(), "7");
   num.SetValue(0.25);
   EXPECT_EQ(num.Text(), "0,25");
+}
+
+QString Shown(const TControl& c) {
+  if (auto* spin = qobject_cast<QSpinBox*>(WidgetOf(&c))) return spin->text();
+  return qobject_cast<QLineEdit*>(WidgetOf(&c))->text();
+}
+
+// A command started from a shortcut or a timer leaves the field where the
+// user typed: what it reads is what the field makes of the text, and the
+// field shows that afterwards.
+TEST_F(EditsTest, NumericEditReadBeforeTheEntryIsConfirmedTakesTheTypedText) {
+  struct Case {
+    const char* typed;
+    bool handler;
+    double value;
+    const char* shown;
+    int invalid;
+  };
+  const Case cases[] = {
+      {"1.5", true, 1.5, "1,5", 0},   {"2,25", true, 2.25, "2,25", 0}, {"100", true, 100, "100", 0},
+      {"500", true, 1, "1", 1},       {"", true, 1, "1", 1},           {"-", true, 1, "1", 1},
+      {"500", false, 5, "5", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.handler ? " handler" : " no handler"));
+    TPBNumEdit num(form);
+    num.SetMaxValue(100);
+    num.SetMinValue(1);
+    num.SetValue(5);
+    int invalid = 0;
+    int changes = 0;
+    num.OnChange = [&](TComponent*) { ++changes; };
+    if (c.handler) {
+      num.OnInvalidEntry = [&](TComponent*) {
+        ++invalid;
+        num.SetValue(num.MinValue());
+      };
+    }
+    TUserInput::TypeUtf8(&num, c.typed);
+    EXPECT_DOUBLE_EQ(num.Value(), c.value);
+    EXPECT_EQ(Shown(num).toStdString(), c.shown);
+    EXPECT_EQ(invalid, c.invalid);
+    EXPECT_EQ(changes, c.value == 5 ? 0 : 1);
+    // Taken once: a second read, and Enter afterwards, change nothing.
+    EXPECT_EQ(num.Text(), FloatToStr(c.value));
+    TUserInput::FinishEdit(&num);
+    EXPECT_DOUBLE_EQ(num.Value(), c.value);
+    EXPECT_EQ(invalid, c.invalid);
+  }
+}
+
+TEST_F(EditsTest, SpinEditHoldsWhatIsTypedWithinItsBoundsAsTheArrowsDo) {
+  struct Case {
+    int min, max;
+    const char* typed;
+    int value;
+  };
+  const Case cases[] = {{2048, 9999999, "100", 2048}, {0, 999999, "-5", 0},
+                        {1, 999999, "5000000", 999999}, {1, 64, "32", 32},
+                        {0, 0, "-5", -5},  // 0..0: no bounds
+                        {1, 64, "-", 7}};  // no number yet: the value stays
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TSpinEdit spin(form);
+    spin.SetMinValue(c.min);
+    spin.SetMaxValue(c.max);
+    spin.SetValue(7);
+    TUserInput::TypeUtf8(&spin, c.typed);
+    EXPECT_EQ(spin.Value(), c.value);
+    TUserInput::FinishEdit(&spin);
+    EXPECT_EQ(spin.Value(), c.value);
+    EXPECT_EQ(Shown(spin).toStdString(), std::to_string(c.value));
+  }
 }
 
 TEST_F(EditsTest, SpinEditBoundsApplyOnlyWhenTheyDiffer) {
