@@ -12,6 +12,7 @@
 #include "platform/vcl/SpinEdit.h"
 #include "shell/cmdline/MapName.h"
 #include "shell/toolpages/ToolSheetSearch.h"
+#include "shell/toolpages/ToolSheetTables.h"
 #include "shell/toolpages/ToolTags.h"
 
 namespace {
@@ -19,6 +20,18 @@ namespace {
 // A switch made of blanks only is no switch: it must not leave a lone "-".
 bool IsBlankSwitch(const std::string& name) {
   return name.find_first_not_of(' ') == std::string::npos;
+}
+
+// A file typed into a parameter that takes one (a lights file, a hull file,
+// the wad.cfg folder) may hold blanks: quoted, it stays one word for the
+// tool, as the browse button's path is. Backslashes before the closing
+// quote are doubled, or the last one would make the quote a literal one.
+// Whatever the user quoted is left as typed.
+std::string OneWord(const std::string& value) {
+  if (value.find_first_of(" \t") == std::string::npos || value.find('"') != std::string::npos)
+    return value;
+  const std::size_t end = value.find_last_not_of('\\') + 1;
+  return '"' + value + std::string(value.size() - end, '\\') + '"';
 }
 
 std::string LongHint(const std::string& hint) {
@@ -47,7 +60,7 @@ struct TPiece {
   bool Empty = false;
 };
 
-TPiece PieceOf(const std::string& line, TControl* control, bool parameter) {
+TPiece PieceOf(int stage, const std::string& line, TControl* control, bool parameter) {
   const std::string kind = line.substr(1, 2);
   const std::string value = CopyAfterChar(line, "=");
   TPiece piece;
@@ -63,8 +76,9 @@ TPiece PieceOf(const std::string& line, TControl* control, bool parameter) {
     auto* edit = dynamic_cast<TEdit*>(control);
     if (!edit) return piece;
     piece.On = true;
+    const bool oneValue = parameter && IsBrowsedField(stage, edit->Name());
     if (!edit->Text().empty())
-      piece.Text = " " + edit->Text();
+      piece.Text = " " + (oneValue ? OneWord(edit->Text()) : edit->Text());
     else if (LongHint(edit->Hint()) == "0")
       piece.Text = " ";
     else
@@ -136,7 +150,7 @@ TToolLine BuildToolLine(const TToolLineSource& Source) {
     TControl* control = FindControlByNumber(group, ParseComponentNumber(line), true);
     if (!control) continue;
     if (parameter && !optionWritten) continue;
-    const TPiece piece = PieceOf(line, control, parameter);
+    const TPiece piece = PieceOf(Source.Stage, line, control, parameter);
     if (!piece.On) continue;
     if (piece.Empty) {
       ReportEmptyParameter(Source.Stage, out);

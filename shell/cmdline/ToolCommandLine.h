@@ -34,7 +34,9 @@ struct TToolLine {
 // only behind its own option's switch, the line directly above it in the
 // block. An option whose value is empty adds nothing, neither its switch
 // nor a blank: it is reported as two error lines and listed in Unfinished;
-// building goes on. Real numbers carry a point, as the tools read them.
+// building goes on. Real numbers carry a point, as the tools read them. A
+// file or folder typed for a parameter that takes one is quoted when it
+// holds a blank, unless the user quoted it.
 TToolLine BuildToolLine(const TToolLineSource& Source);
 
 // The game's line: the quoted executable, a blank and the parameters with

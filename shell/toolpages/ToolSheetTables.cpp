@@ -313,6 +313,18 @@ const TSheetTable& ToolSheetTable(int tool) {
   return tables[tool - 1];
 }
 
+bool IsBrowsedField(int tool, const std::string& name) {
+  if (tool < 1 || tool > 5) return false;
+  const TSheetTable& table = ToolSheetTable(tool);
+  for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+    if (table[i].Kind != TSheetKind::Edit || table[i].Name != name) continue;
+    const TSheetItem& next = table[i + 1];
+    return next.Number == 254 && next.Caption == "..." &&
+           (next.Kind == TSheetKind::Button || next.Kind == TSheetKind::BitBtn);
+  }
+  return false;
+}
+
 const std::vector<std::string>& DevItems() {
   static const std::vector<std::string> items = {
       "Выкл."_cp,           "Ошибки"_cp,           "Предупреждения"_cp,        "Мало информации"_cp,

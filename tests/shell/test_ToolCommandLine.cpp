@@ -1,8 +1,11 @@
 // The tool command lines built from the bound sheets of every built-in
 // toolset, in their plan and batch forms, and the game's line.
+#include <algorithm>
 #include <functional>
 
 #include "CommandLineFixture.h"
+#include "platform/os/CommandLine.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/cmdline/MapName.h"
@@ -170,6 +173,89 @@ TEST_F(ToolCommandLineTest, AnExecutableWithABlankStaysOneWord) {
     win->ExecutableField(c.Tool)->SetText(c.Executable);
     EXPECT_EQ(Batch(c.Tool), c.Batch);
     EXPECT_EQ(Plan(c.Tool), c.Plan);
+  }
+}
+
+// F9 or a timer starts the run while the focus is still in the field the
+// user typed into: the line, the batch file and a preset take the value the
+// field shows, held to the field's own range.
+TEST_F(ToolCommandLineTest, AValueTypedAndNotYetConfirmedIsTheOneWritten) {
+  const struct {
+    int Tool;
+    const char* Option;
+    const char* Field;
+    const char* Typed;
+    const char* Piece;  // on the line
+    double Value;       // the value a preset keeps
+  } cases[] = {
+      {5, "RADsmooth", "_RADsmooth", "1,5", "-smooth 1.5", 1.5},
+      {5, "RADsmooth", "_RADsmooth", "2.5", "-smooth 2.5", 2.5},
+      {1, "CSGTiny", "_CSGTiny", "100", "-Tiny 100", 100},
+      // Out of its range a numeric edit takes its minimum, as on leaving it.
+      {1, "CSGTiny", "_CSGTiny", "5000", "-Tiny 16", 16},
+      {1, "CSGTexdata", "_CSGTexdata", "100", "-Texdata 2048", 2048},
+      {5, "RADbounce", "_RADbounce", "-5", "-bounce 1", 1},
+      {5, "RADbounce", "_RADbounce", "12", "-bounce 12", 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
+    // The preset as it is with the value set by code...
+    Bind(kBuiltInToolsets[3]);
+    Box(c.Option)->SetChecked(true);
+    if (Num(c.Field))
+      Num(c.Field)->SetValue(c.Value);
+    else
+      Spin(c.Field)->SetValue(static_cast<int>(c.Value));
+    TStringList expected;
+    win->WriteToolPresetBlock(expected, c.Tool, "p", false);
+    // ...and with the value typed.
+    Bind(kBuiltInToolsets[3]);
+    Box(c.Option)->SetChecked(true);
+    TUserInput::TypeUtf8(C(c.Field), c.Typed);
+    EXPECT_NE(Batch(c.Tool).find(std::string(" ") + c.Piece + " "), std::string::npos) << Batch(c.Tool);
+    EXPECT_NE(Plan(c.Tool).find(std::string(" ") + c.Piece + " "), std::string::npos) << Plan(c.Tool);
+    TStringList preset;
+    win->WriteToolPresetBlock(preset, c.Tool, "p", false);
+    EXPECT_EQ(preset.Lines(), expected.Lines());
+  }
+}
+
+// A file for a parameter that takes one file stays one word, whatever
+// blanks it holds; values of several words and the free options do not.
+TEST_F(ToolCommandLineTest, AFileParameterWithBlanksStaysOneWord) {
+  const struct {
+    int Tool;
+    const char* Option;
+    const char* Field;
+    std::string Value;
+    std::string Piece;
+    std::string Word;  // the word the tool receives after the switch
+  } cases[] = {
+      {5, "RADlights", "_RADlights", "/home/me/Мои карты/new map/my lights.rad"_cp,
+       "-lights \"/home/me/Мои карты/new map/my lights.rad\""_cp, "/home/me/Мои карты/new map/my lights.rad"_cp},
+      {5, "RADlights", "_RADlights", "\"C:\\maps\\my lights.rad\"", "-lights \"C:\\maps\\my lights.rad\"",
+       "C:\\maps\\my lights.rad"},
+      {5, "RADlights", "_RADlights", "C:\\lights.rad", "-lights C:\\lights.rad", "C:\\lights.rad"},
+      {1, "CSGHullfile", "_CSGHullfile", "C:\\my hulls\\hulls.txt", "-Hullfile \"C:\\my hulls\\hulls.txt\"",
+       "C:\\my hulls\\hulls.txt"},
+      // A folder's closing backslash must not make the quote a literal one.
+      {1, "CSGwadcfgfile", "_CSGwadcfgfile", "C:\\my wads\\", "-wadcfgfile \"C:\\my wads\\\\\"",
+       "C:\\my wads\\"},
+      {5, "RADambient", "_RADambient", "1.0  0.5  1.0", "-ambient 1.0  0.5  1.0", "1.0"},
+      {1, "CSGadditional", "_CSGadditional", "-cliptype precise", "-cliptype precise", "precise"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Value);
+    Bind(kBuiltInToolsets[3]);
+    Box(c.Option)->SetChecked(true);
+    EditOf(c.Field)->SetText(c.Value);
+    EXPECT_NE(Batch(c.Tool).find(" " + c.Piece + " "), std::string::npos) << Batch(c.Tool);
+    const std::vector<std::string> words = SplitCommandLine(Plan(c.Tool));
+    const std::string switchWord = c.Piece.substr(0, c.Piece.find(' '));
+    const auto at = std::find(words.begin(), words.end(), switchWord);
+    ASSERT_NE(at, words.end());
+    ASSERT_NE(at + 1, words.end());
+    EXPECT_EQ(*(at + 1), c.Word);
   }
 }
 
