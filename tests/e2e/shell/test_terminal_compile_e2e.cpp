@@ -75,19 +75,13 @@ class TerminalCompileTest : public CompileE2eTest {
     PrepareRun({{"Confirm", "000001"}});
     for (const char* ext : {".bsp", ".log"}) WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "good\n");
   }
-  pid_t AgentPid() const {
+  // A program of the test's folder, by its file name; 0 when none runs.
+  pid_t Running(const std::string& name) const {
     for (const pid_t pid : ProgramsUnder(prog)) {
       std::error_code ec;
-      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == "QXAgent") return pid;
+      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == name) return pid;
     }
     return 0;
-  }
-  bool LauncherRuns() const {
-    for (const pid_t pid : ProgramsUnder(prog)) {
-      std::error_code ec;
-      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == "QXLaunch") return true;
-    }
-    return false;
   }
 
   std::unique_ptr<TXDisplay> display;
@@ -153,13 +147,13 @@ TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--spawn-child --wait-for " + (root / "never").string()));
   ASSERT_TRUE(SendCompileCommand());
   ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 2; })) << "BSP never ran";
-  ASSERT_TRUE(LauncherRuns());
-  const pid_t agent = AgentPid();
+  ASSERT_NE(Running("QXLaunch"), 0);
+  const pid_t agent = Running("QXAgent");
   ASSERT_NE(agent, 0);
   kill(agent, GetParam());
   EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").empty(); }))
       << "a process of the run outlived the agent";
-  EXPECT_TRUE(WaitUntil([this] { return !LauncherRuns(); })) << "the launcher outlived the agent";
+  EXPECT_TRUE(WaitUntil([this] { return Running("QXLaunch") == 0; })) << "the launcher outlived the agent";
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.bsp"), "good\n");
 }
 
