@@ -136,12 +136,18 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminalTest,
                                          TTerminal{"Detaching", ""}),
                          [](const testing::TestParamInfo<TTerminal>& info) { return info.param.Name; });
 
-// The agent ends in the middle of a stage shown in xterm: the tool, what it
-// started, and our launcher go with it.
-class AgentEndsInTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<int> {};
+// The agent ends in the middle of a stage shown in a terminal: the tool,
+// what it started, and our launcher go with it, also where the terminal
+// handed the launcher on and is no child of the agent's.
+struct TAgentEnd {
+  TTerminal Terminal;
+  int Signal;
+};
+
+class AgentEndsInTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<TAgentEnd> {};
 
 TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
-  UseTerminal({"Xterm", "/usr/bin/xterm"});
+  UseTerminal(GetParam().Terminal);
   if (IsSkipped()) return;
   PrepareTerminalRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--spawn-child --wait-for " + (root / "never").string()));
@@ -150,16 +156,21 @@ TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
   ASSERT_NE(Running("QXLaunch"), 0);
   const pid_t agent = Running("QXAgent");
   ASSERT_NE(agent, 0);
-  kill(agent, GetParam());
+  kill(agent, GetParam().Signal);
   EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").empty(); }))
       << "a process of the run outlived the agent";
   EXPECT_TRUE(WaitUntil([this] { return Running("QXLaunch") == 0; })) << "the launcher outlived the agent";
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.bsp"), "good\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, AgentEndsInTerminalTest, testing::Values(SIGTERM, SIGKILL),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGTERM ? "Term" : "Kill");
+INSTANTIATE_TEST_SUITE_P(Signals, AgentEndsInTerminalTest,
+                         testing::Values(TAgentEnd{{"Xterm", "/usr/bin/xterm"}, SIGTERM},
+                                         TAgentEnd{{"Xterm", "/usr/bin/xterm"}, SIGKILL},
+                                         TAgentEnd{{"Detaching", ""}, SIGTERM},
+                                         TAgentEnd{{"Detaching", ""}, SIGKILL}),
+                         [](const testing::TestParamInfo<TAgentEnd>& info) {
+                           return std::string(info.param.Terminal.Name) +
+                                  (info.param.Signal == SIGTERM ? "Term" : "Kill");
                          });
 
 // The user closes the tool's terminal window in the middle of a stage, as
