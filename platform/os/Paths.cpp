@@ -208,9 +208,12 @@ bool IsAbsolutePath(const std::string& path) {
 }
 
 namespace {
+// A colon separates only as a drive letter's, at the start: elsewhere it is
+// part of a name ("map:v2.qxp" is a legal file name here).
 std::size_t FolderLength(const std::string& path) {
-  const std::size_t at = path.find_last_of("\\/:");
-  return at == std::string::npos ? 0 : at + 1;
+  const std::size_t at = path.find_last_of("\\/");
+  if (at != std::string::npos) return at + 1;
+  return path.size() >= 2 && path[1] == ':' && IsAsciiLetter(path[0]) ? 2 : 0;
 }
 }  // namespace
 

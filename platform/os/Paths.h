@@ -25,10 +25,11 @@ std::string ToWindowsPath(const std::string& nativePath);
 // native absolute path.
 bool IsAbsolutePath(const std::string& path);
 
-// The parts of a system path, split at its last '\', '/' or ':' (every
-// separator Windows reads): the folder with that separator ("C:\maps\"),
-// the folder without a trailing '\' or '/' ("C:\maps"), and the name after
-// it. A path without a separator is all name.
+// The parts of a system path, split at its last '\' or '/', or behind the
+// drive letter's colon of a path that has neither ("C:x"): the folder with
+// that separator ("C:\maps\"), the folder without a trailing '\' or '/'
+// ("C:\maps"), and the name after it. Any other ':' belongs to a name. A
+// path without a separator is all name.
 std::string ExtractFilePath(const std::string& path);
 std::string ExtractFileDir(const std::string& path);
 std::string ExtractFileName(const std::string& path);

@@ -224,6 +224,36 @@ TEST_F(FileCommandsTest, SaveAsSettlesTheExtensionBeforeAnythingUsesIt) {
   EXPECT_NE(ReadPreset("run.bat").find("\r\n"), std::string::npos);
 }
 
+// A colon is a legal character of a file name here: it does not make a
+// folder, and a file whose name holds one opens.
+TEST_F(FileCommandsTest, AColonInAFileNameIsPartOfTheName) {
+  struct Case {
+    std::string Typed;
+    int Filter;
+    std::string File;
+  };
+  const Case cases[] = {{"a:b.qxp", 1, "a:b.qxp"}, {"map:v2", 1, "map:v2.qxp"}, {"run:1", 2, "run:1.bat"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    win->FMAPpath->SetText("C:\\maps\\" + c.File + ".map");
+    env.Dialogs.AnswerSave(ProgramDir + c.Typed, c.Filter);
+    TUserInput::Click(win->SaveasButton);
+    EXPECT_TRUE(std::filesystem::is_regular_file(prog.Path() / c.File));
+    EXPECT_FALSE(std::filesystem::exists(prog.Path() / c.Typed.substr(0, c.Typed.find(':') + 1)));
+    EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [" + c.File + "]");
+    EXPECT_EQ(win->StatusBar->Panels(1).Text(), c.File);
+    if (c.Filter != 1) continue;
+
+    win->FMAPpath->SetText("");
+    env.Dialogs.AnswerOpen({ProgramDir + c.File});
+    TUserInput::Click(win->openButton);
+    EXPECT_EQ(LastBox().Kind, TDialogKind::Open);  // no box of a missing file
+    EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\" + c.File + ".map");
+    EXPECT_EQ(CurrentPresetName, ProgramDir + c.File);
+    EXPECT_EQ(win->StatusBar->Panels(1).Text(), c.File);
+  }
+}
+
 TEST_F(FileCommandsTest, TheOverwriteQuestionNamesTheFileThatWouldBeReplaced) {
   prog.Write("old.qxp", "old bytes");
   const std::string path = ProgramDir + "old.qxp";

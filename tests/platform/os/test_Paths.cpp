@@ -202,6 +202,12 @@ TEST(PathPartsTest, APathSplitsAtItsLastSeparator) {
       {"de_x.map", "", "", "de_x.map"},
       {"", "", "", ""},
       {"C:\\maps\\", "C:\\maps\\", "C:\\maps", ""},
+      // A colon that is no drive letter's is part of the name.
+      {"Z:\\home\\me\\map:v2.qxp", "Z:\\home\\me\\", "Z:\\home\\me", "map:v2.qxp"},
+      {"Z:\\a:b\\c:d.map", "Z:\\a:b\\", "Z:\\a:b", "c:d.map"},
+      {"map:v2.qxp", "", "", "map:v2.qxp"},
+      {"/home/me/a:b.qxp", "/home/me/", "/home/me", "a:b.qxp"},
+      {"1:x", "", "", "1:x"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ExtractFilePath(c.Path), c.WithSeparator) << c.Path;
