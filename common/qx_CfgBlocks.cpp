@@ -23,3 +23,9 @@ int ExtractCfgBlock(TStringList& dest, TStringList& src, const std::string& name
   if (!ended) throw EListError::IndexOutOfBounds(cut ? s : end);
   return cut ? s : end;
 }
+
+int AppendCfgBlock(TStringList& dest, const std::string& name) {
+  dest.Add("[" + name + "]");
+  dest.Add("[END_" + name + "]");
+  return dest.Count() - 2;
+}

@@ -11,3 +11,6 @@ class TStringList;
 // raises the list-index error, which callers treat as a format error.
 int ExtractCfgBlock(TStringList& dest, TStringList& src, const std::string& name,
                     bool withMarkers, bool cut);
+// Appends an empty block Name (its start and end lines) to dest; returns the
+// index of its start line.
+int AppendCfgBlock(TStringList& dest, const std::string& name);

@@ -42,8 +42,11 @@ void TQXWin::FillPresetCombo(const std::string& Kind) {
 void TQXWin::RegisterPreset(const std::string& Kind, const std::string& Name, const std::string& FileName) {
   if (TComboBox* combo = PresetComboOf(Kind)) combo->Items().Add(Name);
   TStringList& ini = Ini->Items();
-  const int start = ini.IndexOf("[" + Kind + "]");
-  if (start >= 0) ini.Insert(start + 1, Name + "=" + FileName);
+  int start = ini.IndexOf("[" + Kind + "]");
+  // A hand-edited file may lack the kind's block: without one the preset
+  // would be gone at the next start and its file orphaned.
+  if (start < 0) start = AppendCfgBlock(ini, Kind);
+  ini.Insert(start + 1, Name + "=" + FileName);
   WriteSettingsFile();
 }
 

@@ -24,8 +24,7 @@ void TPrefWin::ButClearPresetsClick(TComponent*) {
     ExtractCfgBlock(scratch, *SettingsList, kind, false, true);
     for (int n = 0; n < scratch.Count(); ++n)
       DeleteRegisteredPresetFile(ProgramDir + PresetKindFolder(i) + "\\", CopyAfterChar(scratch.Get(n), "="));
-    SettingsList->Add("[" + kind + "]");
-    SettingsList->Add("[END_" + kind + "]");
+    AppendCfgBlock(*SettingsList, kind);
     scratch.Clear();
   }
   ComPresetsAll->SetChecked(false);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "PresetFixture.h"
+#include "common/qx_CfgBlocks.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_SpecStr.h"
 #include "common/qx_msgcodes.h"
 #include "platform/os/WindowMessages.h"
 #include "platform/text/Cp1251.h"
@@ -30,6 +32,8 @@ class QuickPresetTest : public PresetTest {
     for (int kind = 0; kind <= 5; ++kind) win->FillPresetCombo(PresetKindName(kind));
     agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
                                    [this](unsigned, std::int64_t code, std::int64_t value) {
+                                     // The notices around the boxes are test_OutsideRequests.cpp's.
+                                     if (code == QXM_DISABLEAGENT || code == QXM_ENABLEAGENT) return std::int64_t{0};
                                      sent.emplace_back(static_cast<int>(code), static_cast<int>(value));
                                      if (code == QXM_PRESETLIST) agentList = prog.Read("qx_presets.tmp");
                                      return std::int64_t{0};
@@ -314,6 +318,41 @@ TEST_F(QuickPresetTest, AToolPresetIsSavedChosenAndDeletedWithoutTouchingTheFull
   EXPECT_FALSE(win->ToolPresetDelButtons[2]->Enabled());
   EXPECT_EQ(agentList, FullList());
   EXPECT_EQ(sent, (std::vector<TSent>{{QXM_PRESETLIST, 0}}));
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+}
+
+// A hand-edited settings file may lack a kind's register block: the save
+// makes it, so the preset is still there after the next start.
+TEST_F(QuickPresetTest, APresetOfAKindWithoutItsBlockIsRegisteredInANewOne) {
+  TStringList cut;
+  for (const char* kind : {"FULL_PST", "CSG_PST"}) ExtractCfgBlock(cut, win->Ini->Items(), kind, true, true);
+  Type(win->Preset, "Whole");
+  TUserInput::Click(win->SavePresetButton);
+  Type(win->ToolPresetBoxes[1], "Part");
+  TUserInput::Click(win->ToolPresetSaveButtons[1]);
+
+  const std::string settings = ReadSettings();
+  const struct {
+    const char* Kind;
+    const char* Name;
+    TComboBox* Combo;
+    const char* Folder;
+  } cases[] = {{"FULL_PST", "Whole", win->Preset, "Full"}, {"CSG_PST", "Part", win->ToolPresetBoxes[1], "CSG"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    const std::vector<std::string> reg = Register(c.Kind);
+    ASSERT_EQ(reg.size(), 1u);
+    const std::string file = CopyAfterChar(reg[0], "=");
+    EXPECT_EQ(reg[0], c.Name + ("=" + file));
+    EXPECT_TRUE(fs::is_regular_file(prog.Path() / "Presets" / c.Folder / file));
+    EXPECT_NE(settings.find("\r\n[" + std::string(c.Kind) + "]\r\n" + reg[0] + "\r\n[END_" + c.Kind + "]\r\n"),
+              std::string::npos);
+    // The next start lists it.
+    win->Ini->Items().SetText(settings);
+    c.Combo->Items().Clear();
+    win->FillPresetCombo(c.Kind);
+    EXPECT_EQ(c.Combo->Items().Lines(), (std::vector<std::string>{c.Name}));
+  }
   EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
