@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/text/Cp1251.h"
+#include "platform/vcl/ModalScope.h"
 
 namespace {
 
@@ -37,9 +38,48 @@ class TConsoleDialogs : public TDialogService {
 TConsoleDialogs g_console;
 TDialogService* g_service = nullptr;
 
+TDialogService& Installed() { return g_service ? *g_service : g_console; }
+
+// Every box and dialog is open inside a modal scope, whichever service
+// shows it.
+class TModalDialogs : public TDialogService {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, int flags) override {
+    TModalScope scope;
+    return Installed().MessageBox(text, caption, flags);
+  }
+  bool OpenDialog(const TFileDialogOptions& options, TFileDialogResult& result) override {
+    TModalScope scope;
+    return Installed().OpenDialog(options, result);
+  }
+  bool SaveDialog(const TFileDialogOptions& options, TFileDialogResult& result) override {
+    TModalScope scope;
+    return Installed().SaveDialog(options, result);
+  }
+  bool BrowseForFolder(const std::string& prompt, std::string& folder) override {
+    TModalScope scope;
+    return Installed().BrowseForFolder(prompt, folder);
+  }
+  bool FontDialog(TCharFormat& font) override {
+    TModalScope scope;
+    return Installed().FontDialog(font);
+  }
+  bool ColorDialog(TColor& color) override {
+    TModalScope scope;
+    return Installed().ColorDialog(color);
+  }
+  bool InputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override {
+    TModalScope scope;
+    return Installed().InputQuery(caption, prompt, value);
+  }
+};
+
+TModalDialogs g_modal;
+
 }  // namespace
 
-TDialogService& Dialogs() { return g_service ? *g_service : g_console; }
+TDialogService& Dialogs() { return g_modal; }
 
 void SetDialogService(TDialogService* service) { g_service = service; }
 

@@ -76,8 +76,9 @@ class TDialogService {
                           std::string& value) = 0;
 };
 
-// The service in force. Until the window layer installs its own, boxes go to
-// the standard error stream and take their default button, and dialogs are
+// The service in force, each box and dialog inside a modal scope
+// (ModalScope.h). Until the window layer installs its own, boxes go to the
+// standard error stream and take their default button, and dialogs are
 // cancelled.
 TDialogService& Dialogs();
 // nullptr restores the default.

@@ -22,6 +22,7 @@
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/FileDrops.h"
 #include "platform/vcl/FormPlacement.h"
+#include "platform/vcl/ModalScope.h"
 #include "platform/vcl/qt/QtCaption.h"
 #include "platform/vcl/qt/QtText.h"
 
@@ -300,6 +301,7 @@ void TForm::Close() {
 
 int TForm::ShowModal() {
   if (Showing()) throw Exception("Cannot make a visible window modal");
+  const TModalScope scope;
   modalResult_ = mrNone;
   QEventLoop loop;
   modalLoop_ = &loop;

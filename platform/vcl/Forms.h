@@ -65,7 +65,8 @@ class TForm : public TWinControl {
   // close action (hidden by default). OnCloseQuery may refuse.
   void Close();
   // Shows the form modally until ModalResult becomes non-zero (Close gives
-  // mrCancel) and the form agrees to close; returns the result.
+  // mrCancel) and the form agrees to close; returns the result. The form
+  // is open inside a modal scope (ModalScope.h).
   int ShowModal();
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int result);
