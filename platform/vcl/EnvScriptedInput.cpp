@@ -23,7 +23,7 @@ struct TStep {
   std::string Kind;
   std::string Form;
   std::string Control;
-  std::string Argument;  // typed text or waited file
+  std::string Argument;  // typed text, waited file or dropped files
 };
 
 bool ParseStep(const std::string& line, TStep& step) {
@@ -35,6 +35,13 @@ bool ParseStep(const std::string& line, TStep& step) {
   if (step.Kind == "wait") {
     step.Argument = rest;
     return !rest.empty();
+  }
+  if (step.Kind == "drop") {
+    const std::size_t end = rest.find(' ');
+    if (end == std::string::npos || end == 0 || end + 1 == rest.size()) return false;
+    step.Form = rest.substr(0, end);
+    step.Argument = rest.substr(end + 1);
+    return true;
   }
   if (step.Kind != "click" && step.Kind != "type") return false;
   std::string target = rest;
@@ -48,6 +55,17 @@ bool ParseStep(const std::string& line, TStep& step) {
   step.Form = target.substr(0, dot);
   step.Control = target.substr(dot + 1);
   return true;
+}
+
+std::vector<std::string> Split(const std::string& files) {
+  std::vector<std::string> names;
+  std::string::size_type from = 0;
+  for (;;) {
+    const auto bar = files.find('|', from);
+    names.push_back(files.substr(from, bar == std::string::npos ? bar : bar - from));
+    if (bar == std::string::npos) return names;
+    from = bar + 1;
+  }
 }
 
 // The shown form of that name that the user can reach now.
@@ -82,6 +100,12 @@ class TScriptedInput {
     }
     TForm* form = ReachableForm(step.Form);
     if (!form) return;
+    if (step.Kind == "drop") {
+      Taken(step);
+      QTimer::singleShot(
+          0, qApp, [form, files = Split(step.Argument)] { TUserInput::DropFiles(form, files); });
+      return;
+    }
     TComponent* target = form->FindComponent(step.Control);
     // Each act runs from a timer of its own: a click that opens a modal
     // window goes on with the next step inside that window's loop, and this

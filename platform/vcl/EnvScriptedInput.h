@@ -5,6 +5,7 @@
 //   click <Form>.<Control>         a button, check box or menu item
 //   type <Form>.<Control> <text>   the field's text replaced as if typed
 //   wait <native file>             until that file exists
+//   drop <Form> <native file>[|<native file>...]   files dropped on the form
 // Steps run in order from the event loop (modal loops included). Each waits
 // until its form is shown, is the modal window when one is open, and its
 // control can be used. Every step taken is appended to <file>.log as it

@@ -25,8 +25,9 @@ const char* const kUsage =
     "  qxmsg send CLASS CODE VALUE\n"
     "      send WM_USER CODE VALUE to the window of CLASS and print its answer;\n"
     "      exit 1 if there is no such window\n"
-    "  qxmsg post CLASS CODE VALUE\n"
-    "      post it; exit 1 when no window took it\n"
+    "  qxmsg post CLASS CODE VALUE [COUNT]\n"
+    "      post it (COUNT times, one by default, each refused one again until the\n"
+    "      window takes it); exit 1 when no window took it\n"
     "  qxmsg listen CLASS [TITLE] [RULE...]\n"
     "      register a window (title empty unless given), print \"ready HANDLE\", then\n"
     "      one line per message received, \"send CODE VALUE\" or \"post CODE VALUE\",\n"
@@ -192,12 +193,25 @@ int main(int argc, char** argv) {
     PrintLine(std::to_string(window));
     return 0;
   }
-  if ((command == "send" || command == "post") && args.size() == 4) {
-    long long code = 0, value = 0;
+  if ((command == "send" && args.size() == 4) ||
+      (command == "post" && (args.size() == 4 || args.size() == 5))) {
+    long long code = 0, value = 0, count = 1;
     if (!ParseInt(args[2], code) || !ParseInt(args[3], value)) return Usage();
+    if (args.size() == 5 && (!ParseInt(args[4], count) || count < 1)) return Usage();
     const HWND window = FindWindow(args[1]);
     if (window == 0) return 1;
-    if (command == "post") return PostMessage(window, WM_USER, code, value) ? 0 : 1;
+    if (command == "post") {
+      for (long long i = 0; i < count; ++i) {
+        // A receiver whose queue is full refuses a post, as Windows' queue
+        // would; a program that keeps posting tries again.
+        int tries = 0;
+        while (!PostMessage(window, WM_USER, code, value)) {
+          if (count == 1 || ++tries > 10000) return 1;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      }
+      return 0;
+    }
     PrintLine(std::to_string(SendMessage(window, WM_USER, code, value)));
     return 0;
   }
