@@ -5,6 +5,7 @@
 #include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ModalScope.h"
 
 TQXWin* QXWin = nullptr;
 bool ConfigModified = false;
@@ -62,10 +63,13 @@ TQXWin::TQXWin(TComponent* owner) : TEndpointForm(owner, "QXWin", "TQXWin") {
   Application->OnRestore = [this](TComponent* s) { AppEventsRestore(s); };
   BuildWordListControls();
   AttachContextHelp();
+  // Every modal window of the shell, counted once where it opens.
+  SetModalObserver([this](bool open) { open ? DialogOpenShow() : DialogOpenClose(); });
   QXWin = this;
 }
 
 TQXWin::~TQXWin() {
+  SetModalObserver(nullptr);
   UnregisterEndpoint();
   if (QXWin == this) QXWin = nullptr;
   Application->OnMinimize = nullptr;

@@ -37,6 +37,7 @@
 #include "platform/vcl/StatusBar.h"
 #include "platform/vcl/ToolBar.h"
 #include "platform/vcl/TrayIcon.h"
+#include "shell/RefusalLines.h"
 
 // Flags of the configuration on screen, owned by the main window's unit.
 extern bool ConfigModified;
@@ -340,6 +341,23 @@ class TQXWin : public TEndpointForm {
   void TrayCompileClick(TComponent* Sender);
   void SendPresetListToAgent();
   void StartAgent();
+  // The agent's commands were switched off (107) for an open modal window
+  // of the shell and wait for its close (108).
+  bool AgentHeldByWindow = false;
+  // The agent has been told that the shell closes (104): no window that
+  // opens and closes after that switches its commands on again.
+  bool AgentToldClosing = false;
+
+  // Codes 2, 51 and 52 from outside: refused with a warning line while a
+  // run is under way or a modal window of the shell is open; true when
+  // refused.
+  bool OutsideRequestRefused(std::int64_t Code);
+  // A refusal's warning line, each text once until the next run starts
+  // (RunRefusals) or, behind a window, until the last window closes
+  // (WindowRefusals): a request repeated without end adds one line.
+  void AddRunRefusal(const std::string& Text);
+  void AddWindowRefusal(const std::string& Text);
+  TRefusalLines RunRefusals, WindowRefusals;
 
   // The agent's codes (wParam the code, lParam its argument).
   void WMUser(TMessage& Message) override;

@@ -10,6 +10,7 @@
 #include "platform/os/Process.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ModalScope.h"
 #include "shell/AgentLink.h"
 #include "shell/QXWin.h"
 #include "shell/windows/AboutWin.h"
@@ -94,9 +95,26 @@ void TQXWin::AppEventsRestore(TComponent*) {
   TrayIcon->SetIconVisible(false);
 }
 
-void TQXWin::DialogOpenShow() { SendToAgent(QXM_DISABLEAGENT, 0); }
+// The first modal window of the shell opens (a box, a dialog, a window of
+// the shell's own): the agent's commands would act behind it.
+void TQXWin::DialogOpenShow() {
+  // During a run the agent's commands are off already, and the 108 at the
+  // close would bring them back in the middle of it; after 104 they stay
+  // off.
+  if (CompileRunning || AgentToldClosing || AgentWnd == 0) return;
+  AgentHeldByWindow = true;
+  SendToAgent(QXM_DISABLEAGENT, 0);
+}
 
-void TQXWin::DialogOpenClose() { SendToAgent(QXM_ENABLEAGENT, 0); }
+// The last modal window has closed.
+void TQXWin::DialogOpenClose() {
+  WindowRefusals.Forget();
+  if (!AgentHeldByWindow) return;
+  AgentHeldByWindow = false;
+  // A run the window saw start ends by itself turning the agent's commands on.
+  if (CompileRunning || AgentToldClosing) return;
+  SendToAgent(QXM_ENABLEAGENT, 0);
+}
 
 void TQXWin::TrayMenuRestoreClick(TComponent*) {
   Application->Restore();
@@ -114,6 +132,7 @@ void TQXWin::TrayMenuAboutClick(TComponent*) {
 void TQXWin::TrayMenuExitClick(TComponent*) { Close(); }
 
 void TQXWin::TrayCompileClick(TComponent*) {
-  if (MsgBoxShown || UserLocked) return;
+  // The tray's icon can be clicked past any window of the shell.
+  if (MsgBoxShown || UserLocked || ModalDepth() > 0) return;
   CompileButtonClick(CompileButton);
 }

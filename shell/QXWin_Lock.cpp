@@ -1,7 +1,5 @@
 // The user lock: a password set in one window, then a window that only the
 // same password closes. The agent's command controls are off meanwhile.
-#include "common/qx_messages.h"
-#include "common/qx_msgcodes.h"
 #include "common/qx_stages.h"
 #include "platform/vcl/Application.h"
 #include "shell/QXWin.h"
@@ -12,9 +10,8 @@ void TQXWin::LockButtonClick(TComponent*) {
   if (UserLocked || Application->EnsureForm(PasswordWin)->ShowModal() != mrOk) return;
   ExitAllowed = false;
   UserLocked = true;
-  SendToAgent(QXM_DISABLEAGENT, 0);
+  // The window, modal as every other, holds the agent's commands while it is open.
   Application->EnsureForm(EnterPasswordWin)->ShowModal();
   UserLocked = false;
   ExitAllowed = true;
-  SendToAgent(QXM_ENABLEAGENT, 0);
 }

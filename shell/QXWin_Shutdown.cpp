@@ -47,6 +47,7 @@ void TQXWin::ShutdownShell(const std::string& baseName) {
     SendToAgent(QXM_AGENTCLOSE, 0);
   }
   SendToAgent(QXM_SHELLCLOSING, 0);
+  AgentToldClosing = true;
   AddTextMessage("Завершение работы с KVRT SHELL..."_cp, false);
   try {
     MessageWin->SaveMessages(baseName + ".log");

@@ -12,6 +12,8 @@ void TQXWin::WMUser(TMessage& Message) {
   if (UserLocked && (Message.WParam == QXM_STARTCOMPILE || Message.WParam == QXM_OPENCONFIG ||
                      Message.WParam == QXM_SELECTPRESET))
     return;
+  // Nor may they change a run under way or act behind an open window.
+  if (OutsideRequestRefused(Message.WParam)) return;
   switch (Message.WParam) {
     case QXM_AGENTGONE:
       // AgentWnd stays: messages to a window that has gone are lost.

@@ -25,7 +25,7 @@ void TQXWin::CompileButtonClick(TComponent*) { StartCompile(true); }
 void TQXWin::StartCompile(bool Ask) {
   // The agent's button and the tray reach here whatever the controls show.
   if (CompileRunning) {
-    AddWarningMessage("Компиляция уже выполняется: повторный запуск отклонён."_cp, false);
+    AddRunRefusal("Компиляция уже выполняется: повторный запуск отклонён."_cp);
     return;
   }
   // Until the agent's handle is known a start would reach no one.
@@ -71,6 +71,7 @@ void TQXWin::StartCompile(bool Ask) {
   RunTargetPath = FBSPpath->Text();
   RunAdopted = false;
   CompileRunning = true;
+  RunRefusals.Forget();
   if (!WriteCompileTmp("", "")) {
     SendToSelf(QXM_ABORTCOMPILE, 0);
     return;

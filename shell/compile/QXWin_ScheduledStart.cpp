@@ -1,11 +1,13 @@
 // The scheduled start: a compile at a clock time or after a countdown,
 // checked once a second by ProcessTimer.
 #include "common/components/VQTCount.h"
+#include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_messages.h"
 #include "platform/os/LocalClock.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/ModalScope.h"
 #include "shell/AgentLink.h"
 #include "shell/QXWin.h"
 #include "shell/compile/ScheduleTimes.h"
@@ -32,7 +34,14 @@ void TQXWin::RBstartCompileThroughClick(TComponent*) {
 void TQXWin::SetStartTimeCompileClick(TComponent*) {
   StartCompileRemain->SetCaption("00:00:00");
   if (SetStartTimeCompile->Checked()) {
-    StartTime = ClockTextToTime(TimeOfStartCompile->Text());
+    // Read as no time at all, a wrong text would start the compile at once
+    // or at midnight, with whatever is to follow the run.
+    if (!ReadTimeOfDay(TimeOfStartCompile->Text(), StartTime)) {
+      ProcessTimer->SetEnabled(false);
+      ErrorBox(BadStartTimeText(TimeOfStartCompile->Text()));
+      SetStartTimeCompile->SetChecked(false);
+      return;
+    }
     // A fixed moment, so a late or lost tick does not stretch the wait.
     const double now = LocalNow();
     scheduleDeadline_ = RBstartCompileIn->Checked() ? NextTimeOfDay(now, StartTime) : now + StartTime;
@@ -51,6 +60,9 @@ void TQXWin::ProcessTimerTimer(TComponent*) {
     StartCompileRemain->SetCaption(TwoDigitHours(ClockText(StartTime)));
   }
   if (!DeadlineReached(now, scheduleDeadline_)) return;
+  // Not behind a modal window, whose work the start would cut into: at the
+  // first tick after it has closed.
+  if (ModalDepth() > 0) return;
   ProcessTimer->SetEnabled(false);
   if (!AgentPresent || AgentWnd == 0 || FindAgentWindow() != AgentWnd) {
     // Started now, the run would lock the shell with nobody to end it.

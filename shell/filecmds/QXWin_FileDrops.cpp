@@ -1,5 +1,5 @@
 // Files dropped on the main window: configurations are opened, a map and
-// the tools' executables fill their fields.
+// the tools' executables fill their fields; none of them during a run.
 #include "common/qx_SpecSysProc.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
@@ -13,6 +13,12 @@ void TQXWin::DragFilesDrop(TComponent*) {
     const std::string path = files.Get(i);
     const std::string context = "(Перетаскивание файла \""_cp + path + "\") ";
     const TDroppedFileKind kind = DroppedFileKindOf(path);
+    // A run keeps its map, tools and configuration to its end, as the
+    // browse commands locked meanwhile do.
+    if (CompileRunning && kind != TDroppedFileKind::Unknown) {
+      AddRunRefusal(context + "Компиляция уже выполняется: файл не принят."_cp);
+      continue;
+    }
     if (kind == TDroppedFileKind::Config) {
       OpenConfigFile(path, false, true);
       continue;

@@ -46,9 +46,7 @@ bool TQXWin::OpenConfigFile(const std::string& FileName, bool ShowDialog, bool A
   DialogOpen.InitialDir = LastOpenDir;
   if (ShowDialog) {
     TFileDialogResult result;
-    DialogOpenShow();
     const bool chosen = Dialogs().OpenDialog(DialogOpen, result) && !result.Files.empty();
-    DialogOpenClose();
     if (!chosen) return done(false);
     DialogOpen.FileName = result.Files.front();
   } else {

@@ -143,7 +143,9 @@ class CompileStartRunTest : public CompileStartTest {
   void StartAgent() {
     agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
                                    [this](unsigned, std::int64_t code, std::int64_t value) {
-                                     received.push_back({code, value});
+                                     // The notices around the boxes are test_OutsideRequests.cpp's.
+                                     if (code != QXM_DISABLEAGENT && code != QXM_ENABLEAGENT)
+                                       received.push_back({code, value});
                                      return std::int64_t{0};
                                    });
     ASSERT_NE(agent, 0);
@@ -435,6 +437,32 @@ TEST(ScheduleTimesTest, NextTimeOfDayAndDeadlines) {
   EXPECT_EQ(TwoDigitHours("10:00:00"), "10:00:00");
 }
 
+TEST(ScheduleTimesTest, OnlyATimeOfDayIsReadFromTheTimeField) {
+  const double s = 1.0 / 86400;
+  struct TCase {
+    const char* Text;
+    bool Read;
+    double Time;
+  };
+  const TCase cases[] = {
+      {"0:00:00", true, 0},          {"0:10:00", true, 600 * s},      {"09:05:07", true, 32707 * s},
+      {"23:59:59", true, 86399 * s}, {"1:2:3", true, 3723 * s},       {"0:10", false, 0},
+      {"abc", false, 0},             {"-1:00:00", false, 0},          {"24:00:00", false, 0},
+      {"0:60:00", false, 0},         {"0:00:60", false, 0},           {"", false, 0},
+      {"1:00:00 ", false, 0},        {" 1:00:00", false, 0},          {"100:00:00", false, 0},
+      {"1:000:00", false, 0},        {"1::00", false, 0},             {"1:00:00:00", false, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    double time = -1;
+    EXPECT_EQ(ReadTimeOfDay(c.Text, time), c.Read);
+    if (c.Read)
+      EXPECT_NEAR(time, c.Time, s / 10);
+    else
+      EXPECT_EQ(time, -1);
+  }
+}
+
 // Timers driven by hand on a clock of the test's own.
 class CompileTimersTest : public CompileStartRunTest {
  protected:
@@ -523,6 +551,50 @@ TEST_F(CompileTimersTest, AScheduleDueWithoutAnAgentIsReportedAndDisarmed) {
   EXPECT_TRUE(env.Messages.Lines.back().Popup);
   // Nothing was locked.
   EXPECT_TRUE(win->DrovanType->Enabled());
+}
+
+// Read as no time, such a text started the compile at once (countdown)
+// or at midnight (clock), with whatever was to follow the run.
+TEST_F(CompileTimersTest, ATimeFieldWithoutATimeIsRefusedWithABoxAndStaysUnarmed) {
+  StartAgent();
+  for (const bool countdown : {true, false}) {
+    for (const char* text : {"0:10", "abc", "-1:00:00", "24:00:00", ""}) {
+      SCOPED_TRACE(std::string(countdown ? "countdown " : "clock ") + text);
+      // Two seconds before midnight.
+      now = 46000 + 86398.0 / 86400;
+      env.Dialogs.Reset();
+      env.Dialogs.Answer(IDOK);
+      Arm(countdown, text);
+      ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
+      EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Неверно указано время запуска компиляции \""_cp + text +
+                                                 "\" - часовой механизм не включён!\r\n"
+                                                 "Время указывается в виде Ч:ММ:СС (от 0:00:00 до 23:59:59)."_cp);
+      EXPECT_EQ(env.Dialogs.Shown()[0].Flags & MB_ICONERROR, MB_ICONERROR);
+      EXPECT_FALSE(win->SetStartTimeCompile->Checked());
+      EXPECT_FALSE(win->ProcessTimer->Enabled());
+      Seconds(5);
+      EXPECT_FALSE(PlanWritten());
+    }
+  }
+  // A good time arms as before.
+  Arm(true, "0:00:02");
+  EXPECT_TRUE(win->SetStartTimeCompile->Checked());
+  Seconds(2);
+  EXPECT_TRUE(PlanWritten());
+}
+
+TEST_F(CompileTimersTest, AStartDueBehindAWindowWaitsForItsClose) {
+  StartAgent();
+  Arm(true, "0:00:02");
+  env.Dialogs.Answer(IDOK);
+  env.Dialogs.WhileOpen = [this] { Seconds(5); };
+  ErrorBox("x");
+  env.Dialogs.WhileOpen = nullptr;
+  EXPECT_FALSE(PlanWritten());
+  EXPECT_TRUE(win->SetStartTimeCompile->Checked());
+  Seconds(1);
+  EXPECT_TRUE(PlanWritten());
+  EXPECT_FALSE(win->SetStartTimeCompile->Checked());
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST_F(ShellE2eTest, LockedShellRefusesToCloseAndIgnoresTheAgentsCommandsUntilUn
                            "type PasswordWin.PasswordReedit Ключ", "click PasswordWin.ButtonSet",
                            "wait " + unlock.string(), "type EnterPasswordWin.PasEdit Ключ",
                            "click EnterPasswordWin.ButtonSet"});
-  ASSERT_TRUE(agent->WaitLine("send 107 0")) << "the lock never reached the agent";
+  // The password window holds the agent's commands as every modal window
+  // does; the lock's window holds them again.
+  ASSERT_TRUE(agent->WaitLine("send 107 0", 2)) << "the lock never reached the agent";
   ASSERT_TRUE(WaitUntil([&] { return ReadLines(root / "shell.input.log").size() == 4; }));
 
   for (const char* code : {"2", "52", "51"}) {
@@ -40,10 +42,10 @@ TEST_F(ShellE2eTest, LockedShellRefusesToCloseAndIgnoresTheAgentsCommandsUntilUn
   // Nothing the agent asked for was done: no compile start, no box of it.
   EXPECT_EQ(CountOf(Boxes("shell"), "Компиляция"), 0u);
   EXPECT_EQ(CountOf(TraceTexts(), "QXpro out post 2"), 0u);
-  EXPECT_EQ(CountOf(agent->Lines(), "send 108"), 0u);
+  EXPECT_EQ(CountOf(agent->Lines(), "send 108"), 1u);
 
   WriteWholeFile(unlock, "");
-  ASSERT_TRUE(agent->WaitLine("send 108 0")) << "the unlock never reached the agent";
+  ASSERT_TRUE(agent->WaitLine("send 108 0", 2)) << "the unlock never reached the agent";
   EXPECT_EQ(ReadLines(root / "shell.input.log").size(), 7u);
 
   // Unlocked, the same start is taken up again.
