@@ -16,6 +16,7 @@
 #include "common/qx_stages.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFileNames.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
 #include "shell/AgentLink.h"
@@ -116,6 +117,9 @@ void TQXWin::StartupOnce() {
   MessageWin->ClearMessages();
   StatusBar->Panels(1).SetText("Безымянный.qxp"_cp);
   InitStartupGlobals();
+  // What a write cut short (a kill during the close) left behind stays no
+  // longer; a live writer's file, the agent's say, is left alone.
+  RemoveStaleTempFiles(ProgramDir);
   // The colour file: written with the defaults (and reported) when it is
   // missing, then read into the message window's attribute lines.
   MessageWin->LoadTextAttributes(ProgramDir + "mwattrib.rtf");

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "platform/os/Paths.h"
+#include "platform/os/TempFileNames.h"
 #include "platform/os/SysError.h"
 #include "platform/os/WriteTarget.h"
 #include "platform/text/Exception.h"
@@ -74,13 +75,6 @@ int WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return 0;
-}
-
-std::string TempSuffix() {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned seed = std::random_device{}();
-  return std::to_string(getpid()) + "-" + std::to_string(seed) + "-" +
-         std::to_string(counter.fetch_add(1));
 }
 
 // Moves the finished temporary file into place; with noReplace an existing
@@ -144,7 +138,7 @@ int WriteAtomicNative(std::string target, const TFill& fill, std::optional<mode_
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "." + base + "." + TempSuffix() + ".tmp";
+    temp = folder + TempFileNameFor(base);
     // A fresh name only, never one that stands there (another user's link);
     // private until it has the mode it is to keep.
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);

@@ -2,6 +2,8 @@
 // place): the three handshakes, the single instance, the settings file's
 // questions and the close path.
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -158,6 +160,41 @@ TEST_F(ShellE2eTest, MissingSettingsAndNoEndTheShellWithoutAnAgent) {
   EXPECT_EQ(Boxes("shell").size(), 2u);
   EXPECT_TRUE(Trace().empty());
   EXPECT_FALSE(AgentWindowExists());
+}
+
+// A shell or agent killed in the middle of a write (a close cut short)
+// leaves its temporary file beside the program's own files; the next start
+// removes those of writers that have ended, and nothing else.
+TEST_F(ShellE2eTest, TheStartRemovesTheTemporaryFilesOfEndedWritersOnly) {
+  WriteWholeFile(prog / "kvrt shell.ini", BuiltInSettings());
+  // A writer that has ended: a child reaped, its process id free.
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string ended = std::to_string(child);
+  const struct {
+    std::string Name;
+    bool Removed;
+  } cases[] = {
+      {".kvrt shell.ini." + ended + "-2738-0.tmp", true},
+      {".qx_messages.log." + ended + "-91-4.tmp", true},
+      {".mwattrib.rtf." + ended + "-5-1.tmp", true},
+      {".kvrt shell.ini.1-2738-0.tmp", false},  // a writer that is alive
+      {"kvrt shell.ini." + ended + "-2738-0.tmp", false},
+      {".notes." + ended + "-1.tmp", false},
+      {".kvrt shell.ini." + ended + "-x-0.tmp", false},
+      {"mine.tmp", false},
+  };
+  for (const auto& c : cases) WriteWholeFile(prog / c.Name, "part");
+  fs::create_directory(prog / (".dir." + ended + "-1-0.tmp"));
+
+  auto agent = StartListeningAgent();
+  auto shell = StartShell("shell", {"box ok"});
+  ASSERT_TRUE(WaitTrace("QXpro out send 50"));
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(prog / c.Name), !c.Removed) << c.Name;
+  EXPECT_TRUE(fs::is_directory(prog / (".dir." + ended + "-1-0.tmp")));
+  EXPECT_EQ(Boxes("shell").size(), 1u);
 }
 
 std::string WithOptions(std::string text, const std::string& confirm, const std::string& general) {
