@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -59,7 +61,15 @@ TXDisplay::~TXDisplay() {
   server_.reset();
 }
 
-TEnvironment TXDisplay::Env() const { return {{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}}; }
+TEnvironment TXDisplay::Env() const {
+  TEnvironment env{{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}};
+  // Under the address checks: the X keyboard library hands strndup names
+  // that are not terminated within its length, which the strict string
+  // check takes for an overflow of ours.
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    env.push_back({"ASAN_OPTIONS", std::string(asan) + ":strict_string_checks=0"});
+  return env;
+}
 
 bool TXDisplay::Xdotool(const std::vector<std::string>& args, std::string* output) const {
   std::vector<std::string> argv{"/usr/bin/xdotool"};
