@@ -114,12 +114,15 @@ TEST_F(ContextHelpTest, KeywordHelpOpensTheHelpFileWhereItExists) {
 }
 
 TEST_F(ContextHelpTest, HelpAndWebCommandsGoToTheDesktopsOpener) {
-  // F1 with no help file reports nothing.
+  // "Помощь" (F1) and the tool bar's help button with no help file report
+  // nothing, as the README says.
   TUserInput::Click(win->N11);
+  TUserInput::Click(win->HelpButton);
   TUserInput::Click(win->QXonline);
-  ASSERT_EQ(starts.size(), 2u);
+  ASSERT_EQ(starts.size(), 3u);
   EXPECT_EQ(starts[0].back(), prog.Native("Help/Help.hlp"));
-  EXPECT_EQ(starts[1].back(), ProductWebAddress);
+  EXPECT_EQ(starts[1].back(), prog.Native("Help/Help.hlp"));
+  EXPECT_EQ(starts[2].back(), ProductWebAddress);
   EXPECT_TRUE(env.Dialogs.Shown().empty());
 }
 
