@@ -194,5 +194,9 @@ void TCheckListBox::UserToggled(int index) {
   const bool on = list_->item(index)->checkState() == Qt::Checked;
   if (on == static_cast<bool>(checked_[static_cast<std::size_t>(index)])) return;
   checked_[static_cast<std::size_t>(index)] = on;
+  // A click on a check mark chooses its item, as on the platform: Qt's
+  // view leaves the current item where it was, and OnClickCheck reads
+  // ItemIndex to learn which item it was.
+  if (index != ItemIndex()) SetItemIndex(index);
   Fire(OnClickCheck);
 }

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QUrl>
@@ -188,7 +190,27 @@ void TUserInput::SetChecked(TCheckListBox* list, int index, bool checked) {
   if (!w->isEnabled() || index < 0 || index >= w->count()) return;
   QListWidgetItem* item = w->item(index);
   if (!(item->flags() & Qt::ItemIsEnabled)) return;
-  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  if ((item->checkState() == Qt::Checked) == checked) return;
+  if (!w->isVisible()) {
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return;
+  }
+  // On screen: a press and a release on the item's check mark.
+  w->scrollToItem(item);
+  QStyleOptionViewItem option;
+  option.initFrom(w->viewport());
+  option.rect = w->visualItemRect(item);
+  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  option.checkState = item->checkState();
+  option.text = item->text();
+  const QPointF at = QRectF(w->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w)).center();
+  QWidget* viewport = w->viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
 }
 
 void TUserInput::Step(TSpinEdit* spin, int steps) {

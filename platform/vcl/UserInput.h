@@ -30,6 +30,8 @@ struct TUserInput {
   // Opens the combo's drop-down list and closes it again without a choice.
   static void DropDownAndClose(TComboBox* combo);
   static void Select(TListBox* list, int index);
+  // A click on the item's check mark when it is not so already (a real
+  // press and release once the list is on screen).
   static void SetChecked(TCheckListBox* list, int index, bool checked);
   static void Step(TSpinEdit* spin, int steps);
   static void SelectTab(TPageControl* pages, int index);

@@ -71,10 +71,7 @@ void TChoiceWindowScript::Act(const std::string& window) {
   answers_.pop_front();
   if (window == "lines") {
     if (!answer.Ok) return TUserInput::Click(lines_.ButtonCancel);
-    for (int index : answer.Untick) {
-      TUserInput::Select(lines_.BatLines, index);
-      TUserInput::SetChecked(lines_.BatLines, index, false);
-    }
+    for (int index : answer.Untick) TUserInput::SetChecked(lines_.BatLines, index, false);
     if (lines_.AutoREM->Checked() != answer.AutoRem) TUserInput::Click(lines_.AutoREM);
     EXPECT_TRUE(lines_.ButtonOK->Enabled()) << "OK not ready after the scripted choice";
     TUserInput::Click(lines_.ButtonOK);

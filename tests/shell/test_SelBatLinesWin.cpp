@@ -58,11 +58,8 @@ class SelBatLinesWinTest : public testing::Test {
     MarkCompilerLines(list);
     WriteBatLines(*win->BatLines, list);
   }
-  // A click on an item's check mark: the item becomes the current one first.
-  void Toggle(int index, bool checked) {
-    TUserInput::Select(win->BatLines, index);
-    TUserInput::SetChecked(win->BatLines, index, checked);
-  }
+  // A click on an item's check mark, whichever item is the current one.
+  void Toggle(int index, bool checked) { TUserInput::SetChecked(win->BatLines, index, checked); }
   bool OkReady() const { return win->ButtonOK->Enabled(); }
 
   TScriptedEnvironment env;

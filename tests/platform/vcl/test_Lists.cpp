@@ -136,6 +136,35 @@ TEST_F(ListsTest, CheckListStatesMoveWithTheirItemsAndDisabledItemsIgnoreTheUser
   EXPECT_THROW(list.SetItemEnabled(-1, true), EListError);
 }
 
+// On screen the check mark is clicked where Qt draws it: the press does not
+// move Qt's current item, yet the handler must learn the clicked one.
+TEST_F(ListsTest, AClickOnACheckMarkOrSpaceCountsForTheItemItBelongsTo) {
+  form->SetBounds(0, 0, 240, 160);
+  auto* list = new TCheckListBox(form, "Checks");
+  list->SetAlign(TAlign::alClient);
+  for (const char* s : {"first", "second", "third", "fourth"}) list->Items().Add(s);
+  list->SetItemIndex(0);
+  std::vector<std::pair<int, bool>> seen;
+  list->OnClickCheck = [&](TComponent*) { seen.emplace_back(list->ItemIndex(), list->Checked(list->ItemIndex())); };
+  TCounter clicks;
+  list->OnClick = clicks.Handler();
+  form->Show();
+
+  TUserInput::SetChecked(list, 2, true);
+  TUserInput::SetChecked(list, 3, true);
+  TUserInput::SetChecked(list, 2, false);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, true}, {3, true}, {2, false}}));
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_TRUE(list->Checked(3));
+  EXPECT_FALSE(list->Checked(0));
+  // Space ticks the chosen item.
+  TUserInput::PressKey(list, VK_SPACE);
+  EXPECT_TRUE(list->Checked(2));
+  EXPECT_EQ(seen.back(), std::make_pair(2, true));
+  // Each click on a mark is a click on the list too; the key is none.
+  EXPECT_EQ(clicks.Count, 3);
+}
+
 TEST_F(ListsTest, SortedComboKeepsItsItemsInOrderWithoutRegardToCaseAndTheChoiceWithItsItem) {
   TComboBox combo(form, "c", TComboBoxStyle::csDropDown);
   for (const char* s : {"delta", "Bravo", "charlie"}) combo.Items().Add(s);
