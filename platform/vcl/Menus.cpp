@@ -1,6 +1,8 @@
 #include "platform/vcl/Menus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +14,49 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/qt/QtText.h"
 
+namespace {
+
+QKeySequence KeyOf(const std::string& shortCut) {
+  return QKeySequence::fromString(QString::fromLatin1(shortCut.c_str()), QKeySequence::PortableText);
+}
+
+// An item that the key would click now: shown and enabled, as are the
+// items it is under.
+bool ClickableByKey(const TMenuItem* item, const QKeySequence& key) {
+  for (int i = 0; i < item->Count(); ++i) {
+    const TMenuItem* sub = item->Items(i);
+    if (!sub->Visible() || !sub->Enabled()) continue;
+    if (!sub->ShortCut().empty() && KeyOf(sub->ShortCut()) == key) return true;
+    if (ClickableByKey(sub, key)) return true;
+  }
+  return false;
+}
+
+// A key of the menu goes to the menu whatever has the focus in its window,
+// as on the platform: Qt would let a text field keep the keys it knows
+// (Ctrl+A selects its text) instead.
+class TMenuKeysFirst : public QObject {
+ public:
+  TMenuKeysFirst(TMainMenu* menu, QWidget* bar) : QObject(bar), menu_(menu), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != bar_->window()) return false;
+    const auto* keys = static_cast<QKeyEvent*>(event);
+    if (!menu_->Items() || !ClickableByKey(menu_->Items(), QKeySequence(keys->keyCombination()))) return false;
+    // Not taken here: Qt goes on to the menu's shortcut.
+    event->ignore();
+    return true;
+  }
+
+ private:
+  TMainMenu* menu_;
+  QWidget* bar_;
+};
+
+}  // namespace
 
 TMenuItem::TMenuItem(TMenu* menu, QWidget* container)
     : TComponent(menu), menu_(menu), container_(container) {}
@@ -81,7 +126,7 @@ void TMenuItem::SetCaption(const std::string& caption) {
 
 void TMenuItem::SetShortCut(const std::string& text) {
   shortCut_ = text;
-  if (action_) action_->setShortcut(QKeySequence::fromString(QString::fromLatin1(text.c_str()), QKeySequence::PortableText));
+  if (action_) action_->setShortcut(KeyOf(text));
 }
 
 void TMenuItem::SetHint(const std::string& hint) {
@@ -151,9 +196,11 @@ TMainMenu::TMainMenu(TForm* form, const std::string& name) : TMenu(form, name) {
   bar_->setNativeMenuBar(false);
   MakeRoot(bar_);
   form->SetMenu(this, bar_);
+  qApp->installEventFilter(new TMenuKeysFirst(this, bar_));
 }
 
 TMainMenu::~TMainMenu() {
+  // Its key filter goes with the bar, after the items it looks at.
   DestroyRoot();
   if (auto* form = dynamic_cast<TForm*>(Owner()); form && form->Menu() == this) form->SetMenu(nullptr, nullptr);
   delete bar_;

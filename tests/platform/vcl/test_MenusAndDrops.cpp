@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 
 #include "VclFixture.h"
 #include "platform/os/Paths.h"
@@ -61,6 +62,52 @@ TEST_F(MenusTest, MainMenuItemsKeepCaptionShortCutAndState) {
   delete menu;
   EXPECT_EQ(form->Menu(), nullptr);
   EXPECT_EQ(form->FindComponent("MMenuStartAgent"), nullptr);
+}
+
+// Keys go the way the display server hands them over: the field with the
+// focus is asked first whether it takes the key as its own.
+TEST_F(MenusTest, AShortcutTheMenuShowsWorksWhereverTheFocusIs) {
+  auto* menu = new TMainMenu(form, "MainMenu");
+  auto* file = new TMenuItem(menu->Items(), "File", "Файл"_cp);
+  auto* saveAs = new TMenuItem(file, "SaveAs", "Сохранить как..."_cp, "Ctrl+A");
+  auto* undo = new TMenuItem(file, "Undo", "Отменить"_cp, "Ctrl+Z");
+  auto* help = new TMenuItem(file, "Help", "Помощь"_cp, "F1");
+  TCounter saved, undone, helped;
+  saveAs->OnClick = saved.Handler();
+  undo->OnClick = undone.Handler();
+  help->OnClick = helped.Handler();
+  undo->SetEnabled(false);
+  auto* edit = new TEdit(form, "Edit");
+  edit->SetText("text");
+  auto* memo = new TMemo(form, "Memo");
+  auto* combo = new TComboBox(form, "Combo", TComboBoxStyle::csDropDown);
+  auto* spin = new TSpinEdit(form, "Spin");
+  auto* number = new TPBNumEdit(form, "Number");
+  auto* rich = new TRichEdit(form, "Rich");
+  form->Show();
+  QApplication::setActiveWindow(WidgetOf(form));
+
+  int fields = 0;
+  for (TControl* field : std::initializer_list<TControl*>{edit, memo, combo, spin, number, rich}) {
+    field->SetFocus();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << field->Name();
+    ++fields;
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(saved.Count, fields) << field->Name();
+    QTest::keyClick(focus, Qt::Key_F1);
+    EXPECT_EQ(helped.Count, fields) << field->Name();
+    // A disabled item leaves the key to the field.
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undone.Count, 0) << field->Name();
+  }
+  // The menu's key took nothing from the field's text.
+  EXPECT_EQ(edit->Text(), "text");
+  // A hidden item's key is the field's again.
+  saveAs->SetVisible(false);
+  edit->SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(saved.Count, fields);
 }
 
 using DropsTest = VclTest;
