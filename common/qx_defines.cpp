@@ -1,11 +1,14 @@
 #include "common/qx_defines.h"
 
+#include "common/qx_SettingsKeys.h"
+
 const std::array<std::string, 4> CompileOutputExts = {".prt", ".err", ".log", ".bsp"};
 const std::array<std::string, 2> QxpFileKinds = {"QXP", "BAT"};
 const std::array<std::string, 13> GeneralSettingKeys = {
-    "Map Path",  "Bsp Path",    "Drovan Path", "CSG File",    "BSP File",
-    "RAD File",  "VIS File",    "NETVIS File", "RIPENT File", "HL Path",
-    "HL.EXE Path", "HL PARAMS", "AFTER COMPILE"};
+    GeneralKey::MapPath,    GeneralKey::BspPath,    GeneralKey::DrovanPath,   GeneralKey::CsgFile,
+    GeneralKey::BspFile,    GeneralKey::RadFile,    GeneralKey::VisFile,      GeneralKey::NetvisFile,
+    GeneralKey::RipentFile, GeneralKey::HLPath,     GeneralKey::HLExePath,    GeneralKey::HLParams,
+    GeneralKey::AfterCompile};
 
 std::string ConfirmOptions;
 std::string GeneralOptions;

@@ -1,6 +1,7 @@
 #include "common/qx_qxpspc.h"
 
 #include "common/qx_GCR.h"
+#include "common/qx_SettingsKeys.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/StringList.h"
 
@@ -18,38 +19,39 @@ void TQXPgeneralBlock::SetHLExePath(const std::string& value) { SetIfNotEmpty(HL
 
 void TQXPgeneralBlock::LoadFromSettings() {
   const TStringList& s = *SettingsList;
-  ProgramVer = "1.0.0.1";
-  SetMapPath(s.Values("Map Path"));
-  SetBspPath(s.Values("Bsp Path"));
-  SetToolsPath(s.Values("Drovan Path"));
+  ProgramVer = GeneralBlockVersion;
+  SetMapPath(s.Values(GeneralKey::MapPath));
+  SetBspPath(s.Values(GeneralKey::BspPath));
+  SetToolsPath(s.Values(GeneralKey::DrovanPath));
   // Executable names are taken even when empty.
-  ToolFiles[1] = s.Values("CSG File");
-  ToolFiles[2] = s.Values("BSP File");
-  ToolFiles[5] = s.Values("RAD File");
-  ToolFiles[3] = s.Values("VIS File");
-  ToolFiles[4] = s.Values("NETVIS File");
-  AfterCompileChoice = StrToInt(s.Values("AFTER COMPILE"));
-  SetHLPath(s.Values("HL Path"));
-  SetHLExePath(s.Values("HL.EXE Path"));
-  HLParams = s.Values("HL PARAMS");
+  ToolFiles[1] = s.Values(GeneralKey::CsgFile);
+  ToolFiles[2] = s.Values(GeneralKey::BspFile);
+  ToolFiles[5] = s.Values(GeneralKey::RadFile);
+  ToolFiles[3] = s.Values(GeneralKey::VisFile);
+  ToolFiles[4] = s.Values(GeneralKey::NetvisFile);
+  AfterCompileChoice = StrToInt(s.Values(GeneralKey::AfterCompile));
+  SetHLPath(s.Values(GeneralKey::HLPath));
+  SetHLExePath(s.Values(GeneralKey::HLExePath));
+  HLParams = s.Values(GeneralKey::HLParams);
 }
 
 void TQXPgeneralBlock::WriteTo(TStringList& l) const {
+  const auto line = [&l](const std::string& key, const std::string& value) { l.Add(key + "=" + value); };
   l.Add("[GENERAL]");
-  l.Add("Programver=" + ProgramVer);
-  l.Add("Map Path=" + MapPath);
-  l.Add("Bsp Path=" + BspPath);
-  l.Add("Drovan Path=" + ToolsPath);
-  l.Add("CSG File=" + ToolFiles[1]);
-  l.Add("BSP File=" + ToolFiles[2]);
+  line(GeneralKey::ProgramVer, ProgramVer);
+  line(GeneralKey::MapPath, MapPath);
+  line(GeneralKey::BspPath, BspPath);
+  line(GeneralKey::DrovanPath, ToolsPath);
+  line(GeneralKey::CsgFile, ToolFiles[1]);
+  line(GeneralKey::BspFile, ToolFiles[2]);
   // RAD stands before VIS and NETVIS here; readers expect this order.
-  l.Add("RAD File=" + ToolFiles[5]);
-  l.Add("VIS File=" + ToolFiles[3]);
-  l.Add("NETVIS File=" + ToolFiles[4]);
-  l.Add("RIPENT File=ripent.exe");
-  l.Add("AFTER COMPILE=" + IntToStr(AfterCompileChoice));
-  l.Add("HL Path=" + HLPath);
-  l.Add("HL.EXE Path=" + HLExePath);
-  l.Add("HL PARAMS=" + HLParams);
+  line(GeneralKey::RadFile, ToolFiles[5]);
+  line(GeneralKey::VisFile, ToolFiles[3]);
+  line(GeneralKey::NetvisFile, ToolFiles[4]);
+  line(GeneralKey::RipentFile, RipentFile);
+  line(GeneralKey::AfterCompile, IntToStr(AfterCompileChoice));
+  line(GeneralKey::HLPath, HLPath);
+  line(GeneralKey::HLExePath, HLExePath);
+  line(GeneralKey::HLParams, HLParams);
   l.Add("[END_GENERAL]");
 }

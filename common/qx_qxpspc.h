@@ -7,6 +7,9 @@
 
 class TStringList;
 
+// The block format's version, written as "Programver=".
+inline const std::string GeneralBlockVersion = "1.0.0.1";
+
 class TQXPgeneralBlock {
  public:
   std::string ProgramVer;
@@ -15,6 +18,9 @@ class TQXPgeneralBlock {
   std::string ToolsPath;
   // Indexed by stage number 1..5: CSG, BSP, VIS, NETVIS, RAD.
   std::array<std::string, 6> ToolFiles;
+  // Not read from the settings: a block made for a batch file names the
+  // tool family's own program; the main window writes its field.
+  std::string RipentFile = "ripent.exe";
   int AfterCompileChoice = 0;
   std::string HLPath;
   std::string HLExePath;

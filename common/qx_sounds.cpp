@@ -1,3 +1,4 @@
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_sounds.h"
 
 #include "common/qx_GCR.h"
@@ -8,6 +9,6 @@ bool PlaySoundFile(const std::string& fileName) { return PlayWaveFile(fileName);
 
 void PlayEventSound(const std::string& key) {
   // Before the settings are loaded there is nothing switched on.
-  if (!SettingsList || SettingsList->Values("USESOUNDS") != "1") return;
+  if (!SettingsList || SettingsList->Values(SettingsKey::UseSounds) != "1") return;
   PlaySoundFile(SettingsList->Values(key));
 }

@@ -1,6 +1,7 @@
 // The page buttons that choose the option page, and the placement of their
 // panel left or right of the pages, kept in the settings file.
 #include "common/qx_ListProc.h"
+#include "common/qx_SettingsKeys.h"
 #include "shell/QXWin.h"
 
 namespace {
@@ -33,13 +34,13 @@ void TQXWin::MMenuTabRightClick(TComponent* Sender) {
 
 void TQXWin::LoadTabAlign() {
   // Case matters here: only "Right" as written moves the panel.
-  if (Ini->Items().Values("Tab page align") != "Right") return;
+  if (Ini->Items().Values(SettingsKey::TabPageAlign) != "Right") return;
   RightTabsClick(this);
   RightTabs->SetDown(true);
 }
 
 void TQXWin::SaveTabAlign() {
-  Ini->Items().SetValue("Tab page align", RightTabs->Down() ? "Right" : "Left");
+  Ini->Items().SetValue(SettingsKey::TabPageAlign, RightTabs->Down() ? "Right" : "Left");
   WriteSettingsFile();
 }
 

@@ -9,6 +9,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
 #include "common/qx_ListProc.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
@@ -67,7 +68,7 @@ void TQXWin::CheckGeneralSettings() {
     if (ini.Values(GeneralSettingKeys[i]).empty())
       throw EConvertError("'' is not a valid integer value");
   }
-  StrToInt(ini.Values("AFTER COMPILE"));
+  StrToInt(ini.Values(GeneralKey::AfterCompile));
 }
 
 // Step 4 of the load: the file's values reach the menu, the options window
@@ -77,17 +78,17 @@ bool TQXWin::ApplySettings() {
     CheckGeneralSettings();
     const TStringList& ini = Ini->Items();
     for (int n = 1; n <= 7; ++n) {
-      const std::string file = ini.Values("Hotfile-" + std::to_string(n));
+      const std::string file = ini.Values(SettingsKey::RecentFile(n));
       if (file.empty()) continue;
       FileItems[n - 1]->SetCaption(file);
       FileItems[n - 1]->SetVisible(true);
       (n == 1 ? N17 : FileItems[n - 2])->SetVisible(true);
     }
-    ConfirmOptions = ini.Values("Confirm");
+    ConfirmOptions = ini.Values(SettingsKey::Confirm);
     SetOptionChecks(PrefWin->Confirms, ConfirmOptions);
-    GeneralOptions = ini.Values("General");
+    GeneralOptions = ini.Values(SettingsKey::General);
     SetOptionChecks(PrefWin->General, GeneralOptions);
-    PrefWin->SoundsEnabled->SetChecked(StrToInt(ini.Values("USESOUNDS")) != 0);
+    PrefWin->SoundsEnabled->SetChecked(StrToInt(ini.Values(SettingsKey::UseSounds)) != 0);
     TrayCompile->SetIconVisible(OptionOn(GeneralOptions, GeneralOption::CompileTrayIcon) &&
                                 AgentWnd != 0);
     TrayIcon->SetMinimizeToTray(OptionOn(GeneralOptions, GeneralOption::MinimizeToTray));
@@ -165,22 +166,22 @@ void TQXWin::RegisterAgentAutostart() {
 
 bool TQXWin::SaveSettings() {
   TStringList& ini = Ini->Items();
-  for (int n = 1; n <= 7; ++n) ini.SetValue("Hotfile-" + std::to_string(n), FileItems[n - 1]->Caption());
-  ini.SetValue("Interface", OptionBits(PrefWin->Interfaces));
-  ini.SetValue("Confirm", OptionBits(PrefWin->Confirms));
-  ini.SetValue("General", OptionBits(PrefWin->General));
-  ini.SetValue("USESOUNDS", PrefWin->SoundsEnabled->Checked() ? "1" : "0");
+  for (int n = 1; n <= 7; ++n) ini.SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
+  ini.SetValue(SettingsKey::Interface, OptionBits(PrefWin->Interfaces));
+  ini.SetValue(SettingsKey::Confirm, OptionBits(PrefWin->Confirms));
+  ini.SetValue(SettingsKey::General, OptionBits(PrefWin->General));
+  ini.SetValue(SettingsKey::UseSounds, PrefWin->SoundsEnabled->Checked() ? "1" : "0");
   return WriteSettingsFile();
 }
 
 void TQXWin::LoadToolFileNames(bool fromDescription) {
   const TStringList& source = fromDescription ? CONFIG->Items() : Ini->Items();
-  CSGpath->SetText(source.Values("CSG File"));
-  BSPpath->SetText(source.Values("BSP File"));
-  RADpath->SetText(source.Values("RAD File"));
-  VISpath->SetText(source.Values("VIS File"));
-  NETVISpath->SetText(source.Values("NETVIS File"));
-  RIPENTpath->SetText(source.Values("RIPENT File"));
+  CSGpath->SetText(source.Values(GeneralKey::CsgFile));
+  BSPpath->SetText(source.Values(GeneralKey::BspFile));
+  RADpath->SetText(source.Values(GeneralKey::RadFile));
+  VISpath->SetText(source.Values(GeneralKey::VisFile));
+  NETVISpath->SetText(source.Values(GeneralKey::NetvisFile));
+  RIPENTpath->SetText(source.Values(GeneralKey::RipentFile));
 }
 
 void TQXWin::DefaultCompilePathes() {
@@ -188,13 +189,13 @@ void TQXWin::DefaultCompilePathes() {
   try {
     LoadToolFileNames(OptionOn(GeneralOptions, GeneralOption::ExeNamesFromDescription));
     const TStringList& ini = Ini->Items();
-    FMAPpath->SetText(ini.Values("Map Path"));
-    FBSPpath->SetText(ini.Values("Bsp Path"));
-    DrovanPath->SetText(ini.Values("Drovan Path"));
-    HLpath->SetText(ini.Values("HL Path"));
-    HLEXEpath->SetText(ini.Values("HL.EXE Path"));
-    HLparams->SetText(ini.Values("HL PARAMS"));
-    AfterCompile->SetItemIndex(StrToInt(ini.Values("AFTER COMPILE")));
+    FMAPpath->SetText(ini.Values(GeneralKey::MapPath));
+    FBSPpath->SetText(ini.Values(GeneralKey::BspPath));
+    DrovanPath->SetText(ini.Values(GeneralKey::DrovanPath));
+    HLpath->SetText(ini.Values(GeneralKey::HLPath));
+    HLEXEpath->SetText(ini.Values(GeneralKey::HLExePath));
+    HLparams->SetText(ini.Values(GeneralKey::HLParams));
+    AfterCompile->SetItemIndex(StrToInt(ini.Values(GeneralKey::AfterCompile)));
   } catch (const std::exception&) {
     ErrorBox("Ошибка в TQXWin.DefaultCompilePathes!Срочно сообщите разработчику на "_cp +
              QX_DEVELOPER_CONTACT);

@@ -3,6 +3,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_ListProc.h"
 #include "common/qx_MesWin.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
@@ -36,7 +37,7 @@ void TQXWin::FormCloseQuery(TComponent*, bool& CanClose) {
 void TQXWin::FormClose(TComponent*, TCloseAction&) {
   // Written once, with the page side, in ShutdownShell: a folder that
   // cannot be written gives one box, not two.
-  Ini->Items().SetValue("Last Preset", LastPreset);
+  Ini->Items().SetValue(SettingsKey::LastPreset, LastPreset);
   ShutdownShell(ProgramDir + "qx_messages");
 }
 

@@ -8,6 +8,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
@@ -128,9 +129,9 @@ void TQXWin::StartupOnce() {
 
   LoadSettings();
   if (QuitProgramCalled()) return;
-  LastPreset = Ini->Items().Values("Last Preset");
+  LastPreset = Ini->Items().Values(SettingsKey::LastPreset);
 
-  const std::string stored = Ini->Items().Values("DROVAN VERSION");
+  const std::string stored = Ini->Items().Values(SettingsKey::DrovanVersion);
   StartupToolsetName = DrovanType->Items().IndexOf(stored) >= 0 && !SameTextOem(stored, "Другая"_cp)
                            ? stored
                            : kDefaultToolset;

@@ -1,5 +1,6 @@
 // The recent files of the File menu and their settings lines.
 #include "common/qx_ListProc.h"
+#include "common/qx_SettingsKeys.h"
 #include "shell/QXWin.h"
 #include "shell/filecmds/RecentFiles.h"
 
@@ -22,6 +23,6 @@ void TQXWin::file0Click(TComponent* Sender) {
 }
 
 void TQXWin::SaveRecentFiles() {
-  for (int n = 1; n <= 7; ++n) Ini->Items().SetValue("Hotfile-" + std::to_string(n), FileItems[n - 1]->Caption());
+  for (int n = 1; n <= 7; ++n) Ini->Items().SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
   WriteSettingsFile();
 }

@@ -1,6 +1,7 @@
 // The browse and take-over commands of the path fields; each keeps its
 // settings line current in memory.
 #include "common/qx_Dialogs.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecStr.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
@@ -61,35 +62,35 @@ void TQXWin::BrowseFMAPClick(TComponent*) {
 void TQXWin::BrowseFBSPClick(TComponent*) {
   std::string folder;
   if (BrowseFolder("Укажите каталог вывода BSP"_cp, folder)) FBSPpath->SetText(folder);
-  KeepSettingsLine(Ini, "Bsp Path", FBSPpath);
+  KeepSettingsLine(Ini, GeneralKey::BspPath, FBSPpath);
 }
 
 void TQXWin::PathFromMapClick(TComponent*) {
   FBSPpath->SetText(ExtractFileDir(FMAPpath->Text()));
-  KeepSettingsLine(Ini, "Bsp Path", FBSPpath);
+  KeepSettingsLine(Ini, GeneralKey::BspPath, FBSPpath);
 }
 
 void TQXWin::BrowseHLdirClick(TComponent*) {
   std::string folder;
   if (BrowseFolder("Укажите каталог поиска файлов текстур (wad)"_cp, folder)) HLpath->SetText(folder);
-  KeepSettingsLine(Ini, "HL Path", HLpath);
+  KeepSettingsLine(Ini, GeneralKey::HLPath, HLpath);
 }
 
 void TQXWin::PathFromHLClick(TComponent*) {
   HLpath->SetText(ExtractFileDir(HLEXEpath->Text()));
-  KeepSettingsLine(Ini, "HL Path", HLpath);
+  KeepSettingsLine(Ini, GeneralKey::HLPath, HLpath);
 }
 
 void TQXWin::BrowseHLClick(TComponent*) {
   std::string file;
   if (BrowseFile(kExeFilter, HLEXEpath, file)) HLEXEpath->SetText(file);
-  KeepSettingsLine(Ini, "HL.EXE Path", HLEXEpath);
+  KeepSettingsLine(Ini, GeneralKey::HLExePath, HLEXEpath);
 }
 
 void TQXWin::BrowseDrovanPathClick(TComponent*) {
   std::string folder;
   if (BrowseFolder("Укажите папку, где расположен дрован"_cp, folder)) DrovanPath->SetText(folder);
-  KeepSettingsLine(Ini, "Drovan Path", DrovanPath);
+  KeepSettingsLine(Ini, GeneralKey::DrovanPath, DrovanPath);
 }
 
 namespace {
@@ -102,12 +103,12 @@ void BrowseToolFile(TQXWin& win, TEdit* field, const std::string& key) {
 
 }  // namespace
 
-void TQXWin::BrowseCSGClick(TComponent*) { BrowseToolFile(*this, CSGpath, "CSG File"); }
-void TQXWin::BrowseBSPClick(TComponent*) { BrowseToolFile(*this, BSPpath, "BSP File"); }
-void TQXWin::BrowseVISClick(TComponent*) { BrowseToolFile(*this, VISpath, "VIS File"); }
-void TQXWin::BrowseNETVISClick(TComponent*) { BrowseToolFile(*this, NETVISpath, "NETVIS File"); }
-void TQXWin::BrowseRADClick(TComponent*) { BrowseToolFile(*this, RADpath, "RAD File"); }
-void TQXWin::browseRIPENTClick(TComponent*) { BrowseToolFile(*this, RIPENTpath, "RIPENT File"); }
+void TQXWin::BrowseCSGClick(TComponent*) { BrowseToolFile(*this, CSGpath, GeneralKey::CsgFile); }
+void TQXWin::BrowseBSPClick(TComponent*) { BrowseToolFile(*this, BSPpath, GeneralKey::BspFile); }
+void TQXWin::BrowseVISClick(TComponent*) { BrowseToolFile(*this, VISpath, GeneralKey::VisFile); }
+void TQXWin::BrowseNETVISClick(TComponent*) { BrowseToolFile(*this, NETVISpath, GeneralKey::NetvisFile); }
+void TQXWin::BrowseRADClick(TComponent*) { BrowseToolFile(*this, RADpath, GeneralKey::RadFile); }
+void TQXWin::browseRIPENTClick(TComponent*) { BrowseToolFile(*this, RIPENTpath, GeneralKey::RipentFile); }
 
 void TQXWin::_CSGHullfilebrClick(TComponent*) {
   std::string file;

@@ -7,6 +7,7 @@
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
 #include "common/qx_ListProc.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_StrCase.h"
@@ -261,20 +262,20 @@ void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::stri
   // Tested for "0": a position the settings string does not reach counts
   // as on and keeps the paths.
   if (OptionOff(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
-    FBSPpath->SetText(Lines.Values("Bsp Path"));
-    DrovanPath->SetText(Lines.Values("Drovan Path"));
-    CSGpath->SetText(Lines.Values("CSG File"));
-    BSPpath->SetText(Lines.Values("BSP File"));
-    RADpath->SetText(Lines.Values("RAD File"));
-    VISpath->SetText(Lines.Values("VIS File"));
-    NETVISpath->SetText(Lines.Values("NETVIS File"));
-    RIPENTpath->SetText(Lines.Values("RIPENT File"));
-    HLpath->SetText(Lines.Values("HL Path"));
-    HLEXEpath->SetText(Lines.Values("HL.EXE Path"));
-    HLparams->SetText(Lines.Values("HL PARAMS"));
+    FBSPpath->SetText(Lines.Values(GeneralKey::BspPath));
+    DrovanPath->SetText(Lines.Values(GeneralKey::DrovanPath));
+    CSGpath->SetText(Lines.Values(GeneralKey::CsgFile));
+    BSPpath->SetText(Lines.Values(GeneralKey::BspFile));
+    RADpath->SetText(Lines.Values(GeneralKey::RadFile));
+    VISpath->SetText(Lines.Values(GeneralKey::VisFile));
+    NETVISpath->SetText(Lines.Values(GeneralKey::NetvisFile));
+    RIPENTpath->SetText(Lines.Values(GeneralKey::RipentFile));
+    HLpath->SetText(Lines.Values(GeneralKey::HLPath));
+    HLEXEpath->SetText(Lines.Values(GeneralKey::HLExePath));
+    HLparams->SetText(Lines.Values(GeneralKey::HLParams));
   }
-  FMAPpath->SetText(Lines.Values("Map Path"));
-  AfterCompile->SetItemIndex(StrToIntChecked(Lines.Values("AFTER COMPILE"), 0, "Загрузка "_cp + File));
+  FMAPpath->SetText(Lines.Values(GeneralKey::MapPath));
+  AfterCompile->SetItemIndex(StrToIntChecked(Lines.Values(GeneralKey::AfterCompile), 0, "Загрузка "_cp + File));
 }
 
 bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,

@@ -4,6 +4,7 @@
 #include "common/qx_ListProc.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
+#include "common/qx_qxpspc.h"
 #include "common/qx_stages.h"
 #include "platform/os/Files.h"
 #include "platform/text/NumberText.h"
@@ -83,22 +84,19 @@ void TQXWin::CopyListItems(TStringList& Dest, TStringList& Src, bool ClearDestFi
 }
 
 void TQXWin::WriteGeneralBlock(TStringList& Dest) {
-  Dest.Add("[GENERAL]");
-  Dest.Add("Programver=1.0.0.1");
-  Dest.Add("Map Path=" + FMAPpath->Text());
-  Dest.Add("Bsp Path=" + FBSPpath->Text());
-  Dest.Add("Drovan Path=" + DrovanPath->Text());
-  Dest.Add("CSG File=" + CSGpath->Text());
-  Dest.Add("BSP File=" + BSPpath->Text());
-  Dest.Add("RAD File=" + RADpath->Text());
-  Dest.Add("VIS File=" + VISpath->Text());
-  Dest.Add("NETVIS File=" + NETVISpath->Text());
-  Dest.Add("RIPENT File=" + RIPENTpath->Text());
-  Dest.Add("AFTER COMPILE=" + IntToStr(AfterCompile->ItemIndex()));
-  Dest.Add("HL Path=" + HLpath->Text());
-  Dest.Add("HL.EXE Path=" + HLEXEpath->Text());
-  Dest.Add("HL PARAMS=" + HLparams->Text());
-  Dest.Add("[END_GENERAL]");
+  // The fields as they stand, empty ones too.
+  TQXPgeneralBlock block;
+  block.ProgramVer = GeneralBlockVersion;
+  block.MapPath = FMAPpath->Text();
+  block.BspPath = FBSPpath->Text();
+  block.ToolsPath = DrovanPath->Text();
+  for (int tool = 1; tool <= 5; ++tool) block.ToolFiles[tool] = ExecutableField(tool)->Text();
+  block.RipentFile = RIPENTpath->Text();
+  block.AfterCompileChoice = AfterCompile->ItemIndex();
+  block.HLPath = HLpath->Text();
+  block.HLExePath = HLEXEpath->Text();
+  block.HLParams = HLparams->Text();
+  block.WriteTo(Dest);
 }
 
 void TQXWin::WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string& Name, bool Append) {

@@ -5,6 +5,7 @@
 
 #include "common/qx_Dialogs.h"
 #include "common/qx_ListProc.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_defines.h"
@@ -65,7 +66,7 @@ void TQXWin::SelectToolset(const std::string& Name, bool SetDefaults, bool AskSa
 bool TQXWin::InstallToolset(bool SetDefaults) {
   try {
     if (OptionOn(GeneralOptions, GeneralOption::ExeNamesOnToolsetChange)) LoadToolFileNames(true);
-    Ini->Items().SetValue("DROVAN VERSION", DrovanType->Text());
+    Ini->Items().SetValue(SettingsKey::DrovanVersion, DrovanType->Text());
     for (int tool = 1; tool <= 5; ++tool) InstallToolOptions(tool, SetDefaults);
     if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) ClearListBox(wads->Items());
     ShowToolsetInfo();

@@ -2,6 +2,7 @@
 
 #include "common/qx_GCR.h"
 #include "common/qx_ListProc.h"
+#include "common/qx_SettingsKeys.h"
 #include "common/qx_defines.h"
 #include "common/qx_sounds.h"
 #include "platform/text/CpLiteral.h"
@@ -171,9 +172,9 @@ void TPrefWin::FormActivate(TComponent*) {
 }
 
 bool TPrefWin::SaveOptionBits() {
-  SettingsList->SetValue("Interface", OptionBits(Interfaces));
-  SettingsList->SetValue("Confirm", OptionBits(Confirms));
-  SettingsList->SetValue("General", OptionBits(General));
+  SettingsList->SetValue(SettingsKey::Interface, OptionBits(Interfaces));
+  SettingsList->SetValue(SettingsKey::Confirm, OptionBits(Confirms));
+  SettingsList->SetValue(SettingsKey::General, OptionBits(General));
   // The program folder's file, whatever the current folder is now.
   return SaveListBoxToFile(*SettingsList, ProgramDir + SettingsFileName, false);
 }
