@@ -23,6 +23,7 @@ void TQXWin::CompileAdopted(int Stage) {
   RunTargetPath = run.HasTargetDir ? run.TargetDir : FBSPpath->Text();
   RunAdopted = true;
   CompileRunning = true;
+  RunRefusals.Forget();
   ResetCompileTimer();
   EnableControls(false);
   AddTextMessage(std::string(512, '*'), false);
