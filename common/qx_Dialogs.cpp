@@ -1,7 +1,6 @@
 #include "common/qx_Dialogs.h"
 
-std::string ProgramTitle;
-bool MsgBoxShown = false;
+QX_DIALOGS_GLOBALS(QX_DEFINE_GLOBAL)
 
 namespace {
 

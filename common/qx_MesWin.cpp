@@ -21,11 +21,7 @@
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/StatusBar.h"
 
-TMessageWin* MessageWin = nullptr;
-int MainLeftSaved = 0;
-int MessageCount = 0;
-int ErrorCount = 0;
-int WarningCount = 0;
+QX_MESWIN_GLOBALS(QX_DEFINE_GLOBAL)
 
 namespace {
 

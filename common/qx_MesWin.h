@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/qx_GlobalList.h"
 #include "common/qx_MessageTarget.h"
 #include "platform/text/StringList.h"
 #include "platform/vcl/CharFormat.h"
@@ -110,8 +111,10 @@ class TMessageWin : public TForm, public TMessageTarget {
 // warnings in fuchsia, all in the edit's default font.
 TCharFormat DefaultAttributeFormat(int line);
 
-extern TMessageWin* MessageWin;
-extern int MainLeftSaved;
-extern int MessageCount;
-extern int ErrorCount;
-extern int WarningCount;
+#define QX_MESWIN_GLOBALS(X)           \
+  X(MessageWin, nullptr, TMessageWin*) \
+  X(MainLeftSaved, 0, int)             \
+  X(MessageCount, 0, int)              \
+  X(ErrorCount, 0, int)                \
+  X(WarningCount, 0, int)
+QX_MESWIN_GLOBALS(QX_DECLARE_GLOBAL)

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/qx_GlobalList.h"
+
 // The programs' names: their window titles and the caption of their boxes.
 // Inline, so that constants of other files built from them find them made.
 inline const std::string ShellCaption = "KVRT SHELL Professional";
@@ -11,22 +13,24 @@ extern const std::array<std::string, 4> CompileOutputExts;    // ".prt", ".err",
 extern const std::array<std::string, 2> QxpFileKinds;         // "QXP", "BAT"
 extern const std::array<std::string, 13> GeneralSettingKeys;  // keys of "[GENERAL]"
 
-extern std::string ConfirmOptions;  // settings key "Confirm", one '0'/'1' per option
-extern std::string GeneralOptions;  // settings key "General"
-extern std::string CurrentPresetName;
-extern bool PresetIsBat;
-extern bool SplashShown;
-extern bool StartupCompleted;
-extern std::string DescriptionFormatVer;
-extern std::array<int, 7> BatLineCounts;     // used 1..6
-extern std::array<int, 7> BatToolLineIndex;  // used 1..6, -1 for none
-extern std::string StartupToolsetName;
-extern std::string ProgramDir;  // with a trailing backslash
-extern std::string LastOpenDir;
-extern std::string LastSaveDir;
-extern std::string CommandLineFile;
-extern std::string LastPreset;
-extern int WordCounter;
+#define QX_DEFINES_GLOBALS(X)                                                             \
+  X(ConfirmOptions, {}, std::string) /* settings key "Confirm", one '0'/'1' per option */ \
+  X(GeneralOptions, {}, std::string) /* settings key "General" */                         \
+  X(CurrentPresetName, {}, std::string)                                                   \
+  X(PresetIsBat, false, bool)                                                             \
+  X(SplashShown, false, bool)                                                             \
+  X(StartupCompleted, false, bool)                                                        \
+  X(DescriptionFormatVer, {}, std::string)                                                \
+  X(BatLineCounts, {}, std::array<int, 7>)    /* used 1..6 */                             \
+  X(BatToolLineIndex, {}, std::array<int, 7>) /* used 1..6, -1 for none */                \
+  X(StartupToolsetName, {}, std::string)                                                  \
+  X(ProgramDir, {}, std::string) /* with a trailing backslash */                          \
+  X(LastOpenDir, {}, std::string)                                                         \
+  X(LastSaveDir, {}, std::string)                                                         \
+  X(CommandLineFile, {}, std::string)                                                     \
+  X(LastPreset, {}, std::string)                                                          \
+  X(WordCounter, 0, int)
+QX_DEFINES_GLOBALS(QX_DECLARE_GLOBAL)
 
 // Option n (from 1) of an option string; a character beyond the end is off.
 // Positions (from 1) of the option strings "General" and "Confirm" of the

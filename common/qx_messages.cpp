@@ -1,7 +1,6 @@
 #include "common/qx_messages.h"
 
-HWND AgentWnd = 0;
-HWND MainWnd = 0;
+QX_MESSAGES_GLOBALS(QX_DEFINE_GLOBAL)
 
 void SendToAgent(int Code, int Value) {
   if (AgentWnd != 0) SendMessage(AgentWnd, WM_USER, Code, Value);

@@ -3,4 +3,4 @@
 const std::array<std::string, 8> CompilerNames = {
     "Nocompiler", "CSG", "BSP", "VIS", "NETVIS", "RAD", "HL", "All compilers"};
 
-bool ExitAllowed = false;
+QX_STAGES_GLOBALS(QX_DEFINE_GLOBAL)

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "common/qx_GlobalList.h"
+
 inline constexpr int STAGE_NONE = 0;
 inline constexpr int STAGE_CSG = 1;
 inline constexpr int STAGE_BSP = 2;
@@ -16,5 +18,6 @@ inline constexpr int STAGE_ALL = 7;
 // Indexed by stage number 0..7.
 extern const std::array<std::string, 8> CompilerNames;
 
-// Closing the shell is allowed; false at program start.
-extern bool ExitAllowed;
+// ExitAllowed: closing the shell is allowed; false at program start.
+#define QX_STAGES_GLOBALS(X) X(ExitAllowed, false, bool)
+QX_STAGES_GLOBALS(QX_DECLARE_GLOBAL)

@@ -9,7 +9,7 @@
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
 
-TPathLines WadCfgGroups;
+QX_WADCFG_GLOBALS(QX_DEFINE_GLOBAL)
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/qx_GlobalList.h"
 #include "platform/text/Exception.h"
 
 class TStringList;
@@ -19,8 +20,10 @@ class EWadCfgNoData : public EInOutError {
 // the last entry; an empty text is a group without entries.
 using TPathLines = std::vector<std::string>;
 
-// The group editor's texts, parallel to the items of its group combo.
-extern TPathLines WadCfgGroups;
+// WadCfgGroups: the group editor's texts, parallel to the items of its
+// group combo.
+#define QX_WADCFG_GLOBALS(X) X(WadCfgGroups, {}, TPathLines)
+QX_WADCFG_GLOBALS(QX_DECLARE_GLOBAL)
 
 // Writes every group of groups with the entries of paths at the same index
 // (a group past the end of paths is written without entries). Entries may
