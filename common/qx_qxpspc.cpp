@@ -36,7 +36,9 @@ void TQXPgeneralBlock::LoadFromSettings() {
 }
 
 void TQXPgeneralBlock::WriteTo(TStringList& l) const {
-  const auto line = [&l](const std::string& key, const std::string& value) { l.Add(key + "=" + value); };
+  const auto line = [&l](const std::string& key, const std::string& value) {
+    l.Add(key + "=" + value);
+  };
   l.Add("[GENERAL]");
   line(GeneralKey::ProgramVer, ProgramVer);
   line(GeneralKey::MapPath, MapPath);

@@ -1,7 +1,7 @@
-#include "common/qx_SettingsKeys.h"
 #include "common/qx_sounds.h"
 
 #include "common/qx_GCR.h"
+#include "common/qx_SettingsKeys.h"
 #include "platform/os/Sound.h"
 #include "platform/text/StringList.h"
 

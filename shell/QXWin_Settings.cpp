@@ -166,7 +166,8 @@ void TQXWin::RegisterAgentAutostart() {
 
 bool TQXWin::SaveSettings() {
   TStringList& ini = Ini->Items();
-  for (int n = 1; n <= 7; ++n) ini.SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
+  for (int n = 1; n <= 7; ++n)
+    ini.SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
   ini.SetValue(SettingsKey::Interface, OptionBits(PrefWin->Interfaces));
   ini.SetValue(SettingsKey::Confirm, OptionBits(PrefWin->Confirms));
   ini.SetValue(SettingsKey::General, OptionBits(PrefWin->General));

@@ -15,8 +15,8 @@
 #include <random>
 
 #include "platform/os/Paths.h"
-#include "platform/os/TempFileNames.h"
 #include "platform/os/SysError.h"
+#include "platform/os/TempFileNames.h"
 #include "platform/os/WriteTarget.h"
 #include "platform/text/Exception.h"
 

@@ -23,6 +23,7 @@ void TQXWin::file0Click(TComponent* Sender) {
 }
 
 void TQXWin::SaveRecentFiles() {
-  for (int n = 1; n <= 7; ++n) Ini->Items().SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
+  for (int n = 1; n <= 7; ++n)
+    Ini->Items().SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
   WriteSettingsFile();
 }

@@ -106,9 +106,13 @@ void BrowseToolFile(TQXWin& win, TEdit* field, const std::string& key) {
 void TQXWin::BrowseCSGClick(TComponent*) { BrowseToolFile(*this, CSGpath, GeneralKey::CsgFile); }
 void TQXWin::BrowseBSPClick(TComponent*) { BrowseToolFile(*this, BSPpath, GeneralKey::BspFile); }
 void TQXWin::BrowseVISClick(TComponent*) { BrowseToolFile(*this, VISpath, GeneralKey::VisFile); }
-void TQXWin::BrowseNETVISClick(TComponent*) { BrowseToolFile(*this, NETVISpath, GeneralKey::NetvisFile); }
+void TQXWin::BrowseNETVISClick(TComponent*) {
+  BrowseToolFile(*this, NETVISpath, GeneralKey::NetvisFile);
+}
 void TQXWin::BrowseRADClick(TComponent*) { BrowseToolFile(*this, RADpath, GeneralKey::RadFile); }
-void TQXWin::browseRIPENTClick(TComponent*) { BrowseToolFile(*this, RIPENTpath, GeneralKey::RipentFile); }
+void TQXWin::browseRIPENTClick(TComponent*) {
+  BrowseToolFile(*this, RIPENTpath, GeneralKey::RipentFile);
+}
 
 void TQXWin::_CSGHullfilebrClick(TComponent*) {
   std::string file;

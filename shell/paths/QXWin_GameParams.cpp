@@ -5,7 +5,9 @@
 #include "shell/QXWin.h"
 #include "shell/paths/PathParts.h"
 
-void TQXWin::HLparamsExit(TComponent*) { Ini->Items().SetValue(GeneralKey::HLParams, HLparams->Text()); }
+void TQXWin::HLparamsExit(TComponent*) {
+  Ini->Items().SetValue(GeneralKey::HLParams, HLparams->Text());
+}
 
 void TQXWin::HLmenuSetStandardClick(TComponent*) { HLparams->SetText("+map %mapfile% -console"); }
 

@@ -232,7 +232,8 @@ TEST_F(FileCommandsTest, AColonInAFileNameIsPartOfTheName) {
     int Filter;
     std::string File;
   };
-  const Case cases[] = {{"a:b.qxp", 1, "a:b.qxp"}, {"map:v2", 1, "map:v2.qxp"}, {"run:1", 2, "run:1.bat"}};
+  const Case cases[] = {
+      {"a:b.qxp", 1, "a:b.qxp"}, {"map:v2", 1, "map:v2.qxp"}, {"run:1", 2, "run:1.bat"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Typed);
     win->FMAPpath->SetText("C:\\maps\\" + c.File + ".map");

@@ -33,9 +33,11 @@ class QuickPresetTest : public PresetTest {
     agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
                                    [this](unsigned, std::int64_t code, std::int64_t value) {
                                      // The notices around the boxes are test_OutsideRequests.cpp's.
-                                     if (code == QXM_DISABLEAGENT || code == QXM_ENABLEAGENT) return std::int64_t{0};
+                                     if (code == QXM_DISABLEAGENT || code == QXM_ENABLEAGENT)
+                                       return std::int64_t{0};
                                      sent.emplace_back(static_cast<int>(code), static_cast<int>(value));
-                                     if (code == QXM_PRESETLIST) agentList = prog.Read("qx_presets.tmp");
+                                     if (code == QXM_PRESETLIST)
+                                       agentList = prog.Read("qx_presets.tmp");
                                      return std::int64_t{0};
                                    });
     AgentWnd = agent;
@@ -325,7 +327,8 @@ TEST_F(QuickPresetTest, AToolPresetIsSavedChosenAndDeletedWithoutTouchingTheFull
 // makes it, so the preset is still there after the next start.
 TEST_F(QuickPresetTest, APresetOfAKindWithoutItsBlockIsRegisteredInANewOne) {
   TStringList cut;
-  for (const char* kind : {"FULL_PST", "CSG_PST"}) ExtractCfgBlock(cut, win->Ini->Items(), kind, true, true);
+  for (const char* kind : {"FULL_PST", "CSG_PST"})
+    ExtractCfgBlock(cut, win->Ini->Items(), kind, true, true);
   Type(win->Preset, "Whole");
   TUserInput::Click(win->SavePresetButton);
   Type(win->ToolPresetBoxes[1], "Part");
@@ -337,7 +340,8 @@ TEST_F(QuickPresetTest, APresetOfAKindWithoutItsBlockIsRegisteredInANewOne) {
     const char* Name;
     TComboBox* Combo;
     const char* Folder;
-  } cases[] = {{"FULL_PST", "Whole", win->Preset, "Full"}, {"CSG_PST", "Part", win->ToolPresetBoxes[1], "CSG"}};
+  } cases[] = {{"FULL_PST", "Whole", win->Preset, "Full"},
+               {"CSG_PST", "Part", win->ToolPresetBoxes[1], "CSG"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Kind);
     const std::vector<std::string> reg = Register(c.Kind);
@@ -345,7 +349,8 @@ TEST_F(QuickPresetTest, APresetOfAKindWithoutItsBlockIsRegisteredInANewOne) {
     const std::string file = CopyAfterChar(reg[0], "=");
     EXPECT_EQ(reg[0], c.Name + ("=" + file));
     EXPECT_TRUE(fs::is_regular_file(prog.Path() / "Presets" / c.Folder / file));
-    EXPECT_NE(settings.find("\r\n[" + std::string(c.Kind) + "]\r\n" + reg[0] + "\r\n[END_" + c.Kind + "]\r\n"),
+    EXPECT_NE(settings.find("\r\n[" + std::string(c.Kind) + "]\r\n" + reg[0] + "\r\n[END_" +
+                            c.Kind + "]\r\n"),
               std::string::npos);
     // The next start lists it.
     win->Ini->Items().SetText(settings);

@@ -5,9 +5,9 @@
 
 #include "CommandLineFixture.h"
 #include "platform/os/CommandLine.h"
-#include "platform/vcl/UserInput.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/UserInput.h"
 #include "shell/cmdline/MapName.h"
 #include "shell/cmdline/ToolCommandLine.h"
 
@@ -212,8 +212,10 @@ TEST_F(ToolCommandLineTest, AValueTypedAndNotYetConfirmedIsTheOneWritten) {
     Bind(kBuiltInToolsets[3]);
     Box(c.Option)->SetChecked(true);
     TUserInput::TypeUtf8(C(c.Field), c.Typed);
-    EXPECT_NE(Batch(c.Tool).find(std::string(" ") + c.Piece + " "), std::string::npos) << Batch(c.Tool);
-    EXPECT_NE(Plan(c.Tool).find(std::string(" ") + c.Piece + " "), std::string::npos) << Plan(c.Tool);
+    EXPECT_NE(Batch(c.Tool).find(std::string(" ") + c.Piece + " "), std::string::npos)
+        << Batch(c.Tool);
+    EXPECT_NE(Plan(c.Tool).find(std::string(" ") + c.Piece + " "), std::string::npos)
+        << Plan(c.Tool);
     TStringList preset;
     win->WriteToolPresetBlock(preset, c.Tool, "p", false);
     EXPECT_EQ(preset.Lines(), expected.Lines());
@@ -232,12 +234,13 @@ TEST_F(ToolCommandLineTest, AFileParameterWithBlanksStaysOneWord) {
     std::string Word;  // the word the tool receives after the switch
   } cases[] = {
       {5, "RADlights", "_RADlights", "/home/me/Мои карты/new map/my lights.rad"_cp,
-       "-lights \"/home/me/Мои карты/new map/my lights.rad\""_cp, "/home/me/Мои карты/new map/my lights.rad"_cp},
-      {5, "RADlights", "_RADlights", "\"C:\\maps\\my lights.rad\"", "-lights \"C:\\maps\\my lights.rad\"",
-       "C:\\maps\\my lights.rad"},
+       "-lights \"/home/me/Мои карты/new map/my lights.rad\""_cp,
+       "/home/me/Мои карты/new map/my lights.rad"_cp},
+      {5, "RADlights", "_RADlights", "\"C:\\maps\\my lights.rad\"",
+       "-lights \"C:\\maps\\my lights.rad\"", "C:\\maps\\my lights.rad"},
       {5, "RADlights", "_RADlights", "C:\\lights.rad", "-lights C:\\lights.rad", "C:\\lights.rad"},
-      {1, "CSGHullfile", "_CSGHullfile", "C:\\my hulls\\hulls.txt", "-Hullfile \"C:\\my hulls\\hulls.txt\"",
-       "C:\\my hulls\\hulls.txt"},
+      {1, "CSGHullfile", "_CSGHullfile", "C:\\my hulls\\hulls.txt",
+       "-Hullfile \"C:\\my hulls\\hulls.txt\"", "C:\\my hulls\\hulls.txt"},
       // A folder's closing backslash must not make the quote a literal one.
       {1, "CSGwadcfgfile", "_CSGwadcfgfile", "C:\\my wads\\", "-wadcfgfile \"C:\\my wads\\\\\"",
        "C:\\my wads\\"},

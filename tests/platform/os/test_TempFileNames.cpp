@@ -8,7 +8,8 @@
 namespace {
 
 TEST(TempFileNames, TheWriterOfATemporaryNameIsItsProcess) {
-  const std::string targets[] = {"kvrt shell.ini", "qx_messages.log", "a:b.qxp", "x", std::string(300, 'n')};
+  const std::string targets[] = {"kvrt shell.ini", "qx_messages.log", "a:b.qxp", "x",
+                                 std::string(300, 'n')};
   for (const std::string& target : targets) {
     const std::string temp = TempFileNameFor(target);
     EXPECT_EQ(TempFileWriter(temp), static_cast<long>(getpid())) << temp;
@@ -24,12 +25,12 @@ TEST(TempFileNames, OtherNamesHaveNoWriter) {
   } cases[] = {
       {".kvrt shell.ini.4321-17-0.tmp", 4321},
       {".a.b.c.77-0-12.tmp", 77},
-      {"kvrt shell.ini.4321-17-0.tmp", 0},   // no leading dot
-      {".kvrt shell.ini.4321-17.tmp", 0},    // two numbers
+      {"kvrt shell.ini.4321-17-0.tmp", 0},  // no leading dot
+      {".kvrt shell.ini.4321-17.tmp", 0},   // two numbers
       {".kvrt shell.ini.4321-17-0-1.tmp", 0},
       {".kvrt shell.ini.-17-0.tmp", 0},
       {".kvrt shell.ini.43x1-17-0.tmp", 0},
-      {"..4321-17-0.tmp", 0},                // no target's name
+      {"..4321-17-0.tmp", 0},  // no target's name
       {".4321-17-0.tmp", 0},
       {".kvrt shell.ini.4321-17-0.TMP", 0},
       {".kvrt shell.ini.4321-17-0.tmp.bak", 0},

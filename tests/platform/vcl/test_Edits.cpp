@@ -193,8 +193,8 @@ TEST_F(EditsTest, NumericEditReadBeforeTheEntryIsConfirmedTakesTheTypedText) {
     int invalid;
   };
   const Case cases[] = {
-      {"1.5", true, 1.5, "1,5", 0},   {"2,25", true, 2.25, "2,25", 0}, {"100", true, 100, "100", 0},
-      {"500", true, 1, "1", 1},       {"", true, 1, "1", 1},           {"-", true, 1, "1", 1},
+      {"1.5", true, 1.5, "1,5", 0}, {"2,25", true, 2.25, "2,25", 0}, {"100", true, 100, "100", 0},
+      {"500", true, 1, "1", 1},     {"", true, 1, "1", 1},           {"-", true, 1, "1", 1},
       {"500", false, 5, "5", 0},
   };
   for (const Case& c : cases) {
@@ -231,8 +231,10 @@ TEST_F(EditsTest, SpinEditHoldsWhatIsTypedWithinItsBoundsAsTheArrowsDo) {
     const char* typed;
     int value;
   };
-  const Case cases[] = {{2048, 9999999, "100", 2048}, {0, 999999, "-5", 0},
-                        {1, 999999, "5000000", 999999}, {1, 64, "32", 32},
+  const Case cases[] = {{2048, 9999999, "100", 2048},
+                        {0, 999999, "-5", 0},
+                        {1, 999999, "5000000", 999999},
+                        {1, 64, "32", 32},
                         {0, 0, "-5", -5},  // 0..0: no bounds
                         {1, 64, "-", 7}};  // no number yet: the value stays
   for (const Case& c : cases) {
