@@ -18,6 +18,15 @@ class TListWidget : public QListWidget {
  public:
   explicit TListWidget(bool* keying) : keying_(keying) {}
   std::function<void()> Released;
+  bool FitItems = false;
+
+  // With FitItems the list asks for the room that shows every item whole.
+  QSize minimumSizeHint() const override {
+    const QSize base = QListWidget::minimumSizeHint();
+    if (!FitItems || count() == 0) return base;
+    const int frame = 2 * frameWidth();
+    return base.expandedTo(QSize(sizeHintForColumn(0) + frame, sizeHintForRow(0) * count() + frame));
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -135,6 +144,11 @@ void TListBox::MoveCurrent(int index) {
 void TListBox::SetItemIndex(int index) {
   if (index < 0 || index >= items_.Count()) index = -1;
   Select(index);
+}
+
+void TListBox::SetFitItems(bool value) {
+  static_cast<TListWidget*>(list_)->FitItems = value;
+  list_->updateGeometry();
 }
 
 void TListBox::SetHorizontalExtent(int pixels) {

@@ -32,6 +32,10 @@ class TListBox : public TControl {
   // A mouse button was released over the list.
   TNotifyEvent OnMouseUp;
 
+  // The list asks for the room that shows each of its items whole (for a
+  // few items of fixed texts).
+  void SetFitItems(bool value);
+
   // The width in pixels the list can be scrolled across.
   int HorizontalExtent() const { return horizontalExtent_; }
   void SetHorizontalExtent(int pixels);

@@ -1,7 +1,9 @@
 #include "platform/vcl/PageControl.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -43,10 +45,17 @@ class TSheetPage : public QWidget {
   mutable bool measured_ = false;
 };
 
+// Qt's tab widget pages on Ctrl+Tab from inside, whether its tabs are shown
+// or not; the control's own page keys stand in for that.
+class TPageTabs : public QTabWidget {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
 }  // namespace
 
 TPageControl::TPageControl(TWinControl* parent, const std::string& name)
-    : TWinControl(FormOf(parent), parent, name), tabs_(new QTabWidget) {
+    : TWinControl(FormOf(parent), parent, name), tabs_(new TPageTabs) {
   // A frame around the tabs, so that rows of tabs can stand above them.
   auto* frame = new QWidget;
   auto* box = new QVBoxLayout(frame);
@@ -57,6 +66,18 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
   QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int) {
     if (!codeChanges_) Fire(OnChange);
   });
+  // The page keys wherever the focus is inside the control, also where the
+  // focused field has a use of its own for the plain key (a list's PgDn).
+  const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                                                  {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+                                                  {Qt::CTRL | Qt::Key_PageDown, 1},
+                                                  {Qt::CTRL | Qt::Key_PageUp, -1}};
+  for (const auto& [key, step] : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key), frame);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, tabs_, [this, step = step] { ChooseNeighbourPage(tabs_, step); });
+    pageKeys_.push_back(shortcut);
+  }
 }
 
 void TPageControl::PlaceChild(TControl* child) {
@@ -96,6 +117,8 @@ void TPageControl::SetActivePageIndex(int index) { SetActivePage(Pages(index)); 
 
 void TPageControl::SetShowTabs(bool value) {
   showTabs_ = value;
+  // Pages chosen by other controls are not the user's to page through.
+  for (QShortcut* shortcut : pageKeys_) shortcut->setEnabled(value);
   tabs_->tabBar()->setVisible(value && !rows_);
   if (rows_) rows_->setVisible(value);
 }
@@ -105,6 +128,13 @@ void TPageControl::SetMultiLine(bool value) {
   if (value) {
     rows_ = new TTabRows(tabs_);
     static_cast<QVBoxLayout*>(tabs_->parentWidget()->layout())->insertWidget(0, rows_);
+    // The tabs come first of the control in the focus order, as a tab bar's:
+    // right after the frame, which Qt moves nothing after while it takes no
+    // focus itself.
+    QWidget* frame = tabs_->parentWidget();
+    frame->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(frame, rows_);
+    frame->setFocusPolicy(Qt::NoFocus);
   } else {
     delete rows_;
     rows_ = nullptr;

@@ -2,9 +2,14 @@
 // A page control and its tab sheets. The sheets are its children in page
 // order; a sheet's tab may be hidden (TabVisible), and the whole tab row
 // may be hidden when other controls choose the page. OnChange runs when the
-// user picks another tab, not when code sets ActivePage.
+// user picks another tab (a click, the arrows on the focused tabs, or
+// Ctrl+Tab, Ctrl+PgDn and the reverse from inside the control), not when
+// code sets ActivePage.
+#include <vector>
+
 #include "platform/vcl/Controls.h"
 
+class QShortcut;
 class QTabWidget;
 class TTabRows;
 class TTabSheet;
@@ -36,6 +41,7 @@ class TPageControl : public TWinControl {
   void TabsChanged();
   QTabWidget* tabs_;
   TTabRows* rows_ = nullptr;
+  std::vector<QShortcut*> pageKeys_;  // Ctrl+Tab, Ctrl+PgDn and the reverse
   bool showTabs_ = true;
   bool codeChanges_ = false;
 };

@@ -1,14 +1,45 @@
 #include "platform/vcl/qt/TabRows.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
+namespace {
+
+bool Choosable(const QTabWidget* tabs, int index) {
+  return tabs->isTabVisible(index) && tabs->isTabEnabled(index);
+}
+
+// The first choosable tab from from + step on, going by step; -1 when none.
+int ChoosableTab(const QTabWidget* tabs, int from, int step, bool wrap) {
+  const int count = tabs->count();
+  for (int i = 1, index = from; i <= count; ++i) {
+    index += step;
+    if (wrap) index = (index % count + count) % count;
+    if (index < 0 || index >= count) return -1;
+    if (Choosable(tabs, index)) return index;
+  }
+  return -1;
+}
+
+void Choose(QTabWidget* tabs, int index) {
+  if (index >= 0 && index != tabs->currentIndex()) tabs->setCurrentIndex(index);
+}
+
+}  // namespace
+
+void ChooseNeighbourPage(QTabWidget* tabs, int step) {
+  if (tabs->isEnabled()) Choose(tabs, ChoosableTab(tabs, tabs->currentIndex(), step, true));
+}
+
 TTabRows::TTabRows(QTabWidget* tabs) : tabs_(tabs) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::StrongFocus);
   QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Refresh(); });
   Refresh();
 }
@@ -91,7 +122,34 @@ void TTabRows::paintEvent(QPaintEvent*) {
   for (int i = 0; i < rects.size(); ++i)
     if (!rects[i].isEmpty() && i != current) draw(i);
   // The chosen tab last, so that it stands over its neighbours.
-  if (current >= 0 && current < rects.size() && !rects[current].isEmpty()) draw(current);
+  if (current >= 0 && current < rects.size() && !rects[current].isEmpty()) {
+    draw(current);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rects[current].adjusted(3, 3, -3, -2);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+  }
+}
+
+void TTabRows::keyPressEvent(QKeyEvent* event) {
+  const int current = tabs_->currentIndex();
+  int chosen = -1;
+  if (event->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: chosen = ChoosableTab(tabs_, current, -1, false); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: chosen = ChoosableTab(tabs_, current, 1, false); break;
+    case Qt::Key_Home: chosen = ChoosableTab(tabs_, -1, 1, false); break;
+    case Qt::Key_End: chosen = ChoosableTab(tabs_, tabs_->count(), -1, false); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  if (tabs_->isEnabled()) Choose(tabs_, chosen);
 }
 
 void TTabRows::mousePressEvent(QMouseEvent* event) {

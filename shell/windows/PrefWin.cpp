@@ -100,6 +100,8 @@ TPrefWin::TPrefWin(TComponent* owner) : TForm(owner, "PrefWin") {
         "Сохранения настройки компилятора  BSP"_cp, "Сохранения настройки компилятора  VIS"_cp,
         "Сохранения настройки компилятора  NETVIS"_cp, "Сохранения настройки компилятора  RAD"_cp})
     ComPresets->Items().Add(item);
+  // Each kind of preset is read whole, never scrolled to.
+  ComPresets->SetFitItems(true);
   auto* presetRow = new TPanel(GroupBox2, "PresetsRow");
   presetRow->SetLayout(TLayoutKind::lkHorizontal);
   presetRow->SetBevelOuter(TBevelCut::bvNone);

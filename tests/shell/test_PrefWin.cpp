@@ -3,6 +3,10 @@
 // after OK and loads them again afterwards.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -11,6 +15,7 @@
 #include "common/qx_GCR.h"
 #include "common/qx_SpecSysProc.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/qt/TabRows.h"
 #include "platform/vcl/UserInput.h"
 #include "support/SoundRecorder.h"
 
@@ -210,4 +215,51 @@ TEST_F(PrefWinTest, ThePresetKindsCanBeTickedAllAtOnce) {
   prefWin->ButClearPresets->SetEnabled(false);
   TUserInput::SetChecked(prefWin->ComPresets, 2, true);
   EXPECT_TRUE(prefWin->ButClearPresets->Enabled());
+}
+
+// Keys as the display server hands them over: the tabs have the focus
+// first, the arrows and the page keys go through the shown pages.
+TEST_F(PrefWinTest, ThePagesAreReachedByKeysAndEveryPresetKindReadsWhole) {
+  Load(BuiltIn());
+  OptionsCommand(
+      [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        QWidget* first = nullptr;
+        for (QWidget* w = window->nextInFocusChain(); w != window && !first; w = w->nextInFocusChain())
+          if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled()) first = w;
+        auto* tabs = dynamic_cast<TTabRows*>(first);
+        ASSERT_NE(tabs, nullptr) << "the tabs are not the first stop of the focus";
+        tabs->setFocus();
+        const auto key = [](int code, Qt::KeyboardModifiers mods = {}) {
+          QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(code), mods);
+        };
+        key(Qt::Key_Right);
+        EXPECT_EQ(prefWin->Options->ActivePage(), prefWin->PageConfirms);
+        key(Qt::Key_Right);  // past the hidden pages
+        EXPECT_EQ(prefWin->Options->ActivePage(), prefWin->TabSheet1);
+
+        // Every kind of quick preset stands whole in its list.
+        QWidget* presets = nullptr;
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+          if (list->count() == prefWin->ComPresets->Count() && list->isVisible()) presets = list;
+        auto* list = qobject_cast<QListWidget*>(presets);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        for (int i = 0; i < list->count(); ++i)
+          EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(i)))) << i;
+
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(prefWin->Options->ActivePage(), prefWin->PageSounds);
+        key(Qt::Key_Tab, Qt::ControlModifier);  // round the end
+        EXPECT_EQ(prefWin->Options->ActivePage(), prefWin->PageGeneral);
+        // From a page's own list too.
+        prefWin->General->SetFocus();
+        key(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(prefWin->Options->ActivePage(), prefWin->PageSounds);
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(prefWin->Options->ActivePage(), prefWin->TabSheet1);
+      },
+      mrCancel);
 }

@@ -10,6 +10,12 @@
 
 class QTabWidget;
 
+// The next tab (step 1) or the one before (-1), round the end, chosen as
+// the user's choice; hidden and disabled tabs are passed over.
+void ChooseNeighbourPage(QTabWidget* tabs, int step);
+
+// The rows take the focus like a tab bar: the arrows, Home and End choose
+// among the tabs.
 class TTabRows : public QWidget {
  public:
   explicit TTabRows(QTabWidget* tabs);
@@ -21,6 +27,7 @@ class TTabRows : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
 
  private:

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 
 #include "VclFixture.h"
 #include "platform/text/CpLiteral.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/ListBox.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/qt/QtText.h"
 #include "platform/vcl/qt/TabRows.h"
@@ -82,6 +85,76 @@ TEST_F(MultiLineTabsTest, AClickOnATabPicksItAsTheUsersChoice) {
   QApplication::sendEvent(rows, &again);
   EXPECT_EQ(pages->ActivePageIndex(), 2);
   EXPECT_EQ(changes.Count, 1);
+}
+
+// Keys as the display server hands them over: the tabs take the focus
+// first; the arrows choose among them, the page keys work from anywhere in
+// the control, also from a list that has a use of its own for PgDn.
+TEST_F(MultiLineTabsTest, TheKeysChooseThePagesAsTheUsersChoice) {
+  ASSERT_NE(rows, nullptr);
+  auto* list = new TListBox(pages->Pages(2), "list");
+  for (const char* s : {"a", "b", "c"}) list->Items().Add(s);
+  auto* outside = new TButton(form, "outside", "OK");
+  TCounter changes;
+  pages->OnChange = changes.Handler();
+  QApplication::setActiveWindow(WidgetOf(form));
+  rows->setFocus();
+  pages->Pages(1)->SetEnabled(false);
+  const auto key = [](int code, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(code), mods);
+  };
+  key(Qt::Key_Right);  // the disabled second tab is passed over
+  EXPECT_EQ(pages->ActivePageIndex(), 2);
+  key(Qt::Key_End);  // the hidden fifth too
+  EXPECT_EQ(pages->ActivePageIndex(), 3);
+  key(Qt::Key_Right);  // no further
+  EXPECT_EQ(pages->ActivePageIndex(), 3);
+  key(Qt::Key_Home);
+  EXPECT_EQ(pages->ActivePageIndex(), 0);
+  key(Qt::Key_Left);
+  EXPECT_EQ(pages->ActivePageIndex(), 0);
+  EXPECT_EQ(changes.Count, 3);
+
+  key(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(pages->ActivePageIndex(), 2);
+  list->SetFocus();
+  key(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(pages->ActivePageIndex(), 3);
+  key(Qt::Key_PageDown, Qt::ControlModifier);  // round the end
+  EXPECT_EQ(pages->ActivePageIndex(), 0);
+  key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(pages->ActivePageIndex(), 3);
+  key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(pages->ActivePageIndex(), 2);
+  EXPECT_EQ(changes.Count, 8);
+
+  // Outside the control the keys are not its own; with the tabs hidden,
+  // nowhere.
+  outside->SetFocus();
+  ASSERT_EQ(QApplication::focusWidget(), WidgetOf(outside));
+  key(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(pages->ActivePageIndex(), 2);
+  pages->SetShowTabs(false);
+  list->SetFocus();
+  key(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(pages->ActivePageIndex(), 2);
+  EXPECT_EQ(changes.Count, 8);
+}
+
+TEST_F(MultiLineTabsTest, TheTabsComeFirstOfTheirWindowInTheFocusOrder) {
+  // The rows made after the pages' contents and the buttons below.
+  TForm window(nullptr, "Window");
+  auto* control = new TPageControl(&window, "control");
+  for (const char* caption : {"one", "two"}) new TListBox(new TTabSheet(control, {}, caption), "list");
+  new TButton(&window, "ok", "OK");
+  control->SetMultiLine(true);
+  window.Show();
+  // The first widget Tab reaches from the window, as Qt looks for it.
+  QWidget* first = nullptr;
+  for (QWidget* w = WidgetOf(&window)->nextInFocusChain(); w != WidgetOf(&window) && !first;
+       w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled()) first = w;
+  EXPECT_NE(dynamic_cast<TTabRows*>(first), nullptr) << (first ? first->metaObject()->className() : "none");
 }
 
 TEST_F(MultiLineTabsTest, HidingTheTabsHidesTheRows) {
