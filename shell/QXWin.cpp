@@ -8,8 +8,7 @@
 #include "platform/vcl/ModalScope.h"
 
 TQXWin* QXWin = nullptr;
-bool ConfigModified = false;
-bool PagesInstalled = true;
+QX_QXWIN_GLOBALS(QX_DEFINE_GLOBAL)
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "common/components/VQTCount.h"
 #include "common/components/filedrag.h"
+#include "common/qx_GlobalList.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/Bevel.h"
@@ -39,9 +40,12 @@
 #include "platform/vcl/TrayIcon.h"
 #include "shell/RefusalLines.h"
 
-// Flags of the configuration on screen, owned by the main window's unit.
-extern bool ConfigModified;
-extern bool PagesInstalled;
+// Flags of the configuration on screen, owned by the main window's unit
+// (a list of qx_GlobalList.h).
+#define QX_QXWIN_GLOBALS(X)      \
+  X(ConfigModified, false, bool) \
+  X(PagesInstalled, true, bool)
+QX_QXWIN_GLOBALS(QX_DECLARE_GLOBAL)
 
 // The shell's settings file: its name, and the name of the copy a rebuild
 // keeps of a broken one.

@@ -9,7 +9,7 @@
 #include "platform/vcl/CharFormat.h"
 
 TAboutWin* AboutWin = nullptr;
-bool SplashMode = false;
+QX_ABOUTWIN_GLOBALS(QX_DEFINE_GLOBAL)
 void (*SplashDelay)(int seconds) = Delay;
 
 void SetSplashWaitFromEnvironment() {

@@ -2,13 +2,17 @@
 // The about window, which also serves once as the start-up splash: a page
 // with the splash picture and a page with the scrolling credits.
 #include "common/components/Banner.h"
+#include "common/qx_GlobalList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/PageControl.h"
 
-// The about window is showing as the splash; its close then waits.
-extern bool SplashMode;
-// The splash's wait in whole seconds (Delay); tests put their own here.
+// SplashMode: the about window is showing as the splash; its close then
+// waits (a list of qx_GlobalList.h).
+#define QX_ABOUTWIN_GLOBALS(X) X(SplashMode, false, bool)
+QX_ABOUTWIN_GLOBALS(QX_DECLARE_GLOBAL)
+// The splash's wait in whole seconds (Delay); tests put their own here, and
+// the environment may take it away (not a start value to go back to).
 extern void (*SplashDelay)(int seconds);
 // QX_SPLASH_WAIT=0 in the environment: the splash closes without its wait,
 // so that whole-program tests do not each pay four seconds.

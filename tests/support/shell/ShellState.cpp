@@ -7,8 +7,7 @@
 
 void ResetShellState() {
   ResetProgramState();
-  ConfigModified = false;
-  PagesInstalled = true;
-  SplashMode = false;
+  QX_QXWIN_GLOBALS(QX_RESET_GLOBAL)
+  QX_ABOUTWIN_GLOBALS(QX_RESET_GLOBAL)
   SetShellParams(0, nullptr);
 }
