@@ -53,7 +53,7 @@ AgentTest::AgentTest() {
     }
     starts.push_back(start);
     if (whileToolRuns) whileToolRuns(start);
-    return true;
+    return toolEnds ? toolEnds(start) : TProcessEnd(true);
   });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "agent/TQXAgentWin.h"
+#include "platform/os/Process.h"
 #include "platform/os/WindowMessages.h"
 #include "support/TestSupport.h"
 
@@ -77,6 +78,8 @@ class AgentTest : public testing::Test {
   std::vector<TToolStart> starts;
   // Runs inside each recorded start (a tool "running").
   std::function<void(const TToolStart&)> whileToolRuns;
+  // How each recorded start ends; empty: it ran and exited with 0.
+  std::function<TProcessEnd(const TToolStart&)> toolEnds;
 
  private:
   std::string savedCwd_;

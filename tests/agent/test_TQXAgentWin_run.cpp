@@ -3,11 +3,14 @@
 // start, the messages to the shell, and every way a run ends.
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "AgentFixture.h"
 #include "agent/qx_agentlink.h"
+#include "common/qx_StageFailure.h"
 #include "common/qx_msgcodes.h"
+#include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -122,6 +125,71 @@ TEST_F(RunTest, PlanWithoutStagesStartsNothingAndFinishes) {
   EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGEDONE, QXM_AGENTHIDE}));
   EXPECT_EQ(shell->Received[2], Sent(QXM_STAGEDONE, 7));
   ExpectRestored();
+}
+
+// A stage whose tool fails, is killed or never starts ends the run there:
+// no later tool, extra line or game runs on a broken map, the shell hears
+// why, and the agent is ready again.
+TEST_F(RunTest, AStageThatFailsEndsTheRunThere) {
+  const struct {
+    const char* What;
+    const char* Failing;  // the tool whose end is the failure
+    TProcessEnd End;
+    int Stage;
+    std::vector<std::string> Started;
+  } cases[] = {
+      {"exit status",
+       "hlbsp",
+       [] {
+         TProcessEnd e(true);
+         e.ExitCode = 3;
+         return e;
+       }(),
+       2,
+       {"prep", "hlcsg", "after", "hlbsp"}},
+      {"signal",
+       "hlcsg",
+       [] {
+         TProcessEnd e(true);
+         e.Signal = 9;
+         return e;
+       }(),
+       1,
+       {"prep", "hlcsg"}},
+      {"not started",
+       "hlrad",
+       TProcessEnd::NotStarted(ENOENT),
+       5,
+       {"prep", "hlcsg", "after", "hlbsp", "hlrad"}},
+  };
+  WritePlan({Block("CSG", {"prep.exe"}),
+             {"CSG=hlcsg.exe \"" + map + "\""},
+             {"BSP=hlbsp.exe \"" + map + "\""},
+             Block("BSP", {"after.exe bsp"}),
+             {"RAD=hlrad.exe \"" + map + "\""},
+             Block("HL", {"after.exe hl"})});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    starts.clear();
+    shell->Received.clear();
+    toolEnds = [&c](const TToolStart& start) {
+      return start.Program == c.Failing ? c.End : TProcessEnd(true);
+    };
+    agent->RunCompile(0);
+    EXPECT_EQ(Programs(starts), c.Started);
+    const std::int64_t failure = c.End.Started
+                                     ? StageFailureArgument(c.Stage, c.End.ExitCode, c.End.Signal)
+                                     : StageNotStartedArgument(c.Stage, c.End.Error);
+    ASSERT_GE(shell->Received.size(), 3u);
+    EXPECT_EQ(shell->Received[shell->Received.size() - 3], Sent(QXM_STAGESTART, c.Stage));
+    EXPECT_EQ(shell->Received[shell->Received.size() - 2], Sent(QXM_STAGEFAILED, failure));
+    EXPECT_EQ(shell->Received.back(), Sent(QXM_AGENTHIDE));
+    for (const TShellMessage& m : shell->Received) {
+      EXPECT_NE(m, Sent(QXM_STAGEDONE, c.Stage));
+      EXPECT_NE(m, Sent(QXM_STAGEDONE, STAGE_ALL));
+    }
+    ExpectRestored();
+  }
 }
 
 TEST_F(RunTest, NoAtAStageStartStopsBeforeItsCommandLine) {
