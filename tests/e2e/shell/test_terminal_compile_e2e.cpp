@@ -144,6 +144,8 @@ struct TAgentEnd {
   int Signal;
 };
 
+void PrintTo(const TAgentEnd& c, std::ostream* out) { *out << c.Terminal.Name << " " << c.Signal; }
+
 class AgentEndsInTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<TAgentEnd> {};
 
 TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
