@@ -12,12 +12,14 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -74,6 +76,52 @@ std::string Trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The masks of entry index (from 1) of the framework's filter.
+std::vector<std::string> FilterMasks(const std::string& filter, int index) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? bar : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  const std::size_t at = 2 * static_cast<std::size_t>(index - 1) + 1;
+  if (filter.empty() || at >= parts.size()) return {"*"};
+  std::vector<std::string> masks;
+  std::string::size_type from = 0;
+  for (;;) {
+    const auto semi = parts[at].find(';', from);
+    const std::string mask = Trimmed(parts[at].substr(from, semi == std::string::npos ? semi : semi - from));
+    if (!mask.empty()) masks.push_back(mask);
+    if (semi == std::string::npos) break;
+    from = semi + 1;
+  }
+  return masks;
+}
+
+// A proposed name is of the kind the dialog shows (the map's name is no
+// name for a configuration); one without an extension takes the kind's.
+bool ProposedNameFits(const QString& name, const std::vector<std::string>& masks) {
+  if (!name.contains(QLatin1Char('.'))) return true;
+  for (const std::string& mask : masks)
+    if (QDir::match(QString::fromStdString(Cp1251ToUtf8(mask == "*.*" ? "*" : mask)), name)) return true;
+  return false;
+}
+
+// The columns of the detail view as wide as their contents (a date is never
+// cut short); the name takes the room that is left.
+void FitColumns(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 std::string FolderWithoutBackslash(std::string folder) {
@@ -225,11 +273,10 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
 
   QStringList filters;
   for (const std::string& f : QtNameFilters(options.Filter)) filters << QString::fromStdString(f);
+  int index = 1;
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    const int index = options.FilterIndex >= 1 && options.FilterIndex <= filters.size()
-                          ? options.FilterIndex
-                          : 1;
+    if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size()) index = options.FilterIndex;
     dialog.selectNameFilter(filters[index - 1]);
   }
   if (!options.InitialDir.empty())
@@ -238,8 +285,9 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
     const QString proposed = QString::fromStdString(ToNativePath(options.FileName));
     const QFileInfo info(proposed);
     if (options.FileName.find('\\') != std::string::npos) dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
+    if (ProposedNameFits(info.fileName(), FilterMasks(options.Filter, index))) dialog.selectFile(info.fileName());
   }
+  FitColumns(dialog);
 
   for (;;) {
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -267,9 +315,13 @@ bool TQtDialogs::SaveDialog(const TFileDialogOptions& options, TFileDialogResult
 }
 
 bool TQtDialogs::BrowseForFolder(const std::string& prompt, std::string& folder) {
+  QFileDialog dialog(DialogParent(), ToQString(prompt), QDir::homePath());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  FitColumns(dialog);
   for (;;) {
-    const QString chosen = QFileDialog::getExistingDirectory(DialogParent(), ToQString(prompt),
-                                                             QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QString chosen = dialog.selectedFiles().value(0);
     if (chosen.isEmpty()) return false;
     try {
       folder = FolderWithoutBackslash(ToWindowsPath(chosen.toStdString()));

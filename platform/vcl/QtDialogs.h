@@ -3,6 +3,9 @@
 // default button the flags ask for; file, folder, font, colour and input
 // dialogs. File names come back in Windows form; a name or a text that
 // CP1251 cannot hold is refused with an error box and the dialog opens again.
+// A file dialog proposes its file name only when the filter in force takes
+// it (or it has no extension); its columns but the name's are as wide as
+// their contents.
 #include <string>
 #include <vector>
 

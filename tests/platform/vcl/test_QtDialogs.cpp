@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QThread>
 #include <QTimer>
+#include <QTreeView>
 
+#include "platform/os/Paths.h"
+#include "platform/text/CpLiteral.h"
 #include "platform/vcl/QtDialogs.h"
+#include "support/TestSupport.h"
 
 TEST(QtDialogs, FiltersBecomeQtNameFilters) {
   struct Case {
@@ -178,4 +187,100 @@ TEST(QtDialogs, TheFontDialogKeepsAFaceTheUserLeftAlone) {
       EXPECT_EQ(f.FontName, picked.toStdString());
     }
   }
+}
+
+namespace {
+
+// What an open or save dialog shows once open; it is then cancelled.
+struct TSeenFileDialog {
+  QString Name;  // the proposed name
+  // For every cell but the names: the width its text needs and the width
+  // its column has, at the dialog's first size and at its least.
+  std::vector<std::pair<int, int>> Cells;
+  int Rows = 0;
+};
+
+void MeasureCells(const QTreeView* view, TSeenFileDialog& seen) {
+  const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  for (int row = 0; row < seen.Rows; ++row)
+    for (int column = 1; column < view->header()->count(); ++column) {
+      const QModelIndex index = view->model()->index(row, column, view->rootIndex());
+      seen.Cells.emplace_back(view->fontMetrics().horizontalAdvance(index.data().toString()) + margin,
+                              view->header()->sectionSize(column));
+    }
+}
+
+TSeenFileDialog ShowFileDialog(bool save, const TFileDialogOptions& options) {
+  TSeenFileDialog seen;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return ADD_FAILURE() << "no file dialog open";
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    // The folder is read in the background.
+    for (int i = 0; i < 200 && view && view->model()->rowCount(view->rootIndex()) == 0; ++i) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+    QApplication::processEvents();
+    seen.Name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    if (view) {
+      seen.Rows = view->model()->rowCount(view->rootIndex());
+      MeasureCells(view, seen);
+      dialog->resize(dialog->minimumSizeHint());
+      QApplication::processEvents();
+      MeasureCells(view, seen);
+    }
+    dialog->reject();
+  });
+  TQtDialogs dialogs;
+  TFileDialogResult result;
+  EXPECT_FALSE(save ? dialogs.SaveDialog(options, result) : dialogs.OpenDialog(options, result));
+  return seen;
+}
+
+}  // namespace
+
+// The open dialog is shared by commands of different kinds of file: a name
+// left from one kind is not proposed under another's filter.
+TEST(QtDialogs, AFileDialogProposesOnlyANameOfTheKindItShows) {
+  const std::string configs = "Файлы конфигурации (*.qxp)|*.qxp|Bat (*.bat)|*.bat"_cp;
+  struct Case {
+    bool save;
+    std::string filter;
+    int index;
+    std::string name;
+    const char* proposed;
+  } cases[] = {
+      {false, configs, 1, "firstmap.map", ""},
+      {false, configs, 1, "x.qxp", "x.qxp"},
+      {false, configs, 1, "X.QXP", "X.QXP"},
+      {false, configs, 2, "x.qxp", ""},
+      {false, configs, 2, "x.bat", "x.bat"},
+      {true, configs, 1, "Безымянный"_cp, "Безымянный"},
+      {true, configs, 1, "old.bat", ""},
+      {false, "Приложения (*.exe)|*.exe"_cp, 1, "x.qxp", ""},
+      {false, "Все файлы(*.*)|*.*"_cp, 1, "hulls.txt", "hulls.txt"},
+      {false, "Pictures|*.bmp; *.jpg", 1, "a.jpg", "a.jpg"},
+  };
+  for (const Case& c : cases) {
+    TFileDialogOptions options;
+    options.Filter = c.filter;
+    options.FilterIndex = c.index;
+    options.FileName = c.name;
+    EXPECT_EQ(ShowFileDialog(c.save, options).Name.toStdString(), c.proposed) << c.name << " " << c.index;
+  }
+}
+
+// The names give way when the dialog is narrow; a size, a type or a date is
+// never cut short.
+TEST(QtDialogs, TheFileDialogsShowTheirSizesTypesAndDatesWhole) {
+  TTempDir folder;
+  for (const char* name : {"a.qxp", "b.tar.gz"}) folder.Write(name, "x");
+  TFileDialogOptions options;
+  options.Filter = "Все файлы(*.*)|*.*"_cp;
+  options.InitialDir = ToWindowsPath(folder.Path());
+  const TSeenFileDialog seen = ShowFileDialog(false, options);
+  ASSERT_EQ(seen.Rows, 2);
+  ASSERT_FALSE(seen.Cells.empty());
+  for (const auto& [text, column] : seen.Cells) EXPECT_LE(text, column);
 }
