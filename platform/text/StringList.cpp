@@ -75,6 +75,8 @@ void TStringList::Assign(const TStringList& other) {
   Replace(other.lines_);
 }
 
+void TStringList::AssignLines(std::vector<std::string> lines) { Replace(std::move(lines)); }
+
 void TStringList::DeleteLines(int index, int count) {
   if (count <= 0) return;
   CheckIndex(index);

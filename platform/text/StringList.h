@@ -25,6 +25,8 @@ class TStringList {
   void Delete(int index);
   void Clear();
   void Assign(const TStringList& other);
+  // The same with the lines handed over, so a long list is not copied.
+  void AssignLines(std::vector<std::string> lines);
   // Count lines from index on deleted, or count lines of src from index on
   // appended, each as one change, so that a control showing the list
   // follows it once. Both raise EListError for lines outside the list.

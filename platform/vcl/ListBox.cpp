@@ -1,11 +1,14 @@
 #include "platform/vcl/ListBox.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/ListMirror.h"
@@ -71,8 +74,23 @@ TListBox::TListBox(TWinControl* parent, const std::string& name, bool)
 
 TListBox::~TListBox() { items_.OnChange = nullptr; }
 
+namespace {
+
+// Qt's list widget moves every row behind the stretch for each row it
+// removes, and for each row it inserts in front of others: past this many
+// rows, the list is shown anew whole, which takes time in its length alone.
+constexpr int kLongStretch = 32;
+
+bool ShownAnew(const TLineChange& change) {
+  if (change.OldCount > 0 && change.Removed() == change.OldCount) return true;
+  return change.Removed() > kLongStretch || (change.Inserted() > kLongStretch && change.Suffix > 0);
+}
+
+}  // namespace
+
 void TListBox::ItemsChanged() {
   const TLineChange change = LastLineChange(items_);
+  const bool whole = !change.InPlace() && ShownAnew(change);
   codeSelects_ = true;
   {
     // Only the changed stretch is shown anew; the list widget moves the
@@ -81,26 +99,51 @@ void TListBox::ItemsChanged() {
     const int at = change.Prefix;
     if (change.InPlace()) {
       list_->item(at)->setText(ToQString(items_[at]));
-    } else {
-      if (change.Removed() == change.OldCount && change.OldCount > 0)
-        list_->clear();
-      else if (change.Removed() > 0)
-        list_->model()->removeRows(at, change.Removed());
-      if (change.Inserted() > 0) {
-        QStringList texts;
-        texts.reserve(change.Inserted());
-        for (int i = at; i < at + change.Inserted(); ++i) texts.append(ToQString(items_[i]));
-        list_->insertItems(at, texts);
+    } else if (whole) {
+      // The selections of the items kept go with them to their new rows.
+      std::vector<int> selected;
+      if (multiSelect_) {
+        for (const QModelIndex& index : list_->selectionModel()->selectedRows()) {
+          const int row = change.MapIndex(index.row());
+          if (row >= 0) selected.push_back(row);
+        }
       }
+      const int count = items_.Count();
+      if (count < list_->count() / 2) {
+        list_->clear();
+        ShowItems(0, count);
+      } else {
+        // The rows there are take the new texts: a long list made anew
+        // item by item at every change scatters its memory.
+        for (int i = 0; i < std::min(count, list_->count()); ++i)
+          list_->item(i)->setText(ToQString(items_[i]));
+        while (list_->count() > count) {
+          const int tail = std::min(list_->count() - count, kLongStretch);
+          list_->model()->removeRows(list_->count() - tail, tail);
+        }
+        if (count > list_->count()) ShowItems(list_->count(), count - list_->count());
+        list_->clearSelection();
+      }
+      for (const int row : selected) list_->item(row)->setSelected(true);
+    } else {
+      if (change.Removed() > 0) list_->model()->removeRows(at, change.Removed());
+      if (change.Inserted() > 0) ShowItems(at, change.Inserted());
     }
   }
   codeSelects_ = false;
-  ItemsRebuilt(change);
+  ItemsRebuilt(change, whole);
   const int index = change.MapIndex(itemIndex_);
   if (multiSelect_)
     MoveCurrent(index);
   else
     Select(index);
+}
+
+void TListBox::ShowItems(int at, int count) {
+  QStringList texts;
+  texts.reserve(count);
+  for (int i = at; i < at + count; ++i) texts.append(ToQString(items_[i]));
+  list_->insertItems(at, texts);
 }
 
 void TListBox::SetMultiSelect(bool value) {
@@ -121,7 +164,7 @@ void TListBox::SetSelected(int index, bool value) {
 
 void TListBox::MouseReleased() { Fire(OnMouseUp); }
 
-void TListBox::ItemsRebuilt(const TLineChange&) {}
+void TListBox::ItemsRebuilt(const TLineChange&, bool) {}
 
 void TListBox::Select(int index) {
   itemIndex_ = index;
@@ -163,12 +206,42 @@ TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name) : TLi
   });
 }
 
-void TCheckListBox::ItemsRebuilt(const TLineChange& change) {
+void TCheckListBox::ItemsRebuilt(const TLineChange& change, bool Whole) {
   MapStates<char>(change, checked_, 0);
   MapStates<char>(change, enabled_, 1);
-  // An item edited in place keeps its marks; new ones get theirs.
+  // An item edited in place keeps its marks; new ones get theirs, and all
+  // of them when the whole list was shown anew.
   if (change.InPlace()) return;
-  for (int i = change.Prefix; i < change.Prefix + change.Inserted(); ++i) ApplyState(i);
+  const int from = Whole ? 0 : change.Prefix;
+  const int to = Whole ? Count() : change.Prefix + change.Inserted();
+  if (from == to) return;
+  {
+    // The rows are new to the view, which lays them out later from what
+    // they hold: a notice for each of them would only cost time.
+    const QSignalBlocker quiet(list_->model());
+    for (int i = from; i < to; ++i) ApplyState(i);
+  }
+  list_->viewport()->update();
+}
+
+void TCheckListBox::SetStates(const std::vector<bool>& Checked, const std::vector<bool>& Enabled) {
+  if (static_cast<int>(Checked.size()) != Count() || static_cast<int>(Enabled.size()) != Count())
+    throw EListError::IndexOutOfBounds(static_cast<int>(std::max(Checked.size(), Enabled.size())));
+  bool changed = false;
+  {
+    // One repaint for all of them, not a notice for every item.
+    const QSignalBlocker quiet(list_->model());
+    for (std::size_t i = 0; i < Checked.size(); ++i) {
+      if (static_cast<bool>(checked_[i]) == Checked[i] &&
+          static_cast<bool>(enabled_[i]) == Enabled[i])
+        continue;
+      checked_[i] = Checked[i];
+      enabled_[i] = Enabled[i];
+      ApplyState(static_cast<int>(i));
+      changed = true;
+    }
+  }
+  if (changed) list_->viewport()->update();
 }
 
 void TCheckListBox::ApplyState(int index) {

@@ -3,6 +3,8 @@
 // chooses an item (click or keys), not when code sets ItemIndex. With
 // MultiSelect the user may select several items; ItemIndex is then the
 // item with the focus, and selections move with their items.
+#include <vector>
+
 #include "platform/text/StringList.h"
 #include "platform/vcl/Controls.h"
 
@@ -42,12 +44,14 @@ class TListBox : public TControl {
 
  protected:
   explicit TListBox(TWinControl* parent, const std::string& name, bool checkable);
-  virtual void ItemsRebuilt(const TLineChange& change);
+  // The items were shown after change; Whole: all of them anew.
+  virtual void ItemsRebuilt(const TLineChange& change, bool Whole);
   QListWidget* list_;
 
  private:
   friend struct TUserInput;
   void ItemsChanged();
+  void ShowItems(int at, int count);
   void Select(int index);
   void MoveCurrent(int index);
   void MouseReleased();
@@ -72,12 +76,16 @@ class TCheckListBox : public TListBox {
   void SetChecked(int index, bool value);
   bool ItemEnabled(int index) const;
   void SetItemEnabled(int index, bool value);
+  // Every item's check mark and enabled flag at once, shown in one repaint
+  // (a long list set item by item repaints for each). Raise EListError when
+  // a list's size is not Count.
+  void SetStates(const std::vector<bool>& Checked, const std::vector<bool>& Enabled);
 
   // The user ticked or unticked an item.
   TNotifyEvent OnClickCheck;
 
  protected:
-  void ItemsRebuilt(const TLineChange& change) override;
+  void ItemsRebuilt(const TLineChange& change, bool Whole) override;
 
  private:
   friend struct TUserInput;
