@@ -3,7 +3,8 @@
 #include "common/qx_StrCase.h"
 
 bool SameTextOem(std::string_view a, std::string_view b) {
-  return OemUpperCase(a) == OemUpperCase(b);
+  // Folding keeps the length: texts of two lengths differ without it.
+  return a.size() == b.size() && OemUpperCase(a) == OemUpperCase(b);
 }
 
 std::string CopyBeforeChar(std::string_view s, char ch) {

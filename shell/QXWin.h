@@ -258,7 +258,9 @@ class TQXWin : public TEndpointForm {
   // Batch import (batchimport/): BatLines, the line-choice window's list,
   // converted into the lines of a full preset in Dest; false when the user
   // cancelled a choice or the toolset's description could not be read.
-  bool ConvertBatToPreset(TCheckListBox* BatLines, TStringList& Dest, const std::string& Context);
+  // BatFolder: the batch file's own folder (empty: not known).
+  bool ConvertBatToPreset(TCheckListBox* BatLines, TStringList& Dest, const std::string& Context,
+                          const std::string& BatFolder = {});
   // A fresh untitled configuration after an import that failed.
   void NewConfigAfterFailedImport();
 
@@ -287,11 +289,11 @@ class TQXWin : public TEndpointForm {
   // The last failed load gave way to a fresh untitled configuration.
   bool PresetLoadRenewed = false;
   // LoadPresetFile's steps: a compile batch file converted into preset
-  // lines (its lines become the template) or a preset file read and its
+  // lines and the lines of its template, or a preset file read and its
   // version checked, each false when the file is refused (reported); the
   // format error's box and line; the checked lines put on the pages (raises
   // the project's errors on a broken block).
-  bool ReadBatPreset(const std::string& Path, TStringList& Lines);
+  bool ReadBatPreset(const std::string& Path, TStringList& Lines, TStringList& Template);
   bool ReadQxpPreset(const std::string& Path, const std::string& File, TStringList& Lines,
                      const std::function<void(bool, const std::string&)>& FormatError);
   void ReportPresetFormatError(const std::string& Kind, const std::string& Name, const std::string& Path,

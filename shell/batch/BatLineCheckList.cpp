@@ -9,12 +9,16 @@ TBatLineList ReadBatLines(const TCheckListBox& List) {
 }
 
 void WriteBatLines(TCheckListBox& List, const TBatLineList& Lines) {
-  TStringList texts;
-  for (const TBatLine& line : Lines) texts.Add(line.Text);
-  List.Items().Assign(texts);
-  for (int i = 0; i < List.Count(); ++i) {
-    const TBatLine& line = Lines[static_cast<std::size_t>(i)];
-    if (List.ItemEnabled(i) != line.Enabled) List.SetItemEnabled(i, line.Enabled);
-    if (List.Checked(i) != line.Checked) List.SetChecked(i, line.Checked);
+  std::vector<std::string> texts;
+  std::vector<bool> checked, enabled;
+  texts.reserve(Lines.size());
+  checked.reserve(Lines.size());
+  enabled.reserve(Lines.size());
+  for (const TBatLine& line : Lines) {
+    texts.push_back(line.Text);
+    checked.push_back(line.Checked);
+    enabled.push_back(line.Enabled);
   }
+  List.Items().AssignLines(std::move(texts));
+  List.SetStates(checked, enabled);
 }

@@ -9,3 +9,9 @@ void ClearBatLineCounts();
 // Launch lines become enabled and checked and are counted; every other
 // line becomes disabled and unchecked.
 void MarkCompilerLines(TBatLineList& List);
+
+// After the marking: a stage that has a launch line in force keeps those
+// alone. Its remarked-out launch lines ("REM hlvis.exe ...", as the
+// line-choice window leaves the lines it excluded) are remarks then, left
+// unmarked and uncounted, so that they are not offered for a choice again.
+void UnmarkRemarkedAlternatives(TBatLineList& List);

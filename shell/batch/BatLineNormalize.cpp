@@ -21,7 +21,9 @@ void NormalizeBatLines(TBatLineList& List, bool DropEmpty, bool CollapseBlanks, 
     if (line.Text.empty()) {
       if (DropEmpty) continue;
     } else {
-      if (CollapseBlanks) line.Text = CollapseRepeatedChar(line.Text, ' ');
+      // Most lines of a long file have no run of blanks to collapse.
+      if (CollapseBlanks && (line.Text[0] == ' ' || line.Text.find("  ") != std::string::npos))
+        line.Text = CollapseRepeatedChar(line.Text, ' ');
       if (FixEquals) line.Text = FixBlanksAroundEquals(line.Text);
     }
     if (kept != i) List[kept] = std::move(line);
@@ -33,7 +35,16 @@ void NormalizeBatLines(TBatLineList& List, bool DropEmpty, bool CollapseBlanks, 
 void ProtectQuotedSpaces(TBatLineList& List, bool Protect) {
   const char from = Protect ? ' ' : ProtectedBlank;
   const char to = Protect ? ProtectedBlank : ' ';
-  for (TBatLine& line : List) line.Text = ReplaceNameSimbol(line.Text, '"', from, to);
+  // ReplaceNameSimbol in place: a long file's lines are not copied.
+  for (TBatLine& line : List) {
+    bool inside = false;
+    for (char& c : line.Text) {
+      if (c == '"')
+        inside = !inside;
+      else if (inside && c == from)
+        c = to;
+    }
+  }
 }
 
 void NormalizeBatLinesForWords(TBatLineList& List) {

@@ -4,11 +4,27 @@
 
 #include "common/qx_SpecStr.h"
 #include "common/qx_StrCase.h"
-#include "platform/os/Paths.h"
 #include "shell/batch/BatLineNormalize.h"
 
+namespace {
+
+// What "call" may start that is no program: another batch file or a label
+// of this one.
+bool CallsNoProgram(const std::string& word) {
+  const std::string name = OemUpperCase(RemoveChar(word, '"'));
+  if (name.empty() || name[0] == ':') return true;
+  for (const char* ext : {".BAT", ".CMD"})
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ext) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int ToolKindOfText(std::string_view Text) {
-  const std::string name = OemUpperCase(ExtractFileName(std::string(Text)));
+  // The file name behind the last separator, as ExtractFileName cuts it.
+  const std::size_t folder = Text.find_last_of("\\/:");
+  const std::string name =
+      OemUpperCase(folder == std::string_view::npos ? Text : Text.substr(folder + 1));
   // NETVIS before VIS, and every tool before the game's "HL" that the
   // tools' own names hold.
   static constexpr struct {
@@ -20,9 +36,41 @@ int ToolKindOfText(std::string_view Text) {
   return 0;
 }
 
+namespace {
+
+// Field n (from 1) of words at blanks, as GetField cuts it, without a copy.
+std::string_view Field(std::string_view words, int n) {
+  std::size_t from = 0;
+  for (; n > 1; --n) {
+    const std::size_t blank = words.find(' ', from);
+    if (blank == std::string_view::npos) return {};
+    from = blank + 1;
+  }
+  const std::size_t end = words.find(' ', from);
+  return words.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+}
+
+// The program word's number in words (the line, its quoted blanks protected).
+int ProgramWordOf(std::string_view words) {
+  int at = 1;
+  if (SameTextOem(Field(words, at), "REM")) ++at;
+  if (SameTextOem(Field(words, at), "CALL")) {
+    ++at;
+    if (CallsNoProgram(std::string(Field(words, at)))) return 0;
+  }
+  return at;
+}
+
+}  // namespace
+
 int ToolKindOfBatLine(std::string_view Line) {
-  const std::string words = ReplaceNameSimbol(Line, '"', ' ', ProtectedBlank);
-  const std::string first = GetField(words, 1, ' ');
-  if (SameTextOem(first, "REM")) return ToolKindOfText(GetField(words, 2, ' '));
-  return ToolKindOfText(first);
+  // Only a quoted path has blanks to protect: most lines need no copy.
+  std::string protectedWords;
+  std::string_view words = Line;
+  if (Line.find('"') != std::string_view::npos) {
+    protectedWords = ReplaceNameSimbol(Line, '"', ' ', ProtectedBlank);
+    words = protectedWords;
+  }
+  const int at = ProgramWordOf(words);
+  return at == 0 ? 0 : ToolKindOfText(Field(words, at));
 }

@@ -8,5 +8,7 @@
 int ToolKindOfText(std::string_view Text);
 
 // The tool of a line's first word, or of its second when the first is
-// "REM"; a quoted path with blanks is one word.
+// "REM"; a quoted path with blanks is one word. A program started with
+// "call" is launched all the same; a batch file or a label called is none.
 int ToolKindOfBatLine(std::string_view Line);
+

@@ -21,6 +21,9 @@ struct TBatConversion {
   TQXPgeneralBlock General;
   // Set once a launch line has given the map path; later lines give none.
   bool MapFound = false;
+  // The folder a batch interpreter is in at the line being converted: a
+  // relative map path is under it (empty: not known, taken as written).
+  std::string Folder;
   // The whole description; each stage's block is cut out when it is used.
   TStringList ConvDVN;
   TStringList ConvDVNblock;
@@ -42,6 +45,10 @@ void TakeWadFiles(TBatConversion& Conv, std::vector<std::string>& Words, TString
 bool TakeMapPath(TBatConversion& Conv, std::vector<std::string>& Words, int Stage);
 void ReportUnplacedWords(const TBatConversion& Conv, const std::vector<std::string>& Words,
                          int Stage);
+
+// The map file a word of the line being converted names, as the tools
+// would find it: under the line's folder, ".map" added without extension.
+std::string MapFileOfWord(const TBatConversion& Conv, const std::string& Word);
 
 // The first argument of a tool line: behind the executable, or behind the
 // executable of a remarked-out line.

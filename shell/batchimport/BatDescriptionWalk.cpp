@@ -7,6 +7,20 @@
 #include "shell/batchimport/BatConversion.h"
 #include "shell/batchimport/QxpOptionLine.h"
 
+namespace {
+
+// Only a check box's switch name or a choice among named items can be
+// matched by a switch; an option line of a text, a number or a free combo
+// would take any switch for its value and hide it from the report of
+// unknown words.
+bool NamesSwitches(const std::string& d) {
+  const std::string kind = d.size() >= 3 ? d.substr(1, 2) : std::string();
+  if (kind == "CH") return true;
+  return kind == "CO" && CopyAfterChar(d, "=").find('|') != std::string::npos;
+}
+
+}  // namespace
+
 void WalkToolDescription(TBatConversion& Conv, std::vector<std::string>& Words, int Stage,
                          TStringList& Dest) {
   const std::string ofStage = " компилятора "_cp + CompilerNames[Stage];
@@ -32,6 +46,7 @@ void WalkToolDescription(TBatConversion& Conv, std::vector<std::string>& Words, 
       p = 1;
       state = '-';
       bool matched = false;
+      if (!NamesSwitches(d)) p = n;
       for (; p < n && !matched; ++p) {
         const std::string& w = Words[static_cast<std::size_t>(p)];
         if (w.empty() || w[0] != '-') continue;

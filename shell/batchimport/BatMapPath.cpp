@@ -2,19 +2,26 @@
 // user choosing when both could be; and the words left over after it.
 #include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
+#include "shell/batch/BatCurrentFolder.h"
 #include "shell/batchimport/BatConversion.h"
 #include "shell/cmdline/MapName.h"
 
 namespace {
 
 void Take(TBatConversion& conv, std::string& word) {
-  // "...\maps\qxbox", as most batch files name the map, is qxbox.map.
-  conv.General.SetMapPath(MapFileOf(word));
+  // "...\maps\qxbox", as most batch files name the map, is qxbox.map; a
+  // relative one is stored whole, so the check, the tools and the copies
+  // all find the same file.
+  conv.General.SetMapPath(MapFileOfWord(conv, word));
   word.clear();
   conv.MapFound = true;
 }
 
 }  // namespace
+
+std::string MapFileOfWord(const TBatConversion& Conv, const std::string& Word) {
+  return MapFileOf(ResolveBatPath(Conv.Folder, Word));
+}
 
 bool TakeMapPath(TBatConversion& Conv, std::vector<std::string>& Words, int Stage) {
   const std::string& stageName = CompilerNames[Stage];
@@ -58,7 +65,8 @@ void ReportUnplacedWords(const TBatConversion& Conv, const std::vector<std::stri
                          int Stage) {
   for (std::size_t i = static_cast<std::size_t>(FirstArgument(Words)); i < Words.size(); ++i) {
     const std::string& w = Words[i];
-    if (w.empty() || w == Conv.General.MapPath || MapFileOf(w) == Conv.General.MapPath) continue;
+    if (w.empty() || w == Conv.General.MapPath || MapFileOfWord(Conv, w) == Conv.General.MapPath)
+      continue;
     Conv.ErrorLine(" Неизвестная опция \""_cp + w + "\" компилятора "_cp + CompilerNames[Stage] +
                    "!");
   }

@@ -8,6 +8,7 @@
 #include "common/qx_stages.h"
 #include "shell/batch/BatLineMarks.h"
 #include "shell/batch/BatLineNormalize.h"
+#include "shell/batch/BatLineRead.h"
 #include "shell/batch/BatVariables.h"
 #include "shell/batchimport/BatConversion.h"
 #include "shell/batchimport/BatWordTree.h"
@@ -32,11 +33,16 @@ void TrimTrailingBlanks(TQXPgeneralBlock& g) {
 
 bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::string& Context,
                              const std::string& Toolset, TBatImportChoices& Choices,
-                             const TToolsetDescriptionReader& ReadDescription) {
+                             const TToolsetDescriptionReader& ReadDescription,
+                             const std::string& BatFolder) {
   TBatConversion conv(Context, Toolset, Choices);
   conv.General.LoadFromSettings();
+  JoinContinuedBatLines(Lines);
+  BlanksForTabs(Lines);
+  ExpandBatFileFolder(Lines, BatFolder);
   NormalizeBatLinesForWords(Lines);
   MarkCompilerLines(Lines);
+  UnmarkRemarkedAlternatives(Lines);
   Dest.Clear();
 
   if (SomeStageLaunchedTwice()) {
@@ -49,7 +55,7 @@ bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::
   ExpandBatVariables(Lines, true, variables);
   TBatWordTree tree;
   try {
-    MakingBatLineComTree(Lines, tree);
+    MakingBatLineComTree(Lines, tree, BatFolder);
   } catch (const std::exception&) {
     // The tree stays as far as it was built.
     AskBox("Exception in MakingBatLineComTree", ShellCaption, MB_OK | MB_ICONSTOP);

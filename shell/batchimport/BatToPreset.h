@@ -14,10 +14,14 @@
 // when it cannot be read (the reader has reported it).
 using TToolsetDescriptionReader = std::function<bool(TStringList& List)>;
 
-// Lines: the batch file as read. On return they are normalised without
-// trailing blanks, and the chosen launch lines alone are checked. Dest is
-// emptied and gets the preset. False when the user cancelled a choice or
-// the description could not be read; Dest is then no preset.
+// Lines: the batch file as read, line by line; continued lines are joined
+// and tabs taken as blanks first. BatFolder: the batch file's own folder
+// ("%~dp0", and where relative map paths are found; empty: not known). On
+// return the lines are normalised without trailing blanks, and the chosen
+// launch lines alone are checked. Dest is emptied and gets the preset.
+// False when the user cancelled a choice or the description could not be
+// read; Dest is then no preset.
 bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::string& Context,
                              const std::string& Toolset, TBatImportChoices& Choices,
-                             const TToolsetDescriptionReader& ReadDescription);
+                             const TToolsetDescriptionReader& ReadDescription,
+                             const std::string& BatFolder = {});

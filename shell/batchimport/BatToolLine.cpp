@@ -15,6 +15,7 @@
 bool ConvertBatToolLine(TBatConversion& Conv, TBatWordNode& Node, TStringList& Dest) {
   std::vector<std::string>& w = Node.Words;
   const int stage = Node.Stage;
+  Conv.Folder = Node.Folder;
   const std::string& stageName = CompilerNames[stage];
   // A line that names no stage once its variables are expanded, or a
   // second line of a stage whose block an earlier line used, has nothing

@@ -1,23 +1,14 @@
 // The main window's batch import: the line-choice window's list converted
 // once into a plain line list and back, the description of the toolset on
 // screen read afresh.
-#include "common/qx_ListProc.h"
 #include "shell/QXWin.h"
 #include "shell/batch/BatLineCheckList.h"
-#include "shell/batchimport/BatImportWindows.h"
-#include "shell/batchimport/BatToPreset.h"
-#include "shell/toolsets/ToolsetDescription.h"
+#include "shell/batchimport/BatImport.h"
 
 bool TQXWin::ConvertBatToPreset(TCheckListBox* BatLines, TStringList& Dest,
-                                const std::string& Context) {
+                                const std::string& Context, const std::string& BatFolder) {
   TBatLineList lines = ReadBatLines(*BatLines);
-  TBatImportWindows windows;
-  const std::string description = ToolsetDescriptionPath(DrovanType->Text() + ".dvn");
-  const bool converted = ConvertBatLinesToPreset(
-      lines, Dest, Context, DrovanType->Text(), windows, [&](TStringList& list) {
-        list.Clear();
-        return LoadListBoxFromFile(list, description, false);
-      });
+  const bool converted = ImportBatLines(lines, Dest, Context, DrovanType->Text(), BatFolder);
   WriteBatLines(*BatLines, lines);
   return converted;
 }

@@ -26,33 +26,40 @@ bool RestoreBatTemplateOrder(TBatLineList& Lines) {
 
   bool outOfOrder = false;
   int latest = -1;
+  std::vector<int> places;
   for (int stage = STAGE_CSG; stage <= STAGE_HL; ++stage) {
     const int index = BatToolLineIndex[stage];
-    if (index != -1) {
-      if (index < latest) {
-        outOfOrder = true;
-      } else {
-        latest = index;
-      }
-    }
-    if (BatLineCounts[stage] < 1) {
-      Lines.push_back({BatMarker(stage), true, true});
-      BatToolLineIndex[stage] = static_cast<int>(Lines.size()) - 1;
-    }
+    if (index == -1) continue;
+    places.push_back(index);
+    if (index < latest)
+      outOfOrder = true;
+    else
+      latest = index;
   }
 
   // The places stay where the launch lines were; the markers on them go in
-  // stage order, and each stage's index follows its marker. A stage left
-  // without a place gets no marker written anywhere.
-  std::vector<int> places;
-  for (int stage = STAGE_CSG; stage <= STAGE_HL; ++stage) {
-    if (BatToolLineIndex[stage] != -1) places.push_back(BatToolLineIndex[stage]);
-  }
+  // stage order.
   std::sort(places.begin(), places.end());
+  std::size_t next = 0;
   for (int stage = STAGE_CSG; stage <= STAGE_HL; ++stage) {
-    const std::size_t k = static_cast<std::size_t>(stage - STAGE_CSG);
-    BatToolLineIndex[stage] = k < places.size() ? places[k] : -1;
-    if (k < places.size()) Lines[static_cast<std::size_t>(places[k])].Text = BatMarker(stage);
+    if (BatToolLineIndex[stage] == -1) continue;
+    BatToolLineIndex[stage] = places[next++];
+    Lines[static_cast<std::size_t>(BatToolLineIndex[stage])].Text = BatMarker(stage);
+  }
+
+  // A stage the file does not launch gets its marker right behind the stage
+  // before it (the first at the top), so it takes none of the file's lines:
+  // each line still runs after the launch line it followed. The game's
+  // marker goes last, so the lines after the last tool run after it.
+  for (int stage = STAGE_CSG; stage <= STAGE_HL; ++stage) {
+    if (BatToolLineIndex[stage] != -1) continue;
+    const int at = stage == STAGE_HL    ? static_cast<int>(Lines.size())
+                   : stage == STAGE_CSG ? 0
+                                        : BatToolLineIndex[stage - 1] + 1;
+    Lines.insert(Lines.begin() + at, {BatMarker(stage), true, true});
+    for (int other = STAGE_CSG; other <= STAGE_HL; ++other)
+      if (BatToolLineIndex[other] >= at) ++BatToolLineIndex[other];
+    BatToolLineIndex[stage] = at;
   }
   return outOfOrder;
 }

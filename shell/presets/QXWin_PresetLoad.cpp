@@ -15,12 +15,16 @@
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
 #include "platform/os/Files.h"
+#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/NumEdit.h"
 #include "shell/QXWin.h"
+#include "shell/batch/BatLineCheckList.h"
+#include "shell/batchimport/BatImport.h"
 #include "shell/batfiles/BatTemplateMarkers.h"
+#include "shell/batfiles/BatTemplateOrder.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetKinds.h"
 #include "shell/presets/PresetLines.h"
@@ -63,6 +67,19 @@ int StageOfBlockStart(const std::string& line) {
   if (name == "NET") return STAGE_NETVIS;
   if (name == "RAD") return STAGE_RAD;
   return STAGE_NONE;
+}
+
+// Where a batch interpreter started from the file's folder would be: the
+// folder as a full path, the current one (the program folder) in front of
+// a relative one.
+std::string BatFileFolder(const std::string& path) {
+  const std::string folder = ExtractFileDir(path);
+  if (IsAbsolutePath(folder)) return folder;
+  try {
+    return GetCurrentDir() + folder;
+  } catch (const Exception&) {
+    return {};  // the relative map paths stay as written
+  }
 }
 
 bool HoldsToolBlock(const TStringList& lines) {
@@ -173,26 +190,41 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   if (tool == STAGE_CSG) CSGwadconfigpresetSelect(nullptr);
 }
 
-bool TQXWin::ReadBatPreset(const std::string& Path, TStringList& Lines) {
+bool TQXWin::ReadBatPreset(const std::string& Path, TStringList& Lines, TStringList& Template) {
   const std::string quotedPath = "\"" + Path + "\"";
   const std::string loadContext = "(Загрузка файла "_cp + quotedPath + ") ";
+  TStringList file;
+  LoadListBoxFromFile(file, Path, false);
+  if (file.Count() == 0) return false;
+  RemoveMarkerLines(file, "Загрузка файла "_cp + quotedPath);
+  // The import works on the lines apart and puts them into the line-choice
+  // window's list once at the end: each pass through the list box costs
+  // the whole list's display.
+  TBatLineList lines;
+  lines.reserve(static_cast<std::size_t>(file.Count()));
+  for (const std::string& line : file.Lines()) lines.push_back({line});
   TCheckListBox* batLines = Application->EnsureForm(SelBatLinesWin)->BatLines;
-  LoadListBoxFromFile(batLines->Items(), Path, false);
-  if (batLines->Count() == 0) return false;
-  RemoveReservedBatLines(batLines, "Загрузка файла "_cp + quotedPath);
-  if (!ConvertBatToPreset(batLines, Lines, "Преобразование файла "_cp + quotedPath + " в QXP-формат"_cp)) {
+  if (!ImportBatLines(lines, Lines, "Преобразование файла "_cp + quotedPath + " в QXP-формат"_cp,
+                      DrovanType->Text(), BatFileFolder(Path))) {
+    WriteBatLines(*batLines, lines);
     NewConfigAfterFailedImport();
     PresetLoadRenewed = true;
     return false;
   }
-  if (CheckBatTemplateOrder(batLines, false)) {
+  const bool outOfOrder = RestoreBatTemplateOrder(lines);
+  WriteBatLines(*batLines, lines);
+  if (outOfOrder) {
     AddErrorMessage(loadContext + "Неверный порядок запуска компиляторов!"_cp, true);
     AddWarningMessage(loadContext + "Порядок запуска компиляторов исправлен"_cp, false);
   }
-  // The file's own lines become the template, markers where its chosen
-  // launch lines stood.
-  BatTemplateList->Assign(batLines->Items());
-  RepairTemplateMarkers(*BatTemplateList, "Загрузка файла "_cp + quotedPath);
+  // The file's own lines make the template, markers where its chosen
+  // launch lines stood; it replaces the one on screen only once the
+  // converted preset has passed the loader's checks.
+  std::vector<std::string> kept;
+  kept.reserve(lines.size());
+  for (TBatLine& line : lines) kept.push_back(std::move(line.Text));
+  Template.AssignLines(std::move(kept));
+  RepairTemplateMarkers(Template, "Загрузка файла "_cp + quotedPath);
   return true;
 }
 
@@ -315,8 +347,9 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
   };
 
   TStringList lines;
+  TStringList batTemplate;
   if (PresetIsBat) {
-    if (!ReadBatPreset(path, lines)) return PresetLoadRenewed ? false : fail();
+    if (!ReadBatPreset(path, lines, batTemplate)) return PresetLoadRenewed ? false : fail();
   } else if (!ReadQxpPreset(path, file, lines, formatError)) {
     return fail();
   }
@@ -337,6 +370,7 @@ bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,
   // Only a file that has passed its checks changes what is on screen.
   if (ResetGeneral) ResetGeneralPage();
   if (full) StatusBar->Panels(1).SetText(file);
+  if (PresetIsBat) BatTemplateList->Assign(batTemplate);
 
   try {
     ApplyPresetLines(lines, kindIndex, file, path);

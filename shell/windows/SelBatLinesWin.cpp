@@ -1,5 +1,6 @@
 #include "shell/windows/SelBatLinesWin.h"
 
+#include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
@@ -75,8 +76,11 @@ void TSelBatLinesWin::BatLinesClickCheck(TComponent*) {
 
 void TSelBatLinesWin::ButtonOKClick(TComponent*) {
   if (AutoREM->Checked()) {
+    // A line remarked out already stays as it is: a file opened, saved and
+    // opened again would gain one more "REM " at every round.
     for (int i = 0; i < BatLines->Count(); ++i)
-      if (BatLines->ItemEnabled(i) && !BatLines->Checked(i))
+      if (BatLines->ItemEnabled(i) && !BatLines->Checked(i) &&
+          !SameTextOem(GetField(BatLines->Items()[i], 1, ' '), "REM"))
         BatLines->Items().Put(i, "REM " + BatLines->Items()[i]);
   }
   SetModalResult(mrOk);

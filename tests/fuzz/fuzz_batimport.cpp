@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                  [&](TStringList& description) {
                                                    description.SetText(Descriptions()[which]);
                                                    return true;
-                                                 });
+                                                 },
+                                                 ExtractFileDir(path));
   WriteBatLines(*list, lines);
   if (!converted) return 0;
   Check(preset.Count() > 0 && SameTextOem(preset.Get(0), QxpFileKinds[0]));

@@ -196,12 +196,22 @@ TEST_F(BatFilesTest, OrderCheckPutsTheMarkersOnTheLaunchLinesInStageOrder) {
   auto user = [&](const char* text) { return TBatLine{text, false, false}; };
   auto launch = [](const char* text) { return TBatLine{text, true, true}; };
   const TOrderCase cases[] = {
+      // A stage the file does not launch takes none of its lines: the line
+      // after RAD stays after RAD, in the block before the game.
       {"in order without NETVIS and game",
        {user("@echo off"), launch("hlcsg.exe x"), launch("hlbsp.exe x"), launch("hlvis.exe x"),
-        launch("hlrad.exe x"), user("echo after rad")},
+        user("echo after vis"), launch("hlrad.exe x"), user("echo after rad")},
        {0, 1, 1, 1, 0, 1, 0},
-       {"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "echo after rad", "%RAD%", "%HL%"},
-       {0, 1, 2, 3, 4, 6, 7},
+       {"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "echo after vis", "%RAD%",
+        "echo after rad", "%HL%"},
+       {0, 1, 2, 3, 4, 6, 8},
+       false},
+      {"without CSG, lines after the game stay after it",
+       {user("@echo off"), launch("hlbsp.exe x"), launch("hlvis.exe x"), launch("netvis.exe x"),
+        launch("hlrad.exe x"), launch("hl.exe +map x"), user("pause")},
+       {0, 0, 1, 1, 1, 1, 1},
+       {"%CSG%", "@echo off", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%", "pause"},
+       {0, 0, 2, 3, 4, 5, 6},
        false},
       {"RAD before VIS",
        {launch("hlcsg.exe x"), launch("hlbsp.exe x"), user("echo 1"),
@@ -217,11 +227,11 @@ TEST_F(BatFilesTest, OrderCheckPutsTheMarkersOnTheLaunchLinesInStageOrder) {
        {"%CSG%", "copy a b", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"},
        {0, 0, 2, 3, 4, 5, 6},
        false},
-      {"a counted stage without a checked line gets no marker",
+      {"a counted stage without a checked line gets its marker all the same",
        {launch("hlcsg.exe x"), off, launch("hlrad.exe x")},
        {0, 1, 1, 0, 0, 1, 0},
-       {"%CSG%", "", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%"},
-       {0, 0, 2, 3, 4, 5, -1},
+       {"%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "", "%RAD%", "%HL%"},
+       {0, 0, 1, 2, 3, 5, 6},
        false},
   };
   auto* list = new TCheckListBox(win, "ImportLines");
@@ -236,8 +246,9 @@ TEST_F(BatFilesTest, OrderCheckPutsTheMarkersOnTheLaunchLinesInStageOrder) {
     index[0] = c.Index[0];
     EXPECT_EQ(index, c.Index);
     EXPECT_EQ(BatToolLineIndex[0], 99);
-    // Appended markers are chosen launch lines like the others.
-    for (int i = static_cast<int>(c.Lines.size()); i < list->Count(); ++i) {
+    // Added markers are chosen launch lines like the others.
+    for (int stage = 1; stage <= 6; ++stage) {
+      const int i = BatToolLineIndex[stage];
       EXPECT_TRUE(list->Checked(i) && list->ItemEnabled(i)) << i;
     }
   }

@@ -92,7 +92,7 @@ TEST(BatWordTree, CheckedLinesGiveTheirWordsAndEveryLineLosesItsTrailingBlanks) 
       {"\"C:\\Half-Life\\hl.exe\" +map \"de" + q + "x\"", true, true},
       {"hlvis.exe x", true, false},
   };
-  TBatWordTree tree = {{"old", 1, {}}};
+  TBatWordTree tree = {{"old", 1, {}, {}}};
   MakingBatLineComTree(lines, tree);
   EXPECT_EQ(lines[0].Text, "@echo off");
   EXPECT_EQ(lines[1].Text.back(), 'x');
@@ -390,9 +390,10 @@ TEST_F(BatConvertTest, TheLoaderAppliesTheConvertedPresetAndKeepsTheFileAsTempla
   ASSERT_NE(wads, nullptr);
   EXPECT_EQ(wads->Items().Lines(), (Lines{"\"C:\\wads\\a.wad\""}));
   // The launch lines became their markers, put back in stage order; the
-  // marker the file held was dropped on reading.
+  // marker the file held was dropped on reading; the stages the file does
+  // not launch take none of its lines, so "pause" still runs last.
   EXPECT_EQ(batTemplate.Lines(),
-            (Lines{"@echo off", "%CSG%", "%BSP%", "%VIS%", "pause", "%NETVIS%", "%RAD%", "%HL%"}));
+            (Lines{"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "pause", "%HL%"}));
   const std::string head = "(Загрузка файла \""_cp + BatPath("run.bat") + "\") ";
   std::vector<TRecordedMessage> order;
   for (const TRecordedMessage& m : env.Messages.Lines)
@@ -419,6 +420,136 @@ TEST_F(BatConvertTest, AFailedImportOrAnEmptyFileLoadsNothing) {
   EXPECT_EQ(batTemplate.Lines(), before);
   EXPECT_FALSE(ConfigModified);
   EXPECT_EQ(windows.AnswersLeft(), 0u);
+}
+
+// Launch lines as mappers write them: the command ends before an operator
+// or a redirection, "call" starts the tool, a caret continues the line,
+// tabs separate words; a switch the description does not know is reported.
+TEST_F(BatConvertTest, LaunchLinesAsMappersWriteThemGiveTheirOwnWords) {
+  struct Case {
+    const char* file;
+    const char* block;
+    Lines lines;  // lines the block holds
+    std::vector<std::pair<const char*, const char*>> values;
+    Lines errors;
+  } cases[] = {
+      {"hlcsg.exe -estimate -wadinclude C:\\wads\\sablecreek.wad C:\\maps\\sablecreek || goto :fail\r\n"
+       "hlbsp.exe -estimate C:\\maps\\sablecreek || goto :fail\r\n",
+       "WADS",
+       {"[WADS]", "\"C:\\wads\\sablecreek.wad\"", "[END_WADS]"},
+       {{"Map Path", "C:\\maps\\sablecreek.map"}},
+       {}},
+      {"hlrad.exe -chop 32 C:\\maps\\x > rad.log 2>&1\r\n", "RAD", {"#SP+48=32"},
+       {{"Map Path", "C:\\maps\\x.map"}}, {}},
+      {"call hlbsp.exe -estimate C:\\maps\\x\r\n", "BSP", {"Use=1", "0CH+1"},
+       {{"BSP File", "hlbsp.exe"}, {"Map Path", "C:\\maps\\x.map"}}, {}},
+      {"REM call \"C:\\My Tools\\hlvis.exe\" -full C:\\maps\\x\r\n", "VIS", {"Use=0", "0CO+1=2"},
+       {{"VIS File", "hlvis.exe"}}, {}},
+      {"hlrad.exe -extra ^\r\n-smooth 50 ^\r\nC:\\maps\\x\r\n", "RAD", {"0CH+1", "#NE+8=50"},
+       {{"Map Path", "C:\\maps\\x.map"}}, {}},
+      {"hlvis.exe\t-full\t-threads\t3\tC:\\maps\\x\r\n", "VIS", {"0CO+1=2", "#SP+2=3"},
+       {{"Map Path", "C:\\maps\\x.map"}}, {}},
+      // Page 7 of this toolset's BSP block has an option line of a text:
+      // it names no switch and takes none.
+      {"hlcsg.exe C:\\maps\\x\r\nhlbsp.exe -nosuchswitch 5 -estimate C:\\maps\\x\r\n", "BSP",
+       {"0CH+1", "2ED-2= "}, {},
+       {"(*) Неизвестная опция \"-nosuchswitch\" компилятора BSP!"_cp,
+        "(*) Неизвестная опция \"5\" компилятора BSP!"_cp}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    env.Messages.Lines.clear();
+    const Lines preset = Converted(c.file);
+    const Lines block = Block(preset, c.block);
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has(block, line)) << line;
+    for (const auto& [key, value] : c.values) EXPECT_EQ(Value(preset, key), value) << key;
+    EXPECT_EQ(ErrorLines(), c.errors);
+  }
+  EXPECT_EQ(windows.Shown().size(), 0u);
+}
+
+// A file the shell saved after the line-choice window remarked out the
+// lines it excluded: the line in force is the stage's, the remarks stay
+// remarks without a second "REM ", and no window asks again.
+TEST_F(BatConvertTest, RemarkedOutAlternativesOfALineInForceAreNotOfferedAgain) {
+  const Lines preset = Converted(
+      "hlcsg.exe C:\\maps\\x\r\n"
+      "REM hlvis.exe -fast C:\\maps\\x\r\n"
+      "hlvis.exe -full C:\\maps\\x\r\n"
+      "REM REM hlvis.exe C:\\maps\\x\r\n"
+      "\"C:\\Half-Life\\hl.exe\" +map x\r\n"
+      "REM \"C:\\Half-Life\\hl.exe\" -dev +map x\r\n");
+  EXPECT_EQ(windows.Shown().size(), 0u);
+  EXPECT_TRUE(Has(Block(preset, "VIS"), "0CO+1=2"));
+  EXPECT_TRUE(Has(Block(preset, "VIS"), "Use=1"));
+  EXPECT_EQ(Value(preset, "AFTER COMPILE"), "1");
+  EXPECT_EQ(Value(preset, "HL PARAMS"), " +map %mapfile%");
+  EXPECT_EQ(BatLines()[1], "REM hlvis.exe -fast C:\\maps\\x");
+  for (int i : {1, 3, 5}) {
+    EXPECT_FALSE(linesWin->BatLines->Checked(i)) << i;
+    EXPECT_FALSE(linesWin->BatLines->ItemEnabled(i)) << i;
+  }
+  EXPECT_EQ(BatLineCounts[3], 1);
+  EXPECT_EQ(BatLineCounts[6], 1);
+}
+
+// A relative map path is the file the batch interpreter would open at that
+// line: under the batch file's folder, moved by the folder lines above it.
+TEST_F(BatConvertTest, ARelativeMapIsFoundWhereTheInterpreterWouldBe) {
+  const std::string in = Folder("in");
+  const std::string up = in.substr(0, in.rfind('\\'));
+  struct Case {
+    std::string file;
+    std::string map;
+  } cases[] = {
+      {"hlcsg.exe mymap\r\n", in + "\\mymap.map"},
+      {"hlcsg.exe \"my map.map\"\r\n", in + "\\my map.map"},
+      {"cd maps\r\nhlcsg.exe -estimate de_x\r\n", in + "\\maps\\de_x.map"},
+      {"cd /d C:\\elsewhere\r\ncd /d \"%~dp0\"\r\nhlcsg.exe ..\\maps\\x\r\n", up + "\\maps\\x.map"},
+      {"pushd C:\\maps\r\nhlcsg.exe x\r\npopd\r\n", "C:\\maps\\x.map"},
+      {"\"%~dp0hlcsg.exe\" %~dp0sub\\x\r\n", in + "\\sub\\x.map"},
+      {"hlcsg.exe \\maps\\x\r\n", in.substr(0, 2) + "\\maps\\x.map"},
+      {"hlcsg.exe C:\\maps\\x\r\n", "C:\\maps\\x.map"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    env.Messages.Lines.clear();
+    ASSERT_TRUE(Load("rel.bat", c.file));
+    EXPECT_EQ(win->FMAPpath->Text(), c.map);
+    EXPECT_TRUE(ErrorLines("rel.bat").empty());
+  }
+  // A later line naming the same map from its own folder reports nothing.
+  env.Messages.Lines.clear();
+  ASSERT_TRUE(Load("rel.bat", "cd maps\r\nhlcsg.exe x\r\ncd ..\r\nhlbsp.exe maps\\x\r\n"));
+  EXPECT_EQ(win->FMAPpath->Text(), in + "\\maps\\x.map");
+  EXPECT_TRUE(ErrorLines("rel.bat").empty());
+}
+
+// A file refused after its conversion (no tool block came of it) leaves the
+// configuration on screen as it was: its lines do not become the template.
+TEST_F(BatConvertTest, ARefusedBatchFileLeavesTheTemplateAndTheListsAsTheyWere) {
+  ASSERT_TRUE(Load("good.bat",
+                   "echo before csg\r\n"
+                   "hlcsg.exe -wadinclude C:\\wads\\a.wad C:\\maps\\good\r\n"
+                   "copy C:\\maps\\good.bsp C:\\game\r\n"));
+  const Lines templateBefore = batTemplate.Lines();
+  ASSERT_EQ(templateBefore[0], "echo before csg");
+  auto* wads = dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
+  const Lines wadsBefore = wads->Items().Lines();
+  const std::string caption = win->Caption();
+  std::size_t boxes = 0;
+  for (const char* refused : {"echo no tool here\r\nhlcsg.exe\r\n",
+                              "call other.bat C:\\maps\\other\r\nhlbsp\r\n"}) {
+    SCOPED_TRACE(refused);
+    env.Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Load("bad.bat", refused));
+    EXPECT_EQ(batTemplate.Lines(), templateBefore);
+    EXPECT_EQ(wads->Items().Lines(), wadsBefore);
+    EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\good.map");
+    EXPECT_EQ(win->Caption(), caption);
+    ASSERT_EQ(env.Dialogs.Shown().size(), ++boxes);
+    EXPECT_EQ(env.Dialogs.Shown().back().Text, "Неверный формат файла \""_cp + BatPath("bad.bat") + "\"");
+  }
 }
 
 // Programs with blanks, as the browse button gives them: their quoted words

@@ -303,6 +303,14 @@ TEST(ToolKindOfBatLine, TakesTheFirstWordOrTheOneAfterRem) {
       {"\"C:\\Program Files\\tools\\hlcsg.exe\" -estimate map", 1},
       {"\"C:\\RADIANT\\hl.exe\" +map de_x", 6},
       {"\"C:\\Half-Life\\hl.exe\" +map de_x -console", 6},
+      // "call" starts the program all the same; a batch file or a label
+      // called is no tool, whatever its name holds.
+      {"call hlcsg.exe -estimate map", 1},
+      {"CALL \"C:\\Program Files\\tools\\hlbsp.exe\" map", 2},
+      {"REM call hlrad.exe map", 5},
+      {"call compile_rad.bat map", 0},
+      {"call :hlvis", 0},
+      {"call", 0},
       {"REM", 0},
       {"REM SET X=1", 0},
       {"SET X=hlcsg.exe", 0},
@@ -337,6 +345,27 @@ TEST(MarkCompilerLines, ChecksAndCountsTheLaunchLinesOnly) {
   TBatLineList none;
   MarkCompilerLines(none);
   for (int tool = 1; tool <= 6; ++tool) EXPECT_EQ(BatLineCounts[tool], 0);
+}
+
+// A stage with a launch line in force keeps that one: its remarked-out
+// lines, as the line-choice window left them in a file saved again, are
+// remarks and are not offered again. A stage with remarked-out lines alone
+// keeps them all.
+TEST(UnmarkRemarkedAlternatives, ALineInForceOutranksItsRemarkedOutAlternatives) {
+  TBatLineList list = {{"hlvis.exe -full x"},      {"REM hlvis.exe -fast x"},
+                       {"rem hlvis.exe x"},        {"REM netvis.exe x"},
+                       {"REM netvis.exe -fast x"}, {"call hlrad.exe x"},
+                       {"REM call hlrad.exe -extra x"}, {"REM plain remark"}};
+  MarkCompilerLines(list);
+  UnmarkRemarkedAlternatives(list);
+  const bool kept[] = {true, false, false, true, true, true, false, false};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i].Checked, kept[i]) << list[i].Text;
+    EXPECT_EQ(list[i].Enabled, kept[i]) << list[i].Text;
+  }
+  EXPECT_EQ(BatLineCounts[3], 1);
+  EXPECT_EQ(BatLineCounts[4], 2);
+  EXPECT_EQ(BatLineCounts[5], 1);
 }
 
 }  // namespace

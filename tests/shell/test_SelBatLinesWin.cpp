@@ -98,7 +98,7 @@ TEST_F(SelBatLinesWinTest, OkIsReadyOnceEachStageKeepsOneLineAndSomeLineIsKept) 
     EXPECT_FALSE(win->BatLines->Checked(7));
     EXPECT_EQ(BatLineCounts[3], 2);
 
-    Toggle(3, false);  // one VIS line left, still two HL lines
+    Toggle(4, false);  // one VIS line left, still two HL lines
     EXPECT_EQ(BatLineCounts[3], 1);
     EXPECT_FALSE(OkReady());
     Toggle(6, false);
@@ -110,28 +110,29 @@ TEST_F(SelBatLinesWinTest, OkIsReadyOnceEachStageKeepsOneLineAndSomeLineIsKept) 
     EXPECT_TRUE(OkReady());
 
     // Nothing kept at all is no choice either.
-    for (int i : {2, 4, 5}) Toggle(i, false);
+    for (int i : {2, 3, 5}) Toggle(i, false);
     EXPECT_FALSE(OkReady());
     for (int tool = 1; tool <= 6; ++tool) EXPECT_EQ(BatLineCounts[tool], 0) << tool;
-    for (int i : {2, 4, 5}) Toggle(i, true);
+    for (int i : {2, 3, 5}) Toggle(i, true);
     EXPECT_TRUE(OkReady());
     TUserInput::Click(win->ButtonOK);
   });
   EXPECT_EQ(result, mrOk);
-  // The excluded launch lines are remarked out, one that already was gets a
-  // second remark; the check marks stay as the user left them.
+  // The excluded launch lines are remarked out, one that already was stays
+  // as it is (a file saved and opened again must not gain a remark each
+  // time); the check marks stay as the user left them.
   EXPECT_EQ(Items(win->BatLines), (std::vector<std::string>{
                                       "@echo off",
                                       "SET MAPNAME=C:\\maps\\x",
                                       "hlcsg.exe C:\\maps\\x",
-                                      "REM hlvis.exe -fast C:\\maps\\x",
+                                      "hlvis.exe -fast C:\\maps\\x",
                                       "REM hlvis.exe -full C:\\maps\\x",
                                       "\"C:\\Half-Life\\hl.exe\" +map x",
                                       "REM C:\\RADIANT\\hl.exe -console",
                                       "REM plain remark",
                                   }));
-  EXPECT_FALSE(win->BatLines->Checked(3));
-  EXPECT_TRUE(win->BatLines->Checked(4));
+  EXPECT_TRUE(win->BatLines->Checked(3));
+  EXPECT_FALSE(win->BatLines->Checked(4));
   EXPECT_FALSE(win->BatLines->Checked(6));
   EXPECT_EQ(BatLineCounts[1], 1);
   EXPECT_EQ(BatLineCounts[3], 1);
