@@ -1,13 +1,15 @@
-// Cost of opening a 1,000-line compile batch file up to the loaded full
-// preset: read, converted against the toolset's description and applied to
-// the five tool pages and the general page, the file kept as the batch
-// template. Beside it, as a plain baseline measured in the same run, the
-// same file read into a line list.
+// Cost of opening a compile batch file of 1,000, 10,000 and 100,000 lines up
+// to the loaded full preset: read, converted against the toolset's
+// description and applied to the five tool pages and the general page, the
+// file kept as the batch template. Beside each, as a plain baseline
+// measured in the same run, the same file read into a line list. The import
+// should grow with the file: 100,000 lines within 15 times 10,000.
 //
-//   bench_BatImport [ROUNDS]      (default 31)
+//   bench_BatImport [ROUNDS [LINES]]   (default 31; LINES: that size alone)
 //
 // Runs offscreen in a program folder of its own and prints the median and
-// the fastest run in milliseconds.
+// the fastest run in milliseconds, and the growth from 10,000 to 100,000
+// lines of both medians.
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -35,8 +37,9 @@
 namespace {
 
 // One launch line per stage with many switches and quoted paths, among
-// 1,000 lines of the user's own: echoes, copies, remarks, variables.
-std::string MakeBatchFile() {
+// total lines of the user's own: echoes, copies, remarks, variables; most
+// of them name the map.
+std::string MakeBatchFile(std::size_t total, const std::string& map) {
   std::vector<std::string> lines = {"@echo off", "SET MAPNAME=\"C:\\my maps\\de_bench\"",
                                     "SET WADROOT=\"C:\\Games\\Half-Life\"",
                                     "SET PATH = %PATH% ; C:\\tools"};
@@ -57,7 +60,6 @@ std::string MakeBatchFile() {
       "copy   \"C:\\my maps\\de_bench.bsp\"   \"%WADROOT%\\cstrike\\maps\\\"",
       "REM a plain remark with   several   blanks", "",
       "if exist \"C:\\my maps\\de_bench.err\" type \"C:\\my maps\\de_bench.err\""};
-  const std::size_t total = 1000;
   const std::size_t between = (total - lines.size() - stages.size()) / stages.size();
   for (const std::string& stage : stages) {
     for (std::size_t i = 0; i < between; ++i) lines.push_back(user[i % user.size()]);
@@ -66,18 +68,25 @@ std::string MakeBatchFile() {
   while (lines.size() < total) lines.push_back("pause");
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
+  for (std::size_t at = text.find("de_bench"); at != std::string::npos;
+       at = text.find("de_bench", at + map.size()))
+    text.replace(at, 8, map);
   return text;
 }
 
-void Report(const char* what, const std::vector<double>& times) {
-  std::printf("%-44s median %8.3f ms   fastest %8.3f ms   (%zu runs)\n", what,
-              times[times.size() / 2], times.front(), times.size());
+double Median(const std::vector<double>& times) { return times[times.size() / 2]; }
+
+void Report(const std::string& what, const std::vector<double>& times) {
+  std::printf("%-52s median %9.3f ms   fastest %9.3f ms   (%zu runs)\n", what.c_str(),
+              Median(times), times.front(), times.size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+  std::vector<std::size_t> sizes = {1000, 10000, 100000};
+  if (argc > 2) sizes = {static_cast<std::size_t>(std::max(100, std::atoi(argv[2])))};
   const std::string folder = MakeBenchProgramFolder();
   if (folder.empty()) return 1;
   QApplication app(argc, argv);
@@ -91,7 +100,6 @@ int main(int argc, char** argv) {
   ProgramDir = ToWindowsPath(folder + "/");
   const std::string toolset = "KVRT 2.5.3-1.7";
   RestoreBuiltInDescription(ToolsetDescriptionPath(toolset + ".dvn"));
-  std::ofstream(folder + "/big.bat", std::ios::binary) << MakeBatchFile();
 
   auto* prefWin = new TPrefWin;
   auto* linesWin = new TSelBatLinesWin;
@@ -108,22 +116,38 @@ int main(int argc, char** argv) {
   win->Show();
   QApplication::processEvents();
 
-  const std::string windows = ProgramDir + "big.bat";
-  std::size_t lineCount = 0;
-  const auto read = Milliseconds(rounds, [&] {
-    TStringList lines;
-    lines.LoadFromFile(windows);
-    lineCount = static_cast<std::size_t>(lines.Count());
-  });
   bool loaded = true;
-  const auto import = Milliseconds(rounds, [&] {
-    loaded = win->LoadPresetFile("", "", ProgramDir, "big.bat") && loaded;
-    QApplication::processEvents();
-  });
-  std::printf("batch file: %zu lines, %d template lines after the import\n", lineCount,
-              batTemplate.Count());
-  Report("file read into a line list", read);
-  Report("batch file imported to the loaded preset", import);
+  std::vector<double> readMedians, importMedians;
+  for (const std::size_t total : sizes) {
+    // Two files of the map's two names opened in turn, so that every import
+    // replaces what the one before left in the lists, as opening another
+    // file does.
+    const std::string name = "big" + std::to_string(total) + ".bat";
+    const std::string other = "big" + std::to_string(total) + "b.bat";
+    std::ofstream(folder + "/" + name, std::ios::binary) << MakeBatchFile(total, "de_bench");
+    std::ofstream(folder + "/" + other, std::ios::binary) << MakeBatchFile(total, "de_bunch");
+    const std::string windows = ProgramDir + name;
+    std::size_t lineCount = 0;
+    const auto read = Milliseconds(rounds, [&] {
+      TStringList lines;
+      lines.LoadFromFile(windows);
+      lineCount = static_cast<std::size_t>(lines.Count());
+    });
+    int round = 0;
+    const auto import = Milliseconds(rounds, [&] {
+      loaded = win->LoadPresetFile("", "", ProgramDir, round++ % 2 ? other : name) && loaded;
+      QApplication::processEvents();
+    });
+    std::printf("batch file: %zu lines, %d template lines after the import\n", lineCount,
+                batTemplate.Count());
+    Report("  file read into a line list", read);
+    Report("  batch file imported to the loaded preset", import);
+    readMedians.push_back(Median(read));
+    importMedians.push_back(Median(import));
+  }
+  if (sizes.size() == 3)
+    std::printf("100,000 lines against 10,000 (medians): read x%.1f, import x%.1f\n",
+                readMedians[2] / readMedians[1], importMedians[2] / importMedians[1]);
 
   delete win;
   delete mapWin;
