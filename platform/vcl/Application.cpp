@@ -139,6 +139,22 @@ void TApplication::MainFormStateChanged(bool minimized) {
   }
 }
 
+// Every shown form, also those not made through CreateForm.
+void TApplication::ApplyTopMosts() {
+  if (!qApp) return;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (TForm* form = TForm::FromWidget(widget)) form->ApplyTopMost();
+}
+
+void TApplication::NormalizeTopMosts() {
+  if (topMostLevel_++ == 0) ApplyTopMosts();
+}
+
+void TApplication::RestoreTopMosts() {
+  if (topMostLevel_ == 0) return;
+  if (--topMostLevel_ == 0) ApplyTopMosts();
+}
+
 void TApplication::AddTray(TTrayIcon* tray) { trays_.push_back(tray); }
 
 void TApplication::RemoveTray(TTrayIcon* tray) {
@@ -167,6 +183,7 @@ void TApplication::ResetForTests() {
   }
   terminated_ = false;
   minimized_ = false;
+  topMostLevel_ = 0;
   OnMinimize = nullptr;
   OnRestore = nullptr;
 }

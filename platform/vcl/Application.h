@@ -70,6 +70,13 @@ class TApplication : public TComponent {
   void Restore();
   bool Minimized() const { return minimized_; }
 
+  // While a modal window is open the forms that stay on top come down to
+  // the others' level, so that none covers it; a modal scope (ModalScope.h)
+  // calls the first as it opens and the second as it closes. Calls nest.
+  void NormalizeTopMosts();
+  void RestoreTopMosts();
+  bool TopMostsNormalized() const { return topMostLevel_ > 0; }
+
   // Frees the application's forms (and the widget application it made).
   void Finalize();
 
@@ -88,6 +95,7 @@ class TApplication : public TComponent {
   void MainFormStateChanged(bool minimized);
   void AddTray(TTrayIcon* tray);
   void RemoveTray(TTrayIcon* tray);
+  void ApplyTopMosts();
 
   std::string title_;
   std::string helpFile_;
@@ -97,6 +105,7 @@ class TApplication : public TComponent {
   bool showMainForm_ = true;
   bool terminated_ = false;
   bool minimized_ = false;
+  int topMostLevel_ = 0;
   QApplication* ownApp_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/vcl/Forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -99,6 +100,17 @@ class TFormWidget : public QWidget {
   TForm* form_;
 };
 
+namespace {
+
+// The modal window open now stays above a window of the program that is
+// shown or brought forward meanwhile.
+void KeepModalAbove(const QWidget* shown) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != shown && modal->isVisible()) modal->raise();
+}
+
+}  // namespace
+
 TForm::TForm(TComponent* owner, const std::string& name) : TWinControl(owner, nullptr, name) {
   form_ = new TFormWidget(this);
   client_ = form_->client;
@@ -138,7 +150,10 @@ void TForm::SetVisible(bool value) {
     PlaceOnShow();
   }
   TControl::SetVisible(value);
-  if (value) form_->raise();
+  if (value) {
+    form_->raise();
+    KeepModalAbove(form_);
+  }
 }
 
 namespace {
@@ -168,16 +183,21 @@ QMargins FrameMargins(const QWidget* window, const QWidget* other) {
 }
 
 // A window mapped minimised, or brought back from it, may come up without
-// the window manager's "above" state; the flag is given afresh.
-void KeepOnTop(QWidget* form) {
-  QWindow* window = form->windowHandle();
-  if (!window || !(form->windowFlags() & Qt::WindowStaysOnTopHint)) return;
-  const Qt::WindowFlags flags = window->flags();
-  window->setFlags(flags & ~Qt::WindowStaysOnTopHint);
-  window->setFlags(flags | Qt::WindowStaysOnTopHint);
+// the window manager's "above" state; the flag is given afresh. While a
+// modal window is open the form keeps to the others' level instead.
+void KeepOnTop(const TForm* form, QWidget* widget) {
+  QWindow* window = widget->windowHandle();
+  if (!window || !(widget->windowFlags() & Qt::WindowStaysOnTopHint)) return;
+  const Qt::WindowFlags flags = window->flags() & ~Qt::WindowStaysOnTopHint;
+  window->setFlags(flags);
+  if (!Application->TopMostsNormalized() || form->Modal()) window->setFlags(flags | Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace
+
+void TForm::ApplyTopMost() {
+  if (formStyle_ == TFormStyle::fsStayOnTop && form_->isVisible()) KeepOnTop(this, form_);
+}
 
 void TForm::PlaceOnShow() {
   const bool place = position_ == TPosition::poMainFormCenter ||
@@ -238,6 +258,12 @@ bool TForm::Showing() const { return form_->isVisible(); }
 void TForm::BringToFront() {
   if (!form_->isVisible()) return;
   form_->raise();
+  // Behind an open modal window the form neither covers it nor takes the
+  // focus from it.
+  if (QApplication::activeModalWidget() && !Modal()) {
+    KeepModalAbove(form_);
+    return;
+  }
   form_->activateWindow();
 }
 
@@ -457,7 +483,10 @@ void TForm::WindowShown() {
   shownOnce_ = true;
   if (!sizeFixed_ && !Sizeable()) FixSize();
   QTimer::singleShot(0, form_, [this] {
-    if (form_->isVisible()) KeepOnTop(form_);
+    if (!form_->isVisible()) return;
+    KeepOnTop(this, form_);
+    // The window manager may have put the new window over the modal one.
+    KeepModalAbove(form_);
   });
   Fire(OnShow);
   if (first) {
@@ -474,7 +503,7 @@ void TForm::WindowHidden() { Fire(OnHide); }
 void TForm::WindowStateChanged(bool wasMinimized) {
   const bool minimized = form_->windowState() & Qt::WindowMinimized;
   if (minimized == wasMinimized) return;
-  if (!minimized) KeepOnTop(form_);
+  if (!minimized) KeepOnTop(this, form_);
   if (Application->MainForm() == this) Application->MainFormStateChanged(minimized);
 }
 

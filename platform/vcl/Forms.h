@@ -2,6 +2,8 @@
 // A form: a top-level window and the owner of its controls. Handlers run at
 // the event boundary. OnActivate also runs for the first show when the
 // window manager never activates the window (no window manager, offscreen).
+// While a modal window is open, a form shown or brought to the front stays
+// behind it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,6 +135,9 @@ class TForm : public TWinControl {
   void WindowStateChanged(bool wasMinimized);
   void FilesDropped(const std::vector<std::string>& nativeNames);
   void SetMenu(TMainMenu* menu, QWidget* bar);
+  // A shown stay-on-top form takes the level the application's state asks
+  // for (TApplication::NormalizeTopMosts).
+  void ApplyTopMost();
   void PlaceOnShow();
   void FixSize();
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/vcl/Application.h"
+
 namespace {
 
 int g_depth = 0;
@@ -19,11 +21,13 @@ void Tell(bool open) {
 }  // namespace
 
 TModalScope::TModalScope() {
+  Application->NormalizeTopMosts();
   if (++g_depth == 1) Tell(true);
 }
 
 TModalScope::~TModalScope() {
   if (--g_depth == 0) Tell(false);
+  Application->RestoreTopMosts();
 }
 
 int ModalDepth() { return g_depth; }

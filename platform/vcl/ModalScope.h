@@ -2,7 +2,8 @@
 // Every message box, dialog and modal form of a program is open inside a
 // modal scope; scopes nest. The program hears when the first one opens and
 // when the last one closes, so that it can tell a partner program whose
-// commands would otherwise act behind the open window.
+// commands would otherwise act behind the open window. Meanwhile no form
+// of the program stays on top of it (TApplication::NormalizeTopMosts).
 #include <functional>
 
 class TModalScope {

@@ -71,12 +71,20 @@ TEnvironment TXDisplay::Env() const {
   return env;
 }
 
-bool TXDisplay::Xdotool(const std::vector<std::string>& args, std::string* output) const {
-  std::vector<std::string> argv{"/usr/bin/xdotool"};
+bool TXDisplay::Run(const std::string& program, const std::vector<std::string>& args, std::string* output) const {
+  std::vector<std::string> argv{"/usr/bin/" + program};
   argv.insert(argv.end(), args.begin(), args.end());
-  const fs::path out = folder_ / ("xdotool-" + std::to_string(runs_++) + ".out");
+  const fs::path out = folder_ / (program + "-" + std::to_string(runs_++) + ".out");
   int code = -1;
   if (!RunToEnd(argv, folder_, {{"DISPLAY", display_}}, out, &code) || code != 0) return false;
   if (output) *output = ReadWholeFile(out);
   return true;
+}
+
+bool TXDisplay::Xdotool(const std::vector<std::string>& args, std::string* output) const {
+  return Run("xdotool", args, output);
+}
+
+bool TXDisplay::Xprop(const std::vector<std::string>& args, std::string* output) const {
+  return Run("xprop", args, output);
 }

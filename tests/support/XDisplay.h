@@ -26,8 +26,11 @@ class TXDisplay {
   // xdotool run to its end on this display with these arguments; its
   // output, or nothing when it failed.
   bool Xdotool(const std::vector<std::string>& args, std::string* output = nullptr) const;
+  // The same with xprop.
+  bool Xprop(const std::vector<std::string>& args, std::string* output = nullptr) const;
 
  private:
+  bool Run(const std::string& program, const std::vector<std::string>& args, std::string* output) const;
   std::filesystem::path folder_;
   std::string display_;
   std::unique_ptr<TChild> server_, windowManager_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "VclFixture.h"
 #include "platform/text/Exception.h"
@@ -209,9 +210,50 @@ TEST_F(FormsTest, ASingleBorderIsNotSizeable) {
     ASSERT_NE(window, nullptr);
     const bool fixed = window->minimumSize() == window->maximumSize();
     EXPECT_EQ(fixed, style == TBorderStyle::bsSingle);
-    if (fixed) EXPECT_EQ(window->maximumSize(), QSize(420, 300));
+    if (fixed) {
+      EXPECT_EQ(window->maximumSize(), QSize(420, 300));
+    }
     delete f;
   }
 }
 
 }  // namespace
+
+namespace {
+
+bool OnTop(TForm* form) {
+  QWindow* window = WidgetOf(form)->windowHandle();
+  return window && (window->flags() & Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+
+// As the platform normalises its top-most windows around a modal one: the
+// forms that stay on top come down while it is open, also one shown then,
+// and go back up after; a form shown modally keeps its own level.
+TEST_F(FormsTest, FormsThatStayOnTopComeDownWhileAModalWindowIsOpen) {
+  form->SetFormStyle(TFormStyle::fsStayOnTop);
+  form->Show();
+  QApplication::processEvents();
+  ASSERT_TRUE(OnTop(form));
+  TForm later(nullptr, "Later");
+  later.SetFormStyle(TFormStyle::fsStayOnTop);
+  TForm dialog(nullptr, "Modal");
+  dialog.SetFormStyle(TFormStyle::fsStayOnTop);
+  bool shownOnTop = true, laterOnTop = true, dialogOnTop = false;
+  QTimer::singleShot(0, [&] {
+    shownOnTop = OnTop(form);
+    later.Show();
+    QTimer::singleShot(0, [&] {
+      laterOnTop = OnTop(&later);
+      dialogOnTop = OnTop(&dialog);
+      dialog.SetModalResult(mrOk);
+    });
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_FALSE(shownOnTop);
+  EXPECT_FALSE(laterOnTop);
+  EXPECT_TRUE(dialogOnTop);
+  EXPECT_TRUE(OnTop(form));
+  EXPECT_TRUE(OnTop(&later));
+}
