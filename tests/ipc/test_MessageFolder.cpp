@@ -95,8 +95,12 @@ TEST(MessageFolder, EveryLockFileInItMustBeARegularFile) {
     const std::string folder = PrivateFolder(temp, "f" + std::to_string(n++));
     const std::string entry = folder + "/" + c.name;
     const std::string kind = c.kind;
-    if (kind == "pipe") ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
-    if (kind == "folder") ASSERT_EQ(mkdir(entry.c_str(), 0700), 0);
+    if (kind == "pipe") {
+      ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
+    }
+    if (kind == "folder") {
+      ASSERT_EQ(mkdir(entry.c_str(), 0700), 0);
+    }
     if (kind == "file") std::ofstream(entry).put('1');
     if (kind == "link") {
       std::ofstream(folder + "/target").put('1');

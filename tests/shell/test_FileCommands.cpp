@@ -383,7 +383,9 @@ TEST_F(FileCommandsTest, AFileThatFailsItsChecksLeavesTheScreenTheFlagAndTheFile
     env.Dialogs.Answer(IDOK);  // the loader's box
     EXPECT_FALSE(win->OpenConfigFile(path, false, true));
     ASSERT_EQ(env.Dialogs.Shown().size(), shown + 2);
-    if (c.Missing) EXPECT_EQ(LastBox().Text, "Файл \""_cp + path + "\" не найден!"_cp);
+    if (c.Missing) {
+      EXPECT_EQ(LastBox().Text, "Файл \""_cp + path + "\" не найден!"_cp);
+    }
     EXPECT_EQ(Screen(win), before);
     // The changes the question let go are still on screen, and unsaved.
     EXPECT_TRUE(ConfigModified);

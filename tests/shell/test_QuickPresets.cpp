@@ -152,9 +152,10 @@ TEST_F(QuickPresetTest, NamesInAnotherLetterCaseNameTheSamePresetCyrillicToo) {
       EXPECT_EQ(std::count(combo->Items().Lines().begin(), combo->Items().Lines().end(), c.First),
                 1);
       EXPECT_EQ(win->GetPresetFileName(PresetKindName(kind), c.Again), file);
-      if (kind == 0)
+      if (kind == 0) {
         EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\again.map"),
                   std::string::npos);
+      }
       EXPECT_TRUE(fs::is_regular_file(prog.Path() / "Presets" / folder / file));
     }
     // One file per registered name.

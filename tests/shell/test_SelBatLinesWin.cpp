@@ -220,8 +220,11 @@ TEST_F(SelMapnameWinTest, TheUsersChoiceIsReadAfterOk) {
     });
     EXPECT_EQ(result, c.result);
     EXPECT_TRUE(choice->Checked());
-    for (TRadioButton* other : {win.SelPath1, win.SelPath2, win.SelPath3})
-      if (other != choice) EXPECT_FALSE(other->Checked());
+    for (TRadioButton* other : {win.SelPath1, win.SelPath2, win.SelPath3}) {
+      if (other != choice) {
+        EXPECT_FALSE(other->Checked());
+      }
+    }
   }
 }
 

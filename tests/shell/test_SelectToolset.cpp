@@ -134,7 +134,9 @@ TEST_P(BrokenDescription, YesWritesTheBuiltInCopyAndBindsIt) {
 
   const auto& shown = env.Dialogs.Shown();
   ASSERT_EQ(shown.size(), GetParam().bindingBox ? 2u : 1u);
-  if (GetParam().bindingBox) EXPECT_EQ(shown[0].Text, "Component pointer is null");
+  if (GetParam().bindingBox) {
+    EXPECT_EQ(shown[0].Text, "Component pointer is null");
+  }
   EXPECT_EQ(shown.back().Text, BrokenQuestion("KVRT 2.5.3-1.7.dvn"));
   EXPECT_EQ(shown.back().Caption, "KVRT SHELL Professional");
   EXPECT_EQ(shown.back().Flags, MB_YESNO | MB_ICONERROR);

@@ -18,11 +18,13 @@ TEST_F(CompileE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
   ASSERT_TRUE(WaitRunEnd()) << "the run never ended";
 
   std::vector<std::string> stages;
-  for (const TTraceLine& line : Trace())
-    if (line.Program == "QXAgent" && line.Direction == "out" && (line.Code == 53 || line.Code == 54))
+  for (const TTraceLine& line : Trace()) {
+    if (line.Program == "QXAgent" && line.Direction == "out" && (line.Code == 53 || line.Code == 54)) {
       stages.push_back(std::to_string(line.Code) + " " + std::to_string(line.Argument));
-    else if (line.Text() == "QXpro out post 2")
+    } else if (line.Text() == "QXpro out post 2") {
       EXPECT_EQ(line.Argument, 0) << "the tools run hidden unless the sixth option is on";
+    }
+  }
   EXPECT_EQ(stages, (std::vector<std::string>{"53 1", "54 1", "53 2", "54 2", "53 3", "54 3", "53 5",
                                               "54 5", "54 7"}));
   const std::vector<TFakeToolCall> run = ReadFakeToolCalls(calls.string());

@@ -239,8 +239,11 @@ TEST_P(NotStartedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
   // CSG alone ran, and no game.
   EXPECT_EQ(ReadFakeToolCalls((root / "calls").string()).size(), 1u);
   EXPECT_TRUE(ReadFakeToolCalls(game.string()).empty()) << "the game started after a failed run";
-  for (const TTraceLine& line : Trace())
-    if (line.Text() == "QXAgent out send 55") EXPECT_EQ(line.Argument & 0xff, 2) << "not BSP's failure";
+  for (const TTraceLine& line : Trace()) {
+    if (line.Text() == "QXAgent out send 55") {
+      EXPECT_EQ(line.Argument & 0xff, 2) << "not BSP's failure";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, NotStartedStageTest,

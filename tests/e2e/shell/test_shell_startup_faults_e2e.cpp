@@ -90,9 +90,14 @@ TEST_F(ShellE2eTest, ACloseRequestDuringAStartUpQuestionEndsTheShellWithoutWriti
     EXPECT_EQ(boxes.back().substr(0, 4), "box\t") << boxes.back();
     EXPECT_NE(boxes.back().substr(boxes.back().rfind('\t')), "\t6") << boxes.back();
     EXPECT_EQ(fs::exists(prog / "mwattrib.rtf"), c.colourFile);
-    if (c.colourFile) EXPECT_EQ(ReadWholeFile(prog / "mwattrib.rtf"), colourBefore);
-    if (c.settings) EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), broken);
-    else EXPECT_FALSE(fs::exists(prog / "kvrt shell.ini"));
+    if (c.colourFile) {
+      EXPECT_EQ(ReadWholeFile(prog / "mwattrib.rtf"), colourBefore);
+    }
+    if (c.settings) {
+      EXPECT_EQ(ReadWholeFile(prog / "kvrt shell.ini"), broken);
+    } else {
+      EXPECT_FALSE(fs::exists(prog / "kvrt shell.ini"));
+    }
     EXPECT_FALSE(fs::exists(prog / "kvrt shell.ini.bak"));
     EXPECT_FALSE(fs::exists(prog / "qx_messages.log"));
     EXPECT_FALSE(fs::exists(prog / "qx_presets.tmp"));

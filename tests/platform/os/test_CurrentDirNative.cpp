@@ -67,7 +67,9 @@ TEST(CurrentDirNative, TheProgramFolderNeedsASystemForm) {
     if (c.driveLinkToItself) fs::create_symlink(native, native + "/dosdevices/c:");
     SetProgramFolderNative(native);
     EXPECT_EQ(ProgramFolderHasSystemForm(), c.usable);
-    if (c.usable) EXPECT_NO_THROW(ProgramFolder());
+    if (c.usable) {
+      EXPECT_NO_THROW(ProgramFolder());
+    }
   }
 }
 

@@ -340,7 +340,9 @@ class PlantedLinksTest : public FilesTest {
   }
   void TearDown() override { SetExpectedOwnerUid(-1); }
   static void MakeForeign(const std::string& native) {
-    if (geteuid() == 0) ASSERT_EQ(lchown(native.c_str(), 65534, 65534), 0) << native;
+    if (geteuid() == 0) {
+      ASSERT_EQ(lchown(native.c_str(), 65534, 65534), 0) << native;
+    }
   }
   void Plant(const std::string& link, const std::string& target) {
     if (fs::is_symlink(Native(link))) return;

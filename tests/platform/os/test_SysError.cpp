@@ -33,7 +33,9 @@ TEST(SysError, TheUsersTextIsTheEnglishOneWhereNoTranslationIsAtHand) {
     SCOPED_TRACE(c.English);
     EXPECT_EQ(SysErrorMessage(c.Error), c.English);
     EXPECT_FALSE(SysErrorText(c.Error).empty());
-    if (Untranslated(MessagesLocaleName())) EXPECT_EQ(SysErrorText(c.Error), c.English);
+    if (Untranslated(MessagesLocaleName())) {
+      EXPECT_EQ(SysErrorText(c.Error), c.English);
+    }
   }
 }
 
