@@ -109,11 +109,28 @@ void TUserInput::Click(TControl* control) {
   QApplication::sendEvent(w, &release);
 }
 
+namespace {
+
+void SelectAllText(QWidget* w) {
+  if (auto* line = qobject_cast<QLineEdit*>(w))
+    line->selectAll();
+  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+    spin->selectAll();
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+    plain->selectAll();
+  else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+    combo->lineEdit()->selectAll();
+}
+
+}  // namespace
+
 void TUserInput::TypeUtf8(TControl* control, const std::string& utf8) {
   QWidget* w = TypingTarget(control->Widget());
   if (!w || !w->isEnabled()) return;
-  // Select everything, then type over it character by character.
-  SendKey(w, Qt::Key_A, Qt::ControlModifier);
+  // Select everything, then type over it character by character. Not by
+  // Ctrl+A: the main menu takes that key ("Сохранить как...") wherever the
+  // focus is, as the user's own Ctrl+A does.
+  SelectAllText(w);
   const QString text = QString::fromUtf8(utf8.c_str());
   if (text.isEmpty()) SendKey(w, Qt::Key_Delete, Qt::NoModifier);
   for (const QChar c : text) {
