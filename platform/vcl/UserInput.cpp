@@ -112,14 +112,9 @@ void TUserInput::Click(TControl* control) {
 namespace {
 
 void SelectAllText(QWidget* w) {
-  if (auto* line = qobject_cast<QLineEdit*>(w))
-    line->selectAll();
-  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-    spin->selectAll();
-  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-    plain->selectAll();
-  else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
-    combo->lineEdit()->selectAll();
+  // Line, spin and text edits all have the slot.
+  for (QWidget* at = w; at; at = at->parentWidget())
+    if (QMetaObject::invokeMethod(at, "selectAll")) return;
 }
 
 }  // namespace
@@ -130,6 +125,8 @@ void TUserInput::TypeUtf8(TControl* control, const std::string& utf8) {
   // Select everything, then type over it character by character. Not by
   // Ctrl+A: the main menu takes that key ("Сохранить как...") wherever the
   // focus is, as the user's own Ctrl+A does.
+  // A key first: a memo brings its widget up to date with its lines on one.
+  SendKey(w, Qt::Key_Home, Qt::NoModifier);
   SelectAllText(w);
   const QString text = QString::fromUtf8(utf8.c_str());
   if (text.isEmpty()) SendKey(w, Qt::Key_Delete, Qt::NoModifier);
