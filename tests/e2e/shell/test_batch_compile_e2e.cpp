@@ -1,6 +1,11 @@
 // A compile batch file opened at start and then compiled in the real shell
-// with the real agent: the plan the shell wrote and the tools' own calls.
+// with the real agent: the plan the shell wrote and the tools' own calls;
+// the forms mappers write their files in, a refused file, and a file saved
+// and opened again, each compiled with the tools and the file's own lines
+// recording their calls.
 #include <stdlib.h>
+
+#include <algorithm>
 
 #include "CompileE2e.h"
 #include "platform/text/CpLiteral.h"
@@ -13,14 +18,41 @@ class BatchCompileE2eTest : public CompileE2eTest {
  protected:
   // The shell started with the batch file on its command line, the tools
   // recording their calls; true once the agent has connected.
-  bool StartWithBatch(const fs::path& bat) {
+  bool StartWithBatch(const fs::path& bat) { return StartWithBatch(bat, {"box ok"}, {}); }
+  // The shell started with the batch file and the user's steps, the tools
+  // recording their calls; true once the agent has connected.
+  bool StartWithBatch(const fs::path& bat, const std::vector<std::string>& answers,
+                      const std::vector<std::string>& steps) {
     setenv("FAKETOOL_RECORD", (root / "calls").c_str(), 1);
     setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
-    shell = StartShellWithArgs("shell", {"box ok"}, {bat.string()}, {});
+    shell = StartShellWithArgs("shell", answers, {bat.string()}, steps);
     unsetenv("FAKETOOL_RECORD");
     unsetenv("FAKETOOL_MAP_OUTPUTS");
     return WaitTrace("QXAgent in send 101");
   }
+  // The user's steps all taken: the last one waits for a file always there.
+  void WaitAllSteps() {
+    const std::string last = "wait " + root.string();
+    EXPECT_TRUE(WaitForLine([&] { return ReadLines(root / "shell.input.log"); }, last))
+        << Diagnostics();
+  }
+  // Programs of the folder's own lines beside the tools, in the toolset
+  // folder where the agent runs them.
+  void LinkExtraPrograms(const std::vector<std::string>& names) {
+    for (const std::string& name : names) LinkOrCopy(FakeToolPath(), prog / "tools" / name);
+  }
+  // Each call as its program's name followed by its words.
+  std::vector<std::vector<std::string>> Calls() const {
+    std::vector<std::vector<std::string>> calls;
+    for (const TFakeToolCall& call : ReadFakeToolCalls((root / "calls").string())) {
+      std::vector<std::string> words = call.Args;
+      if (!words.empty()) words[0] = fs::path(words[0]).filename().string();
+      calls.push_back(words);
+    }
+    return calls;
+  }
+  bool CompileToTheEnd() { return SendCompileCommand() && WaitRunEnd(); }
+  std::string MessageLog() const { return ReadWholeFile(prog / "qx_messages.log"); }
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t from = 0; from < text.size();) {
@@ -84,6 +116,162 @@ TEST_F(BatchCompileE2eTest, ABatchFileOpenedAtStartCompilesAsTheToolsReadIt) {
   // The fresh folder's colour file is the only box; none refused anything.
   for (const std::string& box : Boxes("shell"))
     EXPECT_EQ(box.find("невозможн"), std::string::npos) << box;
+}
+
+using TCallList = std::vector<std::vector<std::string>>;
+
+// A mapper's file as such files are written, beside its map: the map named
+// relative to the file's folder, a launch line that goes on to "|| goto",
+// one started with "call", continued with a caret and redirected, one cut
+// with tabs, a switch the toolset does not know, and lines of the author's
+// own before, between and after the tools. Each tool gets the author's
+// words and map, and the other lines run where the author put them.
+TEST_F(BatchCompileE2eTest, AMappersFileCompilesWithTheAuthorsWordsMapAndOrder) {
+  PrepareRun();
+  LinkExtraPrograms({"prepare", "midtool", "copymap"});
+  fs::create_directory(root / "work");
+  WriteWholeFile(root / "work" / "sablecreek.map", "{}\r\n");
+  WriteWholeFile(root / "work" / "sablecreek.bat",
+                 "@echo off\r\n"
+                 "prepare.exe start\r\n"
+                 "hlcsg.exe -estimate -wadinclude sablecreek.wad sablecreek || goto :fail\r\n"
+                 "call hlbsp.exe -estimate -nosuchswitch ^\r\n"
+                 "  -notjunc sablecreek > bsp.log 2>&1\r\n"
+                 "midtool.exe between\r\n"
+                 "hlvis.exe\t-fast\tsablecreek\r\n"
+                 "hlrad.exe -extra sablecreek && echo lit\r\n"
+                 "copymap.exe sablecreek.bsp\r\n");
+
+  ASSERT_TRUE(StartWithBatch(root / "work" / "sablecreek.bat")) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+
+  const std::string map = (root / "work" / "sablecreek").string();
+  EXPECT_EQ(Calls(), (TCallList{{"prepare", "start"},
+                                {"hlcsg", "-estimate", "-wadinclude", "sablecreek.wad", map},
+                                {"hlbsp", "-estimate", "-notjunc", map},
+                                {"midtool", "between"},
+                                {"hlvis", "-Fast", map},
+                                {"hlrad", "-extra", map},
+                                {"copymap", "sablecreek.bsp"}}))
+      << Diagnostics();
+  ASSERT_TRUE(WaitUntil([this] {
+    return MessageLog().find("Процесс компиляции завершен!"_cp) != std::string::npos;
+  }));
+  const std::string log = MessageLog();
+  EXPECT_NE(log.find("Неизвестная опция \"-nosuchswitch\" компилятора BSP!"_cp), std::string::npos);
+  EXPECT_EQ(log.find("Неизвестная опция \"-notjunc\""_cp), std::string::npos);
+  EXPECT_EQ(log.find(":fail"), std::string::npos);
+  EXPECT_EQ(log.find("Компиляция невозможна"_cp), std::string::npos);
+}
+
+// The map named from the folder the file's folder lines have moved to.
+TEST_F(BatchCompileE2eTest, ARelativeMapIsTheOneBesideTheFoldersTheFileMovesTo) {
+  PrepareRun();
+  fs::create_directories(root / "work" / "maps");
+  WriteWholeFile(root / "work" / "maps" / "de_rel.map", "{}\r\n");
+  WriteWholeFile(root / "work" / "compile.bat",
+                 "pushd \"%~dp0maps\"\r\n"
+                 "hlcsg.exe de_rel\r\n"
+                 "popd\r\n"
+                 "hlbsp.exe maps\\de_rel\r\n"
+                 "cd /d %~dp0maps\r\n"
+                 "hlvis.exe -full de_rel.map\r\n"
+                 "cd ..\r\n"
+                 "hlrad.exe .\\maps\\de_rel\r\n");
+
+  ASSERT_TRUE(StartWithBatch(root / "work" / "compile.bat")) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+
+  const std::string map = (root / "work" / "maps" / "de_rel").string();
+  EXPECT_EQ(Calls(),
+            (TCallList{{"hlcsg", map}, {"hlbsp", map}, {"hlvis", "-Full", map}, {"hlrad", map}}))
+      << Diagnostics();
+  // Every tool's map is the one the first line named: none is unknown.
+  EXPECT_EQ(MessageLog().find("Неизвестная опция"_cp), std::string::npos);
+}
+
+// A file refused after its conversion leaves the open one as it was: its
+// lines do not become the template, so nothing of it runs in the compile.
+TEST_F(BatchCompileE2eTest, ARefusedBatchFileChangesNothingThatCompiles) {
+  PrepareRun();
+  LinkExtraPrograms({"prepare", "badextra"});
+  fs::create_directory(root / "work");
+  WriteWholeFile(root / "work" / "good.map", "{}\r\n");
+  WriteWholeFile(root / "work" / "good.bat",
+                 "prepare.exe good\r\nhlcsg.exe good\r\nhlbsp.exe good\r\nhlvis.exe good\r\n"
+                 "hlrad.exe good\r\n");
+  // No tool of it has a word to go with: no tool block, refused.
+  WriteWholeFile(
+      root / "work" / "bad.bat",
+      "badextra.exe first\r\ncall build.bat other\r\nhlcsg.exe\r\nbadextra.exe last\r\n");
+
+  ASSERT_TRUE(StartWithBatch(root / "work" / "good.bat",
+                             {"box ok", "open " + (root / "work" / "bad.bat").string(), "box ok"},
+                             {"click QXWin.openButton", "wait " + root.string()}))
+      << Diagnostics();
+  WaitAllSteps();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+
+  const std::string map = (root / "work" / "good").string();
+  EXPECT_EQ(
+      Calls(),
+      (TCallList{
+          {"prepare", "good"}, {"hlcsg", map}, {"hlbsp", map}, {"hlvis", map}, {"hlrad", map}}))
+      << Diagnostics();
+  const std::vector<std::string> boxes = Boxes("shell");
+  EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                          [](const std::string& box) {
+                            return box.find("Неверный формат файла") != std::string::npos;
+                          }),
+            1)
+      << Diagnostics();
+}
+
+// A file the shell saved after the line-choice window excluded a line: its
+// remarked-out line is not offered again nor remarked out once more, and
+// the line after RAD stays after it through Save as and opening again.
+TEST_F(BatchCompileE2eTest, SavedAsABatchFileAndOpenedAgainTheFileKeepsItsLinesAndOrder) {
+  PrepareRun();
+  LinkExtraPrograms({"copymap"});
+  fs::create_directory(root / "work");
+  WriteWholeFile(root / "work" / "first.map", "{}\r\n");
+  WriteWholeFile(root / "work" / "first.bat",
+                 "hlcsg.exe -estimate first\r\n"
+                 "hlbsp.exe first\r\n"
+                 "REM hlvis.exe -fast first\r\n"
+                 "hlvis.exe -full first\r\n"
+                 "hlrad.exe first\r\n"
+                 "copymap.exe first.bsp\r\n");
+  const fs::path a = root / "a.bat", b = root / "b.bat";
+
+  ASSERT_TRUE(StartWithBatch(
+      root / "work" / "first.bat",
+      {"box ok", "save:2 " + a.string(), "open " + a.string(), "save:2 " + b.string()},
+      {"click QXWin.SaveasButton", "click QXWin.openButton", "click QXWin.SaveasButton",
+       "wait " + root.string()}))
+      << Diagnostics();
+  WaitAllSteps();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+
+  const std::string map = (root / "work" / "first").string();
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", "-estimate", map},
+                                {"hlbsp", map},
+                                {"hlvis", "-Full", map},
+                                {"hlrad", map},
+                                {"copymap", "first.bsp"}}))
+      << Diagnostics();
+  const std::string saved = ReadWholeFile(a);
+  EXPECT_EQ(ReadWholeFile(b), saved);
+  const std::vector<std::string> lines = Lines(saved);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "REM hlvis.exe -fast first"), 1) << saved;
+  EXPECT_EQ(saved.find("REM REM"), std::string::npos) << saved;
+  const auto at = [&](const std::string& head) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.rfind(head, 0) == 0; }) -
+           lines.begin();
+  };
+  EXPECT_LT(at("hlrad.exe"), at("copymap.exe")) << saved;
+  EXPECT_LT(at("copymap.exe"), at("REM \"")) << saved;  // the game's line, last
 }
 
 }  // namespace
