@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything with the address and undefined-behaviour checks into
 # build-asan/ and runs the whole suite there. Extra arguments go to ctest
-# (e.g. -R pattern). QX_JOBS sets the parallel jobs (default: all cores).
+# (e.g. -R pattern). QX_JOBS sets the parallel jobs (default: all cores);
+# QX_WERROR=ON makes every warning an error (CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs="${QX_JOBS:-$(nproc)}"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON \
+  -DQX_WERROR="${QX_WERROR:-OFF}" >/dev/null
 cmake --build build-asan -j"$jobs"
 # The programs the tests start inherit these. Leaks are not checked: Qt and
 # the font libraries keep what they allocate until the process ends.

@@ -117,7 +117,9 @@ std::string MapToNative(const std::string& path) {
     rest.remove_prefix(2);
     if (rest.empty()) return base;
   } else if (!p.empty() && p[0] == '/') {
-    base = "/";
+    // Not = "/": g++ 12 with the sanitizers takes that inlined copy for an
+    // overlapping one (-Wrestrict).
+    base.assign(1, '/');
   }
 
   std::string native = base;
