@@ -20,6 +20,8 @@ class FileCommandsTest : public PresetTest {
     CurrentPresetName = "Безымянный"_cp;
     PresetIsBat = false;
     LastPreset.clear();
+    // The agent's requests are taken once the start-up is over.
+    StartupCompleted = true;
     LastOpenDir = ProgramDir;
     LastSaveDir = ProgramDir;
     ConfigModified = false;

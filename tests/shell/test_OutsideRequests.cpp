@@ -51,6 +51,7 @@ class OutsideRequestsTest : public CompileProgressTest {
     Application->EnsureForm(SelBatLinesWin);
     Application->ProcessMessages();
     received.clear();
+    StartupCompleted = true;
   }
   int Count(const std::string& text) const {
     return static_cast<int>(
@@ -132,6 +133,16 @@ TEST_F(OutsideRequestsTest, EveryModalWindowHoldsTheAgentsCommandsUntilTheLastCl
     c.Show();
     EXPECT_EQ(Received(), (TReceived{{QXM_DISABLEAGENT, 0}, {QXM_ENABLEAGENT, 0}}));
   }
+}
+
+TEST_F(OutsideRequestsTest, BeforeTheStartUpHasEndedNothingRunsOrChanges) {
+  StartupCompleted = false;
+  EveryRequestTwice();
+  EXPECT_FALSE(win->CompileRunning);
+  EXPECT_FALSE(std::filesystem::exists(prog.Path() / "qx_compile.tmp"));
+  EXPECT_EQ(win->FMAPpath->Text(), ProgramDir + "maps\\de_x.map");
+  EXPECT_TRUE(env.Dialogs.Shown().empty());
+  EXPECT_TRUE(env.Messages.Lines.empty());
 }
 
 TEST_F(OutsideRequestsTest, RequestsBehindAWindowAreRefusedInOneLineEachAndNothingRuns) {

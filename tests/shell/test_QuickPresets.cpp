@@ -30,6 +30,8 @@ class QuickPresetTest : public PresetTest {
     win->LoadSettings();
     Select("KVRT 2.5.3-1.7");
     for (int kind = 0; kind <= 5; ++kind) win->FillPresetCombo(PresetKindName(kind));
+    // The agent's requests are taken once the start-up is over.
+    StartupCompleted = true;
     agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
                                    [this](unsigned, std::int64_t code, std::int64_t value) {
                                      // The notices around the boxes are test_OutsideRequests.cpp's.

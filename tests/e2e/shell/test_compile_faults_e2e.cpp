@@ -370,11 +370,15 @@ TEST_F(CompileFaultTest, CompileWaitsForTheAgentsHandle) {
   ASSERT_TRUE(RunQxmsg({"send", "TQXWin", "2", "0"}));
   auto agent = StartListeningAgent();
   ASSERT_TRUE(RunQxmsg({"send", "TQXWin", "3", "0"}));
-  ASSERT_TRUE(RunQxmsg({"send", "TQXWin", "2", "0"}));
-  ASSERT_TRUE(WaitTrace("QXpro out post 2"));
+  // A start before the shell's own start-up has ended is not taken.
+  ASSERT_TRUE(WaitUntil([this] {
+    RunQxmsg({"send", "TQXWin", "2", "0"});
+    return TraceCount("QXpro out post 2") > 0;
+  }));
   EXPECT_EQ(TraceCount("QXpro out post 2"), 1u);
   for (const TTraceLine& line : Trace())
     EXPECT_FALSE(line.Program == "QXpro" && line.Code == 10) << line.Text();
+  EXPECT_FALSE(Has(AllBoxes(), "Компиляция невозможна")) << AllBoxes();
 }
 
 TEST_F(CompileFaultTest, AnUnwritableMessageLogStopsNothingAtTheRunEnd) {
