@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   # The desktop the whole-program tests run on: a private X display, a
-  # window manager, terminals for the tools' windows, and clicks and keys.
-  xvfb openbox xterm rxvt-unicode xdotool x11-utils)
+  # window manager, a notification area, terminals for the tools' windows,
+  # and clicks and keys.
+  xvfb openbox trayer xterm rxvt-unicode xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <clocale>
+#include <utility>
 
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/EventBoundary.h"
@@ -78,6 +79,8 @@ void TApplication::AddForm(TForm* form) {
 
 void TApplication::FormDestroyed(TForm* form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  formsAlong_.erase(std::remove(formsAlong_.begin(), formsAlong_.end(), form), formsAlong_.end());
+  if (activeAlong_ == form) activeAlong_ = nullptr;
   if (mainForm_ == form) mainForm_ = nullptr;
 }
 
@@ -111,12 +114,12 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TApplication::Minimize() {
   if (!mainForm_) return;
-  if (!mainForm_->Showing()) {
-    MainFormStateChanged(true);
-    return;
-  }
-  mainForm_->SetWindowState(TWindowState::wsMinimized);
+  // The handlers and the trays first: a main form that goes into a tray is
+  // only hidden, never minimised on its way there, or the window manager
+  // would minimise it again as it comes back.
   MainFormStateChanged(true);
+  if (mainForm_->Showing() && mainForm_->WindowState() != TWindowState::wsMinimized)
+    mainForm_->SetWindowState(TWindowState::wsMinimized);
 }
 
 void TApplication::Restore() {
@@ -130,13 +133,42 @@ void TApplication::MainFormStateChanged(bool minimized) {
   if (minimized == minimized_) return;
   minimized_ = minimized;
   if (minimized) {
+    TakeFormsAlong();
     // The handlers may show a tray icon first; the trays then decide
     // whether the main form can go into one.
     if (OnMinimize) RunGuarded([&] { OnMinimize(this); });
     for (TTrayIcon* tray : std::vector<TTrayIcon*>(trays_)) tray->ApplicationMinimized();
   } else {
     if (OnRestore) RunGuarded([&] { OnRestore(this); });
+    BringFormsBack();
   }
+}
+
+// The application goes away as a whole, as on the platform: the other shown
+// windows go with the main form (the lock's window too, and the message
+// window that stays on top). Hidden, not minimised: no task-bar entry is
+// left, and an open modal window blocks nothing meanwhile, so that the
+// tray's icon can bring the application back.
+void TApplication::TakeFormsAlong() {
+  formsAlong_.clear();
+  activeAlong_ = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    TForm* form = TForm::FromWidget(widget);
+    if (!form || form == mainForm_ || !form->Showing()) continue;
+    formsAlong_.push_back(form);
+    if (form->Active()) activeAlong_ = form;
+  }
+  for (TForm* form : formsAlong_) form->HideWithApplication();
+}
+
+// They come back with it; the modal window, else the window that was active,
+// has the focus again where it was.
+void TApplication::BringFormsBack() {
+  for (TForm* form : std::exchange(formsAlong_, {})) form->ShowWithApplication();
+  TForm* active = TForm::FromWidget(QApplication::activeModalWidget());
+  if (!active) active = activeAlong_;
+  activeAlong_ = nullptr;
+  if (active && active->Showing()) active->BringToFront();
 }
 
 // Every shown form, also those not made through CreateForm.
@@ -184,6 +216,8 @@ void TApplication::ResetForTests() {
   terminated_ = false;
   minimized_ = false;
   topMostLevel_ = 0;
+  formsAlong_.clear();
+  activeAlong_ = nullptr;
   OnMinimize = nullptr;
   OnRestore = nullptr;
 }

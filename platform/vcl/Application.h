@@ -66,6 +66,8 @@ class TApplication : public TComponent {
   // Handles the events waiting now.
   void ProcessMessages();
 
+  // The whole application: its other shown windows go with the main form
+  // and come back with it, the window that had the focus getting it again.
   void Minimize();
   void Restore();
   bool Minimized() const { return minimized_; }
@@ -96,12 +98,16 @@ class TApplication : public TComponent {
   void AddTray(TTrayIcon* tray);
   void RemoveTray(TTrayIcon* tray);
   void ApplyTopMosts();
+  void TakeFormsAlong();
+  void BringFormsBack();
 
   std::string title_;
   std::string helpFile_;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> forms_;
   std::vector<TTrayIcon*> trays_;
+  std::vector<TForm*> formsAlong_;  // hidden with the main form
+  TForm* activeAlong_ = nullptr;
   bool showMainForm_ = true;
   bool terminated_ = false;
   bool minimized_ = false;

@@ -144,6 +144,8 @@ QWidget* TForm::ClientWidget() const { return client_; }
 void TForm::ApplyText() { form_->setWindowTitle(ToQString(text_)); }
 
 void TForm::SetVisible(bool value) {
+  // Shown or hidden by code, it is no longer away with the application.
+  hiddenWithApplication_ = false;
   if (value && !form_->isVisible()) {
     // Size first: the place depends on it.
     if (!Sizeable()) FixSize();
@@ -265,6 +267,60 @@ void TForm::BringToFront() {
     return;
   }
   form_->activateWindow();
+}
+
+void TForm::KeepPlace() {
+  const QRect client = form_->geometry();
+  keptLeft_ = client.x();
+  keptTop_ = client.y();
+  keptWidth_ = client.width();
+  keptHeight_ = client.height();
+}
+
+void TForm::BackInPlace() {
+  // The client's own place: the window manager puts it there whatever
+  // frame it draws, also while it is still mapping the window.
+  if (sizeFixed_) form_->setFixedSize(keptWidth_, keptHeight_);
+  form_->setGeometry(keptLeft_, keptTop_, keptWidth_, keptHeight_);
+}
+
+void TForm::HideKeepingPlace() {
+  if (form_->isVisible()) {
+    KeepPlace();
+    placeKept_ = true;
+  }
+  Hide();
+}
+
+void TForm::ShowInPlace() {
+  const bool back = placeKept_ && !form_->isVisible();
+  placeKept_ = false;
+  if (back) {
+    // Hidden while minimised, the window would be mapped minimised again:
+    // Qt keeps the state it had for its next showing.
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    if (QWindow* window = form_->windowHandle()) window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+  }
+  Show();
+  if (back) BackInPlace();
+}
+
+void TForm::HideWithApplication() {
+  if (!form_->isVisible()) return;
+  KeepPlace();
+  quietShowHide_ = true;
+  form_->hide();
+  quietShowHide_ = false;
+  hiddenWithApplication_ = true;
+}
+
+void TForm::ShowWithApplication() {
+  if (!hiddenWithApplication_) return;
+  hiddenWithApplication_ = false;
+  quietShowHide_ = true;
+  form_->show();
+  BackInPlace();
+  quietShowHide_ = false;
 }
 
 void TForm::PaintNow() {
@@ -479,6 +535,12 @@ void TForm::WindowDeactivated() {
 }
 
 void TForm::WindowShown() {
+  if (quietShowHide_) {
+    QTimer::singleShot(0, form_, [this] {
+      if (form_->isVisible()) KeepOnTop(this, form_);
+    });
+    return;
+  }
   const bool first = !shownOnce_;
   shownOnce_ = true;
   if (!sizeFixed_ && !Sizeable()) FixSize();
@@ -498,11 +560,15 @@ void TForm::WindowShown() {
   }
 }
 
-void TForm::WindowHidden() { Fire(OnHide); }
+void TForm::WindowHidden() {
+  if (!quietShowHide_) Fire(OnHide);
+}
 
 void TForm::WindowStateChanged(bool wasMinimized) {
   const bool minimized = form_->windowState() & Qt::WindowMinimized;
-  if (minimized == wasMinimized) return;
+  // A window hidden (into the tray) comes back only by a show: the window
+  // manager's word on a window it no longer shows is not a restore.
+  if (minimized == wasMinimized || !form_->isVisible()) return;
   if (!minimized) KeepOnTop(this, form_);
   if (Application->MainForm() == this) Application->MainFormStateChanged(minimized);
 }

@@ -59,6 +59,12 @@ class TForm : public TWinControl {
   void SetVisible(bool value) override;
   bool Showing() const override;
   void BringToFront();
+  // Hidden and shown again as the platform hides a window into the tray and
+  // brings it back: it comes back with the place and size it had (Show
+  // would measure and place it anew); ShowInPlace of a form not hidden so
+  // is Show.
+  void HideKeepingPlace();
+  void ShowInPlace();
   // Draws the shown window on the screen now, before the caller blocks:
   // the window manager is given a short while to map it, with no input or
   // window messages handled meanwhile.
@@ -138,6 +144,13 @@ class TForm : public TWinControl {
   // A shown stay-on-top form takes the level the application's state asks
   // for (TApplication::NormalizeTopMosts).
   void ApplyTopMost();
+  // The application minimised: the form is hidden with it and comes back
+  // with it as it was, without the events of a showing (the platform hides
+  // its windows so), a modal form still modal.
+  void HideWithApplication();
+  void ShowWithApplication();
+  void KeepPlace();
+  void BackInPlace();
   void PlaceOnShow();
   void FixSize();
 
@@ -152,6 +165,10 @@ class TForm : public TWinControl {
   bool shownOnce_ = false;
   bool acceptFiles_ = false;
   bool sizeFixed_ = false;
+  bool placeKept_ = false;
+  bool hiddenWithApplication_ = false;
+  bool quietShowHide_ = false;
+  int keptLeft_ = 0, keptTop_ = 0, keptWidth_ = 0, keptHeight_ = 0;  // the client area
   int borderIcons_ = biAll;
   TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
   TFormStyle formStyle_ = TFormStyle::fsNormal;

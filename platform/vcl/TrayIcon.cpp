@@ -73,7 +73,8 @@ void TTrayIcon::ShowMainForm() {
   TForm* form = Application->MainForm();
   if (!form) return;
   Application->Restore();
-  form->Show();
+  // Back from the tray as it went there, not measured and placed anew.
+  form->ShowInPlace();
   form->BringToFront();
 }
 
@@ -81,7 +82,7 @@ void TTrayIcon::HideMainForm() {
   TForm* form = Application->MainForm();
   if (!form) return;
   if (InTray()) {
-    form->Hide();
+    form->HideKeepingPlace();
     return;
   }
   // Nowhere to hide to: the window stays reachable, minimised.
@@ -91,7 +92,7 @@ void TTrayIcon::HideMainForm() {
 
 void TTrayIcon::ApplicationMinimized() {
   if (minimizeToTray_ && InTray())
-    if (TForm* form = Application->MainForm()) form->Hide();
+    if (TForm* form = Application->MainForm()) form->HideKeepingPlace();
 }
 
 void TTrayIcon::Activated(int reason) {

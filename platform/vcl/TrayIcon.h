@@ -3,7 +3,8 @@
 // click and double click. It can keep the main form in the tray: hiding the
 // main form there, and (MinimizeToTray) when the application is minimised.
 // Where the desktop has no tray, or the icon is not shown, the main form is
-// minimised instead of hidden, so that it stays reachable.
+// minimised instead of hidden, so that it stays reachable. A main form
+// brought back from the tray comes back with the place and size it had.
 #include <string>
 
 #include "platform/vcl/Components.h"

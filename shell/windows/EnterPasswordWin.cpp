@@ -58,4 +58,9 @@ void TEnterPasswordWin::ButtonSetClick(TComponent*) {
   SetModalResult(mrOk);
 }
 
-void TEnterPasswordWin::ButtonHideClick(TComponent*) { Application->Minimize(); }
+void TEnterPasswordWin::ButtonHideClick(TComponent*) {
+  // The window comes back with the application ready for the password,
+  // not on the button that took it away.
+  PasEdit->SetFocus();
+  Application->Minimize();
+}

@@ -88,3 +88,7 @@ bool TXDisplay::Xdotool(const std::vector<std::string>& args, std::string* outpu
 bool TXDisplay::Xprop(const std::vector<std::string>& args, std::string* output) const {
   return Run("xprop", args, output);
 }
+
+bool TXDisplay::Xwininfo(const std::vector<std::string>& args, std::string* output) const {
+  return Run("xwininfo", args, output);
+}

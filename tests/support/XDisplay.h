@@ -26,8 +26,9 @@ class TXDisplay {
   // xdotool run to its end on this display with these arguments; its
   // output, or nothing when it failed.
   bool Xdotool(const std::vector<std::string>& args, std::string* output = nullptr) const;
-  // The same with xprop.
+  // The same with xprop and xwininfo.
   bool Xprop(const std::vector<std::string>& args, std::string* output = nullptr) const;
+  bool Xwininfo(const std::vector<std::string>& args, std::string* output = nullptr) const;
 
  private:
   bool Run(const std::string& program, const std::vector<std::string>& args, std::string* output) const;

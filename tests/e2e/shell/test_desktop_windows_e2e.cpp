@@ -5,6 +5,10 @@
 // back as it was.
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
 #include "DesktopE2e.h"
 
 namespace {
@@ -16,6 +20,8 @@ const std::string kMessagesTitle = "Окно сообщений KVRT SHELL";
 
 class DesktopWindowsTest : public DesktopE2eTest {
  protected:
+  ~DesktopWindowsTest() override { tray.reset(); }
+
   // The shell started with the user's steps, the tools recording and
   // writing the map's outputs as in a run; true once the agent has
   // connected.
@@ -27,11 +33,79 @@ class DesktopWindowsTest : public DesktopE2eTest {
     unsetenv("FAKETOOL_MAP_OUTPUTS");
     return WaitTrace("QXAgent in send 101");
   }
+  // A notification area on the display (trayer), for the shell's icons.
+  void UseTray() {
+    if (!fs::exists("/usr/bin/trayer")) GTEST_SKIP() << "trayer is needed for a notification area";
+    tray = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align",
+                                                             "right", "--widthtype", "pixel", "--width", "120",
+                                                             "--heighttype", "pixel", "--height", "24"},
+                                    root, TEnvironment{{"DISPLAY", display->Name()}}, root / "trayer.out");
+    ASSERT_TRUE(WaitUntil([&] {
+      std::string out;
+      return display->Xdotool({"search", "--onlyvisible", "--class", "^trayer$"}, &out) && !out.empty();
+    })) << ReadWholeFile(root / "trayer.out");
+  }
+  // The built-in settings with the seventh "General" option (minimise
+  // into the tray) as asked.
+  void PrepareRunMinimizingToTray(bool intoTray) {
+    std::string general = "10011101110";
+    general[0] = '0';  // no splash
+    general[6] = intoTray ? '1' : '0';
+    PrepareRun({{"General", general}});
+  }
+  struct TTrayIcon {
+    unsigned long Id = 0;
+    int X = 0, Y = 0;  // the middle, on the screen
+  };
+  // The shell's icons shown in the notification area: the windows the tray
+  // holds that are named after the program.
+  std::vector<TTrayIcon> TrayIcons() const {
+    std::vector<TTrayIcon> icons;
+    std::string out;
+    if (!display->Xwininfo({"-root", "-tree"}, &out)) return icons;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("\"QXpro\": (\"QXpro\"") == std::string::npos) continue;
+      // 0x60001d "QXpro": ("QXpro" "QXpro")  22x22+0+0  +1213+1001
+      int width = 0, height = 0, x = 0, y = 0, absX = 0, absY = 0;
+      if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %dx%d+%d+%d +%d+%d", &width, &height, &x, &y, &absX,
+                      &absY) != 6 ||
+          width > 64)
+        continue;
+      const unsigned long id = std::stoul(line.substr(line.find("0x")), nullptr, 16);
+      // An icon hidden keeps its window, unmapped.
+      std::string state;
+      if (display->Xwininfo({"-id", std::to_string(id)}, &state) && state.find("IsViewable") != std::string::npos)
+        icons.push_back({id, absX + width / 2, absY + height / 2});
+    }
+    return icons;
+  }
+  // A real click on the icon that is there now and was not before, once the
+  // tray has given it its place (it packs its icons anew as one comes).
+  bool ClickNewTrayIcon(const std::vector<TTrayIcon>& before) const {
+    TTrayIcon icon, seen;
+    WaitUntil([&] {
+      TTrayIcon now;
+      for (const TTrayIcon& shown : TrayIcons())
+        if (std::none_of(before.begin(), before.end(), [&](const TTrayIcon& b) { return b.Id == shown.Id; }))
+          now = shown;
+      const bool settled = now.Id != 0 && now.Id == seen.Id && now.X == seen.X && now.Y == seen.Y;
+      seen = now;
+      if (settled) icon = now;
+      return settled;
+    });
+    // A pause past the double-click time: two clicks of a test in a row are
+    // no double click.
+    return icon.Id != 0 && display->Xdotool({"mousemove", std::to_string(icon.X), std::to_string(icon.Y), "sleep",
+                                             "0.6", "click", "1"});
+  }
   std::string StackText() const {
     std::string text;
     for (unsigned long id : Stacking()) text += std::to_string(id) + " ";
     return text;
   }
+
+  std::unique_ptr<TChild> tray;
 };
 
 // An error in the middle of a run brings the message window up (Confirm
@@ -80,6 +154,81 @@ TEST_F(DesktopWindowsTest, TheMessageWindowGivesWayToAModalWindowAndIsOnTopAgain
   // The main window active again does not come over it.
   ASSERT_TRUE(display->Xdotool({"windowactivate", "--sync", std::to_string(main)}));
   EXPECT_TRUE(WaitUntil([&] { return Above(messages, main); })) << StackText();
+}
+
+// «Свернуть» in the lock's window minimises the application: every window
+// of the shell goes, and all come back when the user brings the shell back
+// (from the tray, or as a task bar would, activating the main window), the
+// password field ready for the password typed.
+class LockMinimizeTest : public DesktopWindowsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LockMinimizeTest, SvernutTakesTheWholeShellAwayAndBringsItBackReadyForThePassword) {
+  const bool intoTray = GetParam();
+  UseDisplay();
+  if (IsSkipped()) return;
+  if (intoTray) UseTray();
+  if (IsSkipped()) return;
+  PrepareRunMinimizingToTray(intoTray);
+  ASSERT_TRUE(StartWithSteps({"click QXWin.ShowMesWinButton", "click QXWin.LockButton",
+                              "type PasswordWin.PasswordEdit key1", "type PasswordWin.PasswordReedit key1",
+                              "click PasswordWin.ButtonSet"}));
+  const std::string unlockTitle = "Разблокировка KVRT SHELL";
+  const unsigned long unlock = WaitWindow(unlockTitle);
+  ASSERT_NE(unlock, 0u) << "the lock never came up";
+  const unsigned long main = WaitWindow(kMainTitle);
+  ASSERT_NE(WaitWindow(kMessagesTitle), 0u);
+  const std::vector<TTrayIcon> icons = TrayIcons();
+
+  // The field has the focus: Tab to «OK», Tab to «Свернуть», Space.
+  ASSERT_TRUE(Keys(unlock, {"Tab", "Tab", "space"}));
+  EXPECT_TRUE(WaitGone(unlockTitle));
+  EXPECT_TRUE(WaitGone(kMessagesTitle));
+  EXPECT_TRUE(WaitGone(kMainTitle));
+
+  if (intoTray)
+    ASSERT_TRUE(ClickNewTrayIcon(icons)) << "no icon of the shell in the tray";
+  else
+    ASSERT_TRUE(display->Xdotool({"windowactivate", std::to_string(main)}));
+  ASSERT_NE(WaitWindow(unlockTitle), 0u) << "the lock's window did not come back";
+  EXPECT_NE(WaitWindow(kMessagesTitle), 0u);
+  EXPECT_NE(WaitWindow(kMainTitle), 0u);
+  // Typed straight away, the password lifts the lock.
+  ASSERT_TRUE(WaitUntil([&] {
+    std::string active;
+    return display->Xdotool({"getactivewindow"}, &active) && std::stoul(active) == WaitWindow(unlockTitle);
+  }));
+  ASSERT_TRUE(display->Xdotool({"type", "key1"}));
+  ASSERT_TRUE(display->Xdotool({"key", "Return"}));
+  EXPECT_TRUE(WaitGone(unlockTitle)) << "the password never reached the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, LockMinimizeTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "IntoTheTray" : "Minimised";
+                         });
+
+TEST_F(DesktopWindowsTest, ARestoreFromTheTrayPutsTheMainWindowBackAsItWas) {
+  UseDisplay();
+  if (IsSkipped()) return;
+  UseTray();
+  if (IsSkipped()) return;
+  PrepareRunMinimizingToTray(true);
+  ASSERT_TRUE(StartWithSteps({}));
+  unsigned long main = WaitWindow(kMainTitle);
+  ASSERT_NE(main, 0u);
+  const TPlace first = Place(main);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::vector<TTrayIcon> icons = TrayIcons();
+    ASSERT_TRUE(display->Xdotool({"windowminimize", std::to_string(main)}));
+    ASSERT_TRUE(WaitGone(kMainTitle));
+    ASSERT_TRUE(ClickNewTrayIcon(icons));
+    main = WaitWindow(kMainTitle);
+    ASSERT_NE(main, 0u);
+    EXPECT_TRUE(WaitUntil([&] { return Place(main) == first; }))
+        << Place(main).X << "," << Place(main).Y << " " << Place(main).Width << "x" << Place(main).Height
+        << " instead of " << first.X << "," << first.Y << " " << first.Width << "x" << first.Height;
+  }
 }
 
 }  // namespace

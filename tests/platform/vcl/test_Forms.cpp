@@ -257,3 +257,34 @@ TEST_F(FormsTest, FormsThatStayOnTopComeDownWhileAModalWindowIsOpen) {
   EXPECT_TRUE(OnTop(form));
   EXPECT_TRUE(OnTop(&later));
 }
+
+// The application minimised as a whole: its other shown windows go with the
+// main form and come back with it as they were, without the events of a
+// showing (a handler that readies a window at every showing would undo what
+// the user did in it); a window that was hidden stays hidden.
+TEST_F(FormsTest, MinimisingTheApplicationTakesItsOtherShownWindowsAlongAndBringsThemBack) {
+  Application->SetMainForm(form);
+  form->Show();
+  TForm shown(nullptr, "Shown");
+  TForm hidden(nullptr, "Hidden");
+  TCounter shows, hides;
+  shown.OnShow = shows.Handler();
+  shown.OnHide = hides.Handler();
+  shown.SetBounds(40, 50, 200, 120);
+  shown.Show();
+  QApplication::processEvents();
+  const QRect before = WidgetOf(&shown)->geometry();
+  shows.Count = 0;
+
+  Application->Minimize();
+  EXPECT_TRUE(Application->Minimized());
+  EXPECT_FALSE(shown.Showing());
+  EXPECT_TRUE(shown.Visible());
+  Application->Restore();
+  EXPECT_TRUE(shown.Showing());
+  EXPECT_FALSE(hidden.Showing());
+  EXPECT_EQ(WidgetOf(&shown)->geometry(), before);
+  EXPECT_EQ(shows.Count, 0);
+  EXPECT_EQ(hides.Count, 0);
+  Application->SetMainForm(nullptr);
+}
