@@ -37,6 +37,8 @@ void TQXWin::StartCompileTimer() {
 }
 
 void TQXWin::StopCompileTimer() {
+  // A run shorter than the first tick still reports how long it took.
+  if (CompileTimeText.empty()) CompileTimeText = TimerTimeText(CompileSeconds, CompileTimer->Elapsed());
   CompileTimer->Stop();
   CompileTimer->SetEnabled(false);
 }

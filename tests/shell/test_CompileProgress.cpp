@@ -104,6 +104,8 @@ TEST_F(CompileProgressTest, TheRunEndUnlocksWarnsOfErrorsAndCopiesTheOutputs) {
   EXPECT_EQ(Texts(), expected);
   ASSERT_GT(env.Messages.Lines.size(), 2u);
   EXPECT_EQ(env.Messages.Lines[2].Text.rfind("Общая длительность процесса компиляции: "_cp, 0), 0u);
+  // Under a second, before the run timer's first tick: a time all the same.
+  EXPECT_TRUE(env.Messages.Lines[2].Text.ends_with(" Дней (0) 0:00:00"_cp)) << env.Messages.Lines[2].Text;
   EXPECT_TRUE(env.Messages.Lines[1].Popup);
   EXPECT_EQ(env.Messages.Lines[1].Kind, MSG_WARNING);
   EXPECT_EQ(prog.Read("out/de_x.bsp"), "new.bsp\r\n");
