@@ -12,8 +12,9 @@ QX_QXWIN_GLOBALS(QX_DEFINE_GLOBAL)
 
 namespace {
 
-constexpr int kPageButtonsWidth = 102;
-constexpr int kPagesLeft = 101;
+// Room for a use box beside the widest tool button, at any scale.
+constexpr int kPageButtonsWidth = 126;
+constexpr int kPagesLeft = kPageButtonsWidth - 1;
 constexpr int kPagesWidth = 600;
 constexpr int kClientHeight = 430;
 // The group of the page buttons and that of the two hidden placement buttons.
@@ -198,19 +199,29 @@ void TQXWin::BuildPages() {
   PageScroller = new TPageScroller(ClientPanel, "PageScroller");
   PageScroller->SetBounds(0, 0, kPageButtonsWidth, kClientHeight);
   PageButtonsControl = new TPanel(PageScroller, "PageButtonsControl");
+  // Each tool's use box left of its page button: the stages that will run
+  // show from every page. General and LOG have a gap there.
+  PageButtonsControl->SetLayout(TLayoutKind::lkGrid, 2);
 
+  new TLabel(PageButtonsControl, "", "");
   PageGeneral = new TSpeedButton(PageButtonsControl, "PageGeneral", "Общие"_cp);
   PageGeneral->SetTag(0);
+  UseBoxes[0] = nullptr;
   PageToolButtons[0] = nullptr;
   for (int stage = 1; stage <= 5; ++stage) {
+    std::string lower;
+    for (char c : CompilerNames[stage]) lower += static_cast<char>(c - 'A' + 'a');
+    UseBoxes[stage] = new TCheckBox(PageButtonsControl, lower + "use");
     PageToolButtons[stage] = new TSpeedButton(PageButtonsControl, std::string("Page") + CompilerNames[stage],
                                               CompilerNames[stage]);
     PageToolButtons[stage]->SetTag(stage);
     PageToolButtons[stage]->SetGlyph(":/GLYPH/TOOL", "applications-engineering");
   }
+  new TLabel(PageButtonsControl, "", "");
   PageLOG = new TSpeedButton(PageButtonsControl, "PageLOG", "LOG");
   for (int i = 0; i < PageButtonsControl->ControlCount(); ++i) {
-    auto* button = static_cast<TSpeedButton*>(PageButtonsControl->Controls(i));
+    auto* button = dynamic_cast<TSpeedButton*>(PageButtonsControl->Controls(i));
+    if (!button) continue;
     button->SetGroupIndex(kPageButtonGroup);
     button->SetFlat(true);
     button->SetHeight(36);
@@ -236,7 +247,6 @@ void TQXWin::BuildPages() {
   static const char* const kSheetNames[8] = {"General", "CSG", "BSP", "VIS", "NETVIS", "RAD", "LOG", "RIPENT"};
   for (int i = 0; i < 8; ++i) Pages[i] = new TTabSheet(Page, kSheetNames[i], kSheetNames[i]);
   BuildGeneralPage(Pages[0]);
-  UseBoxes[0] = nullptr;
   ToolPresetBoxes[0] = nullptr;
   for (int stage = 1; stage <= 5; ++stage) BuildToolPage(stage, Pages[stage]);
   BuildQuickPresetControls();
@@ -280,11 +290,8 @@ void TQXWin::BuildToolPage(int stage, TTabSheet* sheet) {
   // The groups of a sheet need more room than the page has.
   sheet->SetScrollable();
   const std::string name = CompilerNames[stage];
-  std::string lower;
-  for (char c : name) lower += static_cast<char>(c - 'A' + 'a');
   auto* head = new TPanel(sheet, name + "HeadPanel");
   head->SetLayout(TLayoutKind::lkHorizontal);
-  UseBoxes[stage] = new TCheckBox(head, lower + "use", name);
   ToolPresetBoxes[stage] = new TComboBox(head, name + "preset", TComboBoxStyle::csDropDownList);
   BuildToolSheetControls(stage, sheet);
 }

@@ -5,19 +5,18 @@
 #include "shell/QXWin.h"
 
 namespace {
-constexpr int kRightPanelLeft = 600;
-constexpr int kLeftPagesLeft = 101;
 constexpr int kLogPage = 6;
 }  // namespace
 
+// Both placements follow the sizes the window was built with.
 void TQXWin::LeftTabsClick(TComponent*) {
   PageScroller->SetLeft(0);
-  Page->SetLeft(kLeftPagesLeft);
+  Page->SetLeft(PageScroller->Width() - 1);
   MMenuTabLeft->SetChecked(true);
 }
 
 void TQXWin::RightTabsClick(TComponent*) {
-  PageScroller->SetLeft(kRightPanelLeft);
+  PageScroller->SetLeft(Page->Width());
   Page->SetLeft(0);
   MMenuTabRight->SetChecked(true);
 }

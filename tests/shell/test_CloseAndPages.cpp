@@ -86,7 +86,7 @@ TEST_P(TabAlign, OnlyRightAsWrittenMovesThePanel) {
   EXPECT_EQ(win->RightTabs->Down(), GetParam().right);
   EXPECT_EQ(win->LeftTabs->Down(), !GetParam().right);
   EXPECT_EQ(win->PageScroller->Left(), GetParam().right ? 600 : 0);
-  EXPECT_EQ(win->Page->Left(), GetParam().right ? 0 : 101);
+  EXPECT_EQ(win->Page->Left(), GetParam().right ? 0 : 125);
   EXPECT_EQ(win->MMenuTabRight->Checked(), GetParam().right);
   ProgramDir = ToWindowsPath(prog.Native());
   win->SaveTabAlign();
@@ -106,7 +106,7 @@ TEST_F(ShellTest, MenuItemsAndHiddenButtonsKeepThePlacementInStep) {
   EXPECT_TRUE(win->LeftTabs->Down());
   EXPECT_TRUE(win->MMenuTabLeft->Checked());
   EXPECT_FALSE(win->MMenuTabRight->Checked());
-  EXPECT_EQ(win->Page->Left(), 101);
+  EXPECT_EQ(win->Page->Left(), 125);
 }
 
 TEST_F(ShellTest, PageButtonsShowThePageOfTheirTag) {
