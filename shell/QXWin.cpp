@@ -347,12 +347,11 @@ void TQXWin::BuildTrayIcons() {
 
   TrayIcon = new TTrayIcon(this, "TrayIcon");
   TrayIcon->SetHint("KVRT SHELL");
-  TrayIcon->SetIcon(":/GLYPH/SHELL");
   TrayIcon->SetPopupMenu(TrayMenu);
   TrayIcon->OnClick = [this](TComponent* s) { TrayMenuRestoreClick(s); };
 
   TrayCompile = new TTrayIcon(this, "TrayCompile");
   TrayCompile->SetHint("Запуск компиляции"_cp);
-  TrayCompile->SetIcon(":/GLYPH/COMPILE");
+  TrayCompile->SetIcon(":/TRAYICON/COMPILE");
   TrayCompile->OnClick = [this](TComponent* s) { TrayCompileClick(s); };
 }

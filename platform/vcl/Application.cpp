@@ -13,6 +13,7 @@
 #include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/TrayIcon.h"
+#include "platform/vcl/qt/QtGlyph.h"
 
 namespace {
 TApplication g_application;
@@ -63,6 +64,8 @@ void TApplication::Initialize(int& argc, char** argv) {
     QCoreApplication::installTranslator(&qtRussian);
   static TMissingRussian missingRussian;
   QCoreApplication::installTranslator(&missingRussian);
+  const QIcon icon = LoadIcon(":/MAINICON");
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
   // Windows hide into the tray; the application ends when the main form
   // closes or Terminate is called, never because no window is left.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,10 @@
 #pragma once
 // The application: its title (the caption of its error boxes), its forms,
-// the main loop, and minimise and restore of the whole application.
+// the main loop, and minimise and restore of the whole application. Its
+// icon, on every window and box of the program and on its tray icons that
+// have no picture of their own, is the program's resource folder
+// ":/MAINICON" (the picture at several sizes), as a program's main icon
+// was taken from its executable.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +23,8 @@ class TApplication : public TComponent {
   ~TApplication() override;
   std::string ClassName() const override { return "TApplication"; }
 
-  // Makes the widget application when there is none yet.
+  // Makes the widget application when there is none yet, and gives it the
+  // program's icon.
   void Initialize(int& argc, char** argv);
 
   const std::string& Title() const { return title_; }

@@ -55,8 +55,8 @@ void TTrayIcon::SetHint(const std::string& hint) {
 }
 
 void TTrayIcon::SetIcon(const std::string& source) {
-  const QPixmap pixmap = LoadPixmap(source);
-  tray_->setIcon(pixmap.isNull() ? ProgramIcon() : QIcon(pixmap));
+  const QIcon icon = LoadIcon(source);
+  tray_->setIcon(icon.isNull() ? ProgramIcon() : icon);
 }
 
 void TTrayIcon::SetPopupMenu(TPopupMenu* menu) {

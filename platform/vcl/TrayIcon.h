@@ -22,7 +22,9 @@ class TTrayIcon : public TComponent {
   void SetIconVisible(bool value);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint);
-  // A resource (":/...") or a file in system form; empty: the program's icon.
+  // A resource (":/...") or a file in system form, or a folder of them
+  // holding the picture at several sizes; empty: the program's icon (the
+  // application's, Application.h).
   void SetIcon(const std::string& source);
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu);
@@ -44,6 +46,10 @@ class TTrayIcon : public TComponent {
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
+
+ protected:
+  // Tests look at the icon shown.
+  QSystemTrayIcon* Tray() const { return tray_; }
 
  private:
   friend class TApplication;
