@@ -1,7 +1,6 @@
 #include "common/qx_registry.h"
 
 #include "platform/os/DesktopIntegration.h"
-#include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 
 void RegisterFileType(const std::string& exeName, const std::string& ext) {
@@ -9,7 +8,6 @@ void RegisterFileType(const std::string& exeName, const std::string& ext) {
   type.Name = ext;
   type.Extension = ext;
   type.Description = "Настройка компиляции KVRT SHELL"_cp;
-  type.IconFile = ExtractFilePath(exeName) + "qx_doc.ico";
   type.Program = exeName;
   type.ActionNames = {"This is our default action", "This is our second action"};
   RegisterDesktopFileType(type);

@@ -5,9 +5,10 @@
 #include <string>
 
 // Files "*.<ext>" (any case) open in exeName with the file as its first
-// parameter; described as "Настройка компиляции KVRT SHELL", with the icon
-// "qx_doc.ico" of exeName's folder. Registering again rewrites the same
-// entries.
+// parameter; described as "Настройка компиляции KVRT SHELL", with the
+// program's own icon (an icon file in the program folder, which nothing
+// ships, would name a picture the desktop never finds). Registering again
+// rewrites the same entries.
 void RegisterFileType(const std::string& exeName, const std::string& ext);
 
 // Remove false: path is started at logon under valueName; Remove true: that

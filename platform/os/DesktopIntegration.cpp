@@ -9,6 +9,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "platform/os/Resources.h"
 #include "platform/os/SysError.h"
 #include "platform/text/Cp1251.h"
 
@@ -132,15 +133,61 @@ std::string ProgramTitle(const std::string& nativeProgram) {
 
 // The caches only speed the desktop up; a tool that is missing or fails
 // leaves the files to be read directly.
-void RefreshCache(const char* tool, const std::string& folder) {
+void RefreshCache(const char* tool, const std::string& folder,
+                  const std::vector<std::string>& options = {}) {
   const std::string program = FindProgramOnPath(tool);
   if (program.empty()) return;
   TProcessStart start;
   start.Executable = program;
-  start.Arguments = {program, folder};
+  start.Arguments = {program};
+  start.Arguments.insert(start.Arguments.end(), options.begin(), options.end());
+  start.Arguments.push_back(folder);
   start.ShowMode = SW_HIDE;
   start.Wait = true;
   StartNativeProcess(start);
+}
+
+// "16.png" -> "16": the size of a picture of a program's icon.
+std::string IconSize(const std::string& file) {
+  const std::size_t digits = file.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string::npos || file.substr(digits) != ".png" || digits > 4)
+    return {};
+  return file.substr(0, digits);
+}
+
+// Installs the program's icon from the resources into the user's theme;
+// the name an entry gives in Icon=, empty when there is no icon. The icon
+// only adorns the entry: one that cannot be written leaves the entry
+// without it rather than unwritten.
+std::string InstallProgramIcon(const std::string& nativeProgram) {
+  const std::string name = LowerAscii(ProgramTitle(nativeProgram));
+  if (!IsPlainName(name)) return {};
+  const std::string resType = "DESKTOPICON/" + name;
+  const std::string theme = XdgDataHome() + "/icons/hicolor";
+  bool changed = false;
+  std::size_t written = 0;
+  const std::vector<std::string> files = ResourceNames(resType);
+  if (files.empty() || XdgDataHome().empty()) return {};
+  for (const std::string& file : files) {
+    const std::string size = IconSize(file);
+    if (size.empty()) continue;
+    try {
+      changed |= WriteDesktopFile(theme + "/" + size + "x" + size + "/apps", name + ".png",
+                                  LoadResourceBytes(resType, file));
+      ++written;
+    } catch (const Exception&) {
+      return {};
+    }
+  }
+  // Where the user's theme keeps a cache, a desktop may look at nothing
+  // else: it is rebuilt with the new pictures.
+  if (changed && access((theme + "/icon-theme.cache").c_str(), F_OK) == 0)
+    RefreshCache("gtk-update-icon-cache", theme, {"-q", "-t", "-f"});
+  return written ? name : std::string();
+}
+
+std::string IconLine(const std::string& iconName) {
+  return iconName.empty() ? std::string() : "Icon=" + iconName + "\n";
 }
 
 std::string AutostartFileName(const std::string& name) {
@@ -203,13 +250,7 @@ void RegisterDesktopFileType(const TDesktopFileType& type) {
       DesktopString(ProgramTitle(program)) +
       "\n"
       "Comment=" +
-      DesktopString(description) +
-      "\n"
-      "Icon=" +
-      DesktopString(AbsoluteNative(ToNativePath(type.IconFile))) +
-      "\n"
-      "Exec=" +
-      exec +
+      DesktopString(description) + "\n" + IconLine(InstallProgramIcon(program)) + "Exec=" + exec +
       "\n"
       "MimeType=" +
       mimeType +
@@ -257,10 +298,8 @@ void SetDesktopAutostart(const std::string& name, const std::string& program, bo
       "[Desktop Entry]\n"
       "Type=Application\n"
       "Name=" +
-      DesktopString(Cp1251ToUtf8(name)) +
-      "\n"
-      "Exec=" +
-      DesktopExecValue(native, "") +
+      DesktopString(Cp1251ToUtf8(name)) + "\n" + IconLine(InstallProgramIcon(native)) +
+      "Exec=" + DesktopExecValue(native, "") +
       "\n"
       "Path=" +
       DesktopString(FolderOfNative(native)) +

@@ -25,22 +25,30 @@ struct TDesktopFileType {
   std::string Name;         // the type's own name ("QXP"): letters and digits
   std::string Extension;    // "QXP": files "*.qxp" in any case
   std::string Description;  // shown by file managers
-  std::string IconFile;     // system path of the document icon
   std::string Program;      // system path of the program that opens the files
   // Further named ways to open a file; each runs the program as "open" does.
   std::vector<std::string> ActionNames;
 };
 
+// A program's icon on the desktop: the resources hold it at several sizes
+// as ":/DESKTOPICON/<name>/<size>.png", where name is the program's file
+// name in lower case without ".exe" ("qxpro"). Each entry written for a
+// program installs that icon into the user's icon theme
+// (XdgDataHome()/icons/hicolor/<size>x<size>/apps/<name>.png) and names it
+// (Icon=<name>); an entry of a program the resources hold no icon for names
+// none.
+
 // Writes (or rewrites: registering again gives the same files) the type's
 // package "mime/packages/qx-<name>.xml" and entry "applications/qx-<name>.desktop"
-// under XdgDataHome(), then refreshes the desktop's caches with
-// update-mime-database / update-desktop-database where they are installed.
+// under XdgDataHome(), with the icon of the program, then refreshes the
+// desktop's caches with update-mime-database / update-desktop-database
+// where they are installed.
 // Raises ERegistryException (or the file layer's errors) on failure.
 void RegisterDesktopFileType(const TDesktopFileType& type);
 
 // name.desktop in XdgConfigHome()/autostart: written to start program at
-// logon in the program's own folder, or deleted (a missing entry is no
-// change). Raises ERegistryException on failure.
+// logon in the program's own folder, with its icon, or deleted (a missing
+// entry is no change; the icon stays). Raises ERegistryException on failure.
 void SetDesktopAutostart(const std::string& name, const std::string& program, bool remove);
 
 // The Exec form of a program and its file placeholder: the program quoted by

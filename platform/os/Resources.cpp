@@ -1,5 +1,6 @@
 #include "platform/os/Resources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -24,4 +25,12 @@ std::string LoadResourceBytes(const std::string& resType, const std::string& res
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   }
   throw EResNotFound("Resource " + resName + " not found");
+}
+
+std::vector<std::string> ResourceNames(const std::string& resType) {
+  std::vector<std::string> names;
+  const QDir folder(QString::fromStdU16String(Cp1251ToUtf16(":/" + resType)));
+  for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+    names.push_back(Utf16ToCp1251(name.toStdU16String()));
+  return names;
 }

@@ -120,7 +120,7 @@ TEST_F(RegistryTest, RegistersThePresetTypeForTheShell) {
   EXPECT_EQ(EntryValue(entry, "Type"), "Application");
   EXPECT_EQ(EntryValue(entry, "MimeType"), "application/x-qx-qxp;");
   EXPECT_EQ(EntryValue(entry, "Comment"), "Настройка компиляции KVRT SHELL");
-  EXPECT_EQ(EntryValue(entry, "Icon"), folder + "qx_doc.ico");
+  EXPECT_EQ(EntryValue(entry, "Icon"), "qxpro");
   EXPECT_EQ(ParseExec(EntryValue(entry, "Exec")),
             (std::vector<std::string>{folder + "QXpro", "%f"}));
   EXPECT_NE(entry.find("Name=This is our default action"), std::string::npos);
@@ -131,6 +131,74 @@ TEST_F(RegistryTest, RegistersThePresetTypeForTheShell) {
     EXPECT_NE(ReadWholeFile(Data() / "mime/globs2").find("application/x-qx-qxp:*.qxp"),
               std::string::npos);
   }
+}
+
+// The entries name the program's icon as a freedesktop desktop looks it
+// up: a picture "<name>.png" in the user's hicolor theme, in a folder of
+// its size, at each size the programs are drawn at.
+TEST_F(RegistryTest, EachEntryNamesItsProgramsIconInstalledInTheUsersTheme) {
+  const std::string folder = ToWindowsPath(ProgramFolder("qx"));
+  RegisterFileType(folder + "QXpro.exe", "QXP");
+  SetAutoRun("QXAgent", folder + "QXAgent.exe", false, false);
+  const struct {
+    fs::path entry;
+    std::string icon;
+  } cases[] = {{Data() / "applications/qx-qxp.desktop", "qxpro"},
+               {Config() / "autostart/QXAgent.desktop", "qxagent"}};
+  std::map<std::string, std::string> pictures;  // the 16-pixel one of each
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry.string());
+    ASSERT_EQ(EntryValue(ReadWholeFile(c.entry), "Icon"), c.icon);
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+      const std::string dim = std::to_string(size);
+      const fs::path file =
+          Data() / "icons/hicolor" / (dim + "x" + dim) / "apps" / (c.icon + ".png");
+      ASSERT_TRUE(fs::is_regular_file(file)) << file;
+      const std::string png = ReadWholeFile(file);
+      ASSERT_GE(png.size(), 24u);
+      EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+      // The picture is of the size its folder says.
+      const auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+      };
+      EXPECT_EQ(be32(16), static_cast<unsigned>(size)) << file;
+      EXPECT_EQ(be32(20), static_cast<unsigned>(size)) << file;
+      if (size == 16) pictures[c.icon] = png;
+    }
+  }
+  EXPECT_NE(pictures["qxpro"], pictures["qxagent"]);
+
+  // A program the resources hold no icon for gets an entry without one.
+  std::ofstream(Home + "/qx/other") << "x";
+  SetAutoRun("Other", folder + "other.exe", false, false);
+  const std::string other = ReadWholeFile(Config() / "autostart/Other.desktop");
+  EXPECT_EQ(other.find("Icon="), std::string::npos);
+  EXPECT_EQ(ParseExec(EntryValue(other, "Exec")), (std::vector<std::string>{Home + "/qx/other"}));
+}
+
+// The icon only adorns an entry: where it cannot be written the entry is
+// still written, naming none, and names it once it can be.
+TEST_F(RegistryTest, AnIconThatCannotBeWrittenLeavesTheEntryWithoutOne) {
+  const std::string folder = ToWindowsPath(ProgramFolder("qx"));
+  fs::create_directories(Data());
+  std::ofstream(Data() / "icons") << "not a folder";
+  SetAutoRun("QXAgent", folder + "QXAgent.exe", false, false);
+  RegisterFileType(folder + "QXpro.exe", "QXP");
+  for (const fs::path& entry :
+       {Config() / "autostart/QXAgent.desktop", Data() / "applications/qx-qxp.desktop"}) {
+    const std::string text = ReadWholeFile(entry);
+    EXPECT_NE(EntryValue(text, "Exec"), "") << entry;
+    EXPECT_EQ(text.find("Icon="), std::string::npos) << entry;
+  }
+  EXPECT_EQ(ReadWholeFile(Data() / "icons"), "not a folder");
+
+  fs::remove(Data() / "icons");
+  SetAutoRun("QXAgent", folder + "QXAgent.exe", false, false);
+  EXPECT_EQ(EntryValue(ReadWholeFile(Config() / "autostart/QXAgent.desktop"), "Icon"), "qxagent");
+  EXPECT_TRUE(fs::is_regular_file(Data() / "icons/hicolor/16x16/apps/qxagent.png"));
 }
 
 TEST_F(RegistryTest, RegisteringTwiceLeavesTheSameFiles) {
@@ -241,6 +309,36 @@ TEST_F(RegistryTest, TheCachesAreRefreshedOnlyWhenTheRegistrationChanged) {
   RegisterFileType(ToWindowsPath(ProgramFolder("moved")) + "QXpro.exe", "QXP");
   EXPECT_EQ(ReadWholeFile(log),
             "update-mime-database\nupdate-desktop-database\nupdate-desktop-database\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A user's theme folder that keeps a cache is read from the cache alone by
+// some desktops: new pictures rebuild it, unchanged ones do not.
+TEST_F(RegistryTest, AnIconCacheOfTheUsersThemeIsRebuiltWhenTheIconChanges) {
+  const fs::path tools = Home + "/tools";
+  fs::create_directories(tools);
+  const std::string log = Home + "/refreshed";
+  std::ofstream(tools / "gtk-update-icon-cache") << "#!/bin/sh\necho \"$@\" >> '" << log << "'\n";
+  fs::permissions(tools / "gtk-update-icon-cache", fs::perms::owner_all);
+  Vars.Set("PATH",
+           tools.string() + ":" + std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"));
+  const fs::path theme = Data() / "icons/hicolor";
+  const std::string agent = ToWindowsPath(ProgramFolder("qx")) + "QXAgent.exe";
+
+  SetAutoRun("QXAgent", agent, false, false);  // no cache yet: none is made
+  EXPECT_FALSE(fs::exists(log));
+  EXPECT_FALSE(fs::exists(theme / "icon-theme.cache"));
+
+  fs::remove_all(theme);
+  fs::create_directories(theme);
+  std::ofstream(theme / "icon-theme.cache") << "cache";
+  SetAutoRun("QXAgent", agent, false, false);
+  EXPECT_EQ(ReadWholeFile(log), "-q -t -f " + theme.string() + "\n");
+  SetAutoRun("QXAgent", agent, false, false);
+  EXPECT_EQ(ReadWholeFile(log), "-q -t -f " + theme.string() + "\n");
 }
 
 }  // namespace
