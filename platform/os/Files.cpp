@@ -172,6 +172,25 @@ bool StatNative(const std::string& name, struct stat& st) {
   return !native.empty() && stat(native.c_str(), &st) == 0;
 }
 
+// Opens fileName for reading and refuses what is not a regular file. O_NONBLOCK keeps
+// a FIFO from blocking the open before it can be refused.
+int OpenRegularFile(const std::string& fileName, struct stat& st) {
+  const int fd = open(ToNativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) RaiseOpenError(fileName, errno);
+  int openError = 0;
+  if (fstat(fd, &st) != 0)
+    openError = errno;
+  else if (S_ISDIR(st.st_mode))
+    openError = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    openError = EINVAL;
+  if (openError != 0) {
+    close(fd);
+    RaiseOpenError(fileName, openError);
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::string& fileName) {
@@ -184,20 +203,8 @@ std::string ReadFileBytes(const std::string& fileName) {
 }
 
 std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxBytes) {
-  const int fd = open(ToNativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) RaiseOpenError(fileName, errno);
   struct stat st;
-  int openError = 0;
-  if (fstat(fd, &st) != 0)
-    openError = errno;
-  else if (S_ISDIR(st.st_mode))
-    openError = EISDIR;
-  else if (!S_ISREG(st.st_mode))
-    openError = EINVAL;
-  if (openError != 0) {
-    close(fd);
-    RaiseOpenError(fileName, openError);
-  }
+  const int fd = OpenRegularFile(fileName, st);
   std::string bytes;
   int readError = static_cast<std::uint64_t>(st.st_size) > maxBytes ? EFBIG : 0;
   char buffer[65536];
@@ -218,20 +225,8 @@ std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxByt
 
 std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes, std::uint64_t& skipped) {
   skipped = 0;
-  const int fd = open(ToNativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) RaiseOpenError(fileName, errno);
   struct stat st;
-  int openError = 0;
-  if (fstat(fd, &st) != 0)
-    openError = errno;
-  else if (S_ISDIR(st.st_mode))
-    openError = EISDIR;
-  else if (!S_ISREG(st.st_mode))
-    openError = EINVAL;
-  if (openError != 0) {
-    close(fd);
-    RaiseOpenError(fileName, openError);
-  }
+  const int fd = OpenRegularFile(fileName, st);
   const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
   // One byte more than is shown tells whether the tail begins a line.
   const bool cut = size > maxBytes;
