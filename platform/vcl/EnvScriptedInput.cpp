@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/SplitAt.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/UserInput.h"
@@ -57,17 +58,6 @@ bool ParseStep(const std::string& line, TStep& step) {
   return true;
 }
 
-std::vector<std::string> Split(const std::string& files) {
-  std::vector<std::string> names;
-  std::string::size_type from = 0;
-  for (;;) {
-    const auto bar = files.find('|', from);
-    names.push_back(files.substr(from, bar == std::string::npos ? bar : bar - from));
-    if (bar == std::string::npos) return names;
-    from = bar + 1;
-  }
-}
-
 // The shown form of that name that the user can reach now.
 TForm* ReachableForm(const std::string& name) {
   QWidget* modal = QApplication::activeModalWidget();
@@ -102,8 +92,9 @@ class TScriptedInput {
     if (!form) return;
     if (step.Kind == "drop") {
       Taken(step);
-      QTimer::singleShot(
-          0, qApp, [form, files = Split(step.Argument)] { TUserInput::DropFiles(form, files); });
+      QTimer::singleShot(0, qApp, [form, files = SplitAt(step.Argument, '|')] {
+        TUserInput::DropFiles(form, files);
+      });
       return;
     }
     TComponent* target = form->FindComponent(step.Control);

@@ -26,6 +26,7 @@
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
+#include "platform/text/SplitAt.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/qt/QtCaption.h"
 #include "platform/vcl/qt/QtColor.h"
@@ -80,24 +81,13 @@ std::string Trimmed(const std::string& s) {
 
 // The masks of entry index (from 1) of the framework's filter.
 std::vector<std::string> FilterMasks(const std::string& filter, int index) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto bar = filter.find('|', start);
-    parts.push_back(filter.substr(start, bar == std::string::npos ? bar : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
+  const std::vector<std::string> parts = SplitAt(filter, '|');
   const std::size_t at = 2 * static_cast<std::size_t>(index - 1) + 1;
   if (filter.empty() || at >= parts.size()) return {"*"};
   std::vector<std::string> masks;
-  std::string::size_type from = 0;
-  for (;;) {
-    const auto semi = parts[at].find(';', from);
-    const std::string mask = Trimmed(parts[at].substr(from, semi == std::string::npos ? semi : semi - from));
+  for (const std::string& piece : SplitAt(parts[at], ';')) {
+    const std::string mask = Trimmed(piece);
     if (!mask.empty()) masks.push_back(mask);
-    if (semi == std::string::npos) break;
-    from = semi + 1;
   }
   return masks;
 }
@@ -197,28 +187,16 @@ class TFontColorDialog : public QDialog {
 }  // namespace
 
 std::vector<std::string> QtNameFilters(const std::string& filter) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto bar = filter.find('|', start);
-    parts.push_back(filter.substr(start, bar == std::string::npos ? bar : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
+  const std::vector<std::string> parts = SplitAt(filter, '|');
   std::vector<std::string> out;
   if (filter.empty()) return out;
   for (std::size_t i = 0; i < parts.size(); i += 2) {
     const std::string mask = i + 1 < parts.size() ? parts[i + 1] : std::string("*");
     std::string patterns;
-    std::string::size_type from = 0;
-    for (;;) {
-      const auto semi = mask.find(';', from);
-      std::string pattern =
-          Trimmed(mask.substr(from, semi == std::string::npos ? semi : semi - from));
+    for (const std::string& piece : SplitAt(mask, ';')) {
+      std::string pattern = Trimmed(piece);
       if (pattern == "*.*") pattern = "*";
       if (!pattern.empty()) patterns += (patterns.empty() ? "" : " ") + pattern;
-      if (semi == std::string::npos) break;
-      from = semi + 1;
     }
     if (patterns.empty()) patterns = "*";
     out.push_back(Cp1251ToUtf8(parts[i]) + " (" + Cp1251ToUtf8(patterns) + ")");

@@ -6,21 +6,11 @@
 #include "common/qx_ValTypesProc.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/SplitAt.h"
 
 namespace {
 
 bool IsOptionLead(char c) { return c >= '0' && c <= '4'; }
-
-std::vector<std::string> SplitAtBars(const std::string& s) {
-  std::vector<std::string> items;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t bar = s.find('|', from);
-    items.push_back(s.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-    if (bar == std::string::npos) return items;
-    from = bar + 1;
-  }
-}
 
 std::string WithState(std::string key, char state) {
   if (key.size() > 3) key[3] = state;
@@ -74,7 +64,7 @@ std::string OptionToQxpLine(const std::string& Desc, const std::string& Values, 
     if (spec.find('|') == std::string::npos) {
       out = Values;
     } else {
-      const std::vector<std::string> items = SplitAtBars(spec);
+      const std::vector<std::string> items = SplitAt(spec, '|');
       int index = -1;
       for (std::size_t i = 0; i < items.size() && index < 0; ++i)
         if (SameTextOem(items[i], Values)) index = static_cast<int>(i);
