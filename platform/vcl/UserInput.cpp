@@ -38,6 +38,16 @@ void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers mods, const QString& t
   QApplication::sendEvent(w, &release);
 }
 
+// A left button pressed and released at `at` (the widget's own coordinates).
+void SendLeftClick(QWidget* w, const QPointF& at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
 // The widget that takes typed text.
 QWidget* TypingTarget(QWidget* w) {
   if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
@@ -100,13 +110,7 @@ void TUserInput::Click(TControl* control) {
     button->click();
     return;
   }
-  const QPointF at(1, 1);
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
+  SendLeftClick(w, QPointF(1, 1));
 }
 
 namespace {
@@ -218,13 +222,7 @@ void TUserInput::SetChecked(TCheckListBox* list, int index, bool checked) {
   option.checkState = item->checkState();
   option.text = item->text();
   const QPointF at = QRectF(w->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w)).center();
-  QWidget* viewport = w->viewport();
-  QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(viewport, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(viewport, &release);
+  SendLeftClick(w->viewport(), at);
 }
 
 void TUserInput::Step(TSpinEdit* spin, int steps) {
