@@ -5,12 +5,12 @@
 //   bench_BatLines [RUNS]   (runs on the offscreen platform)
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ListBox.h"
@@ -48,14 +48,7 @@ std::vector<std::string> MakeBatchFile() {
 
 template <class F>
 double MedianMs(int runs, F&& once) {
-  std::vector<double> ms;
-  for (int r = 0; r < runs; ++r) {
-    const auto t0 = std::chrono::steady_clock::now();
-    once();
-    ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
+  const std::vector<double> ms = Milliseconds(runs, once);
   return ms[ms.size() / 2];
 }
 

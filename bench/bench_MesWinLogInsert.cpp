@@ -11,7 +11,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +19,7 @@
 
 #include "BenchMessageWindow.h"
 #include "BenchProgramFolder.h"
+#include "BenchTiming.h"
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
 #include "platform/text/CpLiteral.h"
@@ -29,19 +29,19 @@
 
 namespace {
 
+// Each run timed until it is drawn, after what comes before it is drawn.
 template <class Before, class F>
-std::vector<double> Milliseconds(int runs, Before&& before, F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    before();
-    QApplication::processEvents();
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    QApplication::processEvents();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times;
+std::vector<double> DrawnMilliseconds(int runs, Before&& before, F&& run) {
+  return Milliseconds(
+      runs,
+      [&] {
+        before();
+        QApplication::processEvents();
+      },
+      [&] {
+        run();
+        QApplication::processEvents();
+      });
 }
 
 void Report(const char* what, int lines, const std::vector<double>& times) {
@@ -75,20 +75,20 @@ int main(int argc, char** argv) {
     }
     LogMemo->Lines().Assign(log);
     Report("LOG insert, message window", lines,
-           Milliseconds(runs, [&] { win->ClearMessages(); }, [&] { win->AddLogButtonClick(nullptr); }));
+           DrawnMilliseconds(runs, [&] { win->ClearMessages(); }, [&] { win->AddLogButtonClick(nullptr); }));
     QTextEdit plain;
     plain.show();
     Report("baseline: QTextEdit at once", lines,
-           Milliseconds(runs, [&] { plain.clear(); }, [&] { plain.setPlainText(text); }));
+           DrawnMilliseconds(runs, [&] { plain.clear(); }, [&] { plain.setPlainText(text); }));
     // The message list does not wrap its lines, which has Qt lay out the
     // whole text at once to know its width.
     QTextEdit noWrap;
     noWrap.setLineWrapMode(QTextEdit::NoWrap);
     noWrap.show();
     Report("baseline: the same, no wrap", lines,
-           Milliseconds(runs, [&] { noWrap.clear(); }, [&] { noWrap.setPlainText(text); }));
+           DrawnMilliseconds(runs, [&] { noWrap.clear(); }, [&] { noWrap.setPlainText(text); }));
     // A log shows its last lines: Qt then lays out the whole text first.
-    Report("baseline: no wrap, end shown", lines, Milliseconds(runs, [&] { noWrap.clear(); }, [&] {
+    Report("baseline: no wrap, end shown", lines, DrawnMilliseconds(runs, [&] { noWrap.clear(); }, [&] {
              noWrap.setPlainText(text);
              noWrap.moveCursor(QTextCursor::End);
              noWrap.ensureCursorVisible();
