@@ -6,24 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "BatLineListTexts.h"
 #include "shell/batch/BatCommandEnd.h"
 #include "shell/batch/BatCurrentFolder.h"
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batch/BatLineRead.h"
 
 namespace {
-
-TBatLineList Lines(const std::vector<std::string>& texts) {
-  TBatLineList list;
-  for (const std::string& t : texts) list.push_back({t, true, true});
-  return list;
-}
-
-std::vector<std::string> Texts(const TBatLineList& list) {
-  std::vector<std::string> texts;
-  for (const TBatLine& l : list) texts.push_back(l.Text);
-  return texts;
-}
 
 TEST(JoinContinuedBatLines, ACaretAtTheEndJoinsTheNextLine) {
   struct Case {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BatLineListTexts.h"
 #include "common/qx_defines.h"
 #include "shell/batch/BatLineMarks.h"
 #include "shell/batch/BatLineNormalize.h"
@@ -19,18 +20,6 @@ std::string B(std::string s) {
   for (char& c : s)
     if (c == '#') c = ProtectedBlank;
   return s;
-}
-
-TBatLineList Lines(const std::vector<std::string>& texts) {
-  TBatLineList list;
-  for (const std::string& t : texts) list.push_back({t, true, true});
-  return list;
-}
-
-std::vector<std::string> Texts(const TBatLineList& list) {
-  std::vector<std::string> texts;
-  for (const TBatLine& l : list) texts.push_back(l.Text);
-  return texts;
 }
 
 // The quoted blanks put back, to compare with readable texts.
