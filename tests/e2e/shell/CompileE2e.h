@@ -47,17 +47,23 @@ class CompileE2eTest : public ShellE2eTest {
     return settings;
   }
 
-  // The shell started as "shell" with the tools recording into calls and
-  // writing the map's outputs; true once the agent has connected.
-  bool StartRunningShell(const std::vector<std::string>& answers = {"box ok"}) {
+  // The shell as start starts it (one of the StartShell calls), with the
+  // tools recording into calls and writing the map's outputs; true once the
+  // agent has connected.
+  template <class Start>
+  bool StartRecordingShell(Start&& start) {
     // The shell hands its environment to the agent, and the agent to the tools.
     setenv("FAKETOOL_RECORD", (root / "calls").c_str(), 1);
     setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
-    shell = StartShell("shell", answers);
+    shell = start();
     unsetenv("FAKETOOL_RECORD");
     unsetenv("FAKETOOL_MAP_OUTPUTS");
     // The agent said it is ready (1) before it asked for the shell's answer.
     return WaitTrace("QXAgent in send 101");
+  }
+  // The shell started as "shell" with these answers, the tools recording.
+  bool StartRunningShell(const std::vector<std::string>& answers = {"box ok"}) {
+    return StartRecordingShell([&] { return StartShell("shell", answers); });
   }
 
   // The agent's own Compile button sends code 2 in the same way.

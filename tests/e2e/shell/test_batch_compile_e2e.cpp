@@ -23,18 +23,26 @@ class BatchCompileE2eTest : public CompileE2eTest {
   // recording their calls; true once the agent has connected.
   bool StartWithBatch(const fs::path& bat, const std::vector<std::string>& answers,
                       const std::vector<std::string>& steps) {
-    setenv("FAKETOOL_RECORD", (root / "calls").c_str(), 1);
-    setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
-    shell = StartShellWithArgs("shell", answers, {bat.string()}, steps);
-    unsetenv("FAKETOOL_RECORD");
-    unsetenv("FAKETOOL_MAP_OUTPUTS");
-    return WaitTrace("QXAgent in send 101");
+    return StartRecordingShell(
+        [&] { return StartShellWithArgs("shell", answers, {bat.string()}, steps); });
   }
   // The user's steps all taken: the last one waits for a file always there.
   void WaitAllSteps() {
     const std::string last = "wait " + root.string();
     EXPECT_TRUE(WaitForLine([&] { return ReadLines(root / "shell.input.log"); }, last))
         << Diagnostics();
+  }
+  // A file of the folder the batch files and their maps are put in.
+  fs::path Work(const fs::path& name) const { return root / "work" / name; }
+  void WriteWork(const fs::path& name, const std::string& text) {
+    fs::create_directories(Work(name).parent_path());
+    WriteWholeFile(Work(name), text);
+  }
+  // The map name.map written there; its name without the extension, as
+  // the tools are given it.
+  std::string WorkMap(const fs::path& name) {
+    WriteWork(name.string() + ".map", "{}\r\n");
+    return Work(name).string();
   }
   // Programs of the folder's own lines beside the tools, in the toolset
   // folder where the agent runs them.
@@ -53,6 +61,12 @@ class BatchCompileE2eTest : public CompileE2eTest {
   }
   bool CompileToTheEnd() { return SendCompileCommand() && WaitRunEnd(); }
   std::string MessageLog() const { return ReadWholeFile(prog / "qx_messages.log"); }
+  // The run's closing line in the message log.
+  bool WaitFinishedMessage() {
+    return WaitUntil([this] {
+      return MessageLog().find("Процесс компиляции завершен!"_cp) != std::string::npos;
+    });
+  }
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t from = 0; from < text.size();) {
@@ -105,11 +119,8 @@ TEST_F(BatchCompileE2eTest, ABatchFileOpenedAtStartCompilesAsTheToolsReadIt) {
   for (const TFakeToolCall& call : run) EXPECT_EQ(call.Args.back(), native);
 
   // The bad number was reported and the shell went on.
-  ASSERT_TRUE(WaitUntil([this] {
-    return ReadWholeFile(prog / "qx_messages.log").find("Процесс компиляции завершен!"_cp) !=
-           std::string::npos;
-  }));
-  const std::string log = ReadWholeFile(prog / "qx_messages.log");
+  ASSERT_TRUE(WaitFinishedMessage());
+  const std::string log = MessageLog();
   EXPECT_NE(log.find("Невозможно преобразование строки \"88888888883\" в число!"_cp),
             std::string::npos);
   EXPECT_EQ(log.find("Компиляция невозможна"_cp), std::string::npos);
@@ -129,23 +140,21 @@ using TCallList = std::vector<std::vector<std::string>>;
 TEST_F(BatchCompileE2eTest, AMappersFileCompilesWithTheAuthorsWordsMapAndOrder) {
   PrepareRun();
   LinkExtraPrograms({"prepare", "midtool", "copymap"});
-  fs::create_directory(root / "work");
-  WriteWholeFile(root / "work" / "sablecreek.map", "{}\r\n");
-  WriteWholeFile(root / "work" / "sablecreek.bat",
-                 "@echo off\r\n"
-                 "prepare.exe start\r\n"
-                 "hlcsg.exe -estimate -wadinclude sablecreek.wad sablecreek || goto :fail\r\n"
-                 "call hlbsp.exe -estimate -nosuchswitch ^\r\n"
-                 "  -notjunc sablecreek > bsp.log 2>&1\r\n"
-                 "midtool.exe between\r\n"
-                 "hlvis.exe\t-fast\tsablecreek\r\n"
-                 "hlrad.exe -extra sablecreek && echo lit\r\n"
-                 "copymap.exe sablecreek.bsp\r\n");
+  const std::string map = WorkMap("sablecreek");
+  WriteWork("sablecreek.bat",
+            "@echo off\r\n"
+            "prepare.exe start\r\n"
+            "hlcsg.exe -estimate -wadinclude sablecreek.wad sablecreek || goto :fail\r\n"
+            "call hlbsp.exe -estimate -nosuchswitch ^\r\n"
+            "  -notjunc sablecreek > bsp.log 2>&1\r\n"
+            "midtool.exe between\r\n"
+            "hlvis.exe\t-fast\tsablecreek\r\n"
+            "hlrad.exe -extra sablecreek && echo lit\r\n"
+            "copymap.exe sablecreek.bsp\r\n");
 
-  ASSERT_TRUE(StartWithBatch(root / "work" / "sablecreek.bat")) << Diagnostics();
+  ASSERT_TRUE(StartWithBatch(Work("sablecreek.bat"))) << Diagnostics();
   ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
 
-  const std::string map = (root / "work" / "sablecreek").string();
   EXPECT_EQ(Calls(), (TCallList{{"prepare", "start"},
                                 {"hlcsg", "-estimate", "-wadinclude", "sablecreek.wad", map},
                                 {"hlbsp", "-estimate", "-notjunc", map},
@@ -154,9 +163,7 @@ TEST_F(BatchCompileE2eTest, AMappersFileCompilesWithTheAuthorsWordsMapAndOrder) 
                                 {"hlrad", "-extra", map},
                                 {"copymap", "sablecreek.bsp"}}))
       << Diagnostics();
-  ASSERT_TRUE(WaitUntil([this] {
-    return MessageLog().find("Процесс компиляции завершен!"_cp) != std::string::npos;
-  }));
+  ASSERT_TRUE(WaitFinishedMessage());
   const std::string log = MessageLog();
   EXPECT_NE(log.find("Неизвестная опция \"-nosuchswitch\" компилятора BSP!"_cp), std::string::npos);
   EXPECT_EQ(log.find("Неизвестная опция \"-notjunc\""_cp), std::string::npos);
@@ -167,22 +174,20 @@ TEST_F(BatchCompileE2eTest, AMappersFileCompilesWithTheAuthorsWordsMapAndOrder) 
 // The map named from the folder the file's folder lines have moved to.
 TEST_F(BatchCompileE2eTest, ARelativeMapIsTheOneBesideTheFoldersTheFileMovesTo) {
   PrepareRun();
-  fs::create_directories(root / "work" / "maps");
-  WriteWholeFile(root / "work" / "maps" / "de_rel.map", "{}\r\n");
-  WriteWholeFile(root / "work" / "compile.bat",
-                 "pushd \"%~dp0maps\"\r\n"
-                 "hlcsg.exe de_rel\r\n"
-                 "popd\r\n"
-                 "hlbsp.exe maps\\de_rel\r\n"
-                 "cd /d %~dp0maps\r\n"
-                 "hlvis.exe -full de_rel.map\r\n"
-                 "cd ..\r\n"
-                 "hlrad.exe .\\maps\\de_rel\r\n");
+  const std::string map = WorkMap("maps/de_rel");
+  WriteWork("compile.bat",
+            "pushd \"%~dp0maps\"\r\n"
+            "hlcsg.exe de_rel\r\n"
+            "popd\r\n"
+            "hlbsp.exe maps\\de_rel\r\n"
+            "cd /d %~dp0maps\r\n"
+            "hlvis.exe -full de_rel.map\r\n"
+            "cd ..\r\n"
+            "hlrad.exe .\\maps\\de_rel\r\n");
 
-  ASSERT_TRUE(StartWithBatch(root / "work" / "compile.bat")) << Diagnostics();
+  ASSERT_TRUE(StartWithBatch(Work("compile.bat"))) << Diagnostics();
   ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
 
-  const std::string map = (root / "work" / "maps" / "de_rel").string();
   EXPECT_EQ(Calls(),
             (TCallList{{"hlcsg", map}, {"hlbsp", map}, {"hlvis", "-Full", map}, {"hlrad", map}}))
       << Diagnostics();
@@ -195,24 +200,21 @@ TEST_F(BatchCompileE2eTest, ARelativeMapIsTheOneBesideTheFoldersTheFileMovesTo) 
 TEST_F(BatchCompileE2eTest, ARefusedBatchFileChangesNothingThatCompiles) {
   PrepareRun();
   LinkExtraPrograms({"prepare", "badextra"});
-  fs::create_directory(root / "work");
-  WriteWholeFile(root / "work" / "good.map", "{}\r\n");
-  WriteWholeFile(root / "work" / "good.bat",
-                 "prepare.exe good\r\nhlcsg.exe good\r\nhlbsp.exe good\r\nhlvis.exe good\r\n"
-                 "hlrad.exe good\r\n");
+  const std::string map = WorkMap("good");
+  WriteWork("good.bat",
+            "prepare.exe good\r\nhlcsg.exe good\r\nhlbsp.exe good\r\nhlvis.exe good\r\n"
+            "hlrad.exe good\r\n");
   // No tool of it has a word to go with: no tool block, refused.
-  WriteWholeFile(
-      root / "work" / "bad.bat",
-      "badextra.exe first\r\ncall build.bat other\r\nhlcsg.exe\r\nbadextra.exe last\r\n");
+  WriteWork("bad.bat",
+            "badextra.exe first\r\ncall build.bat other\r\nhlcsg.exe\r\nbadextra.exe last\r\n");
 
-  ASSERT_TRUE(StartWithBatch(root / "work" / "good.bat",
-                             {"box ok", "open " + (root / "work" / "bad.bat").string(), "box ok"},
+  ASSERT_TRUE(StartWithBatch(Work("good.bat"),
+                             {"box ok", "open " + Work("bad.bat").string(), "box ok"},
                              {"click QXWin.openButton", "wait " + root.string()}))
       << Diagnostics();
   WaitAllSteps();
   ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
 
-  const std::string map = (root / "work" / "good").string();
   EXPECT_EQ(
       Calls(),
       (TCallList{
@@ -233,19 +235,18 @@ TEST_F(BatchCompileE2eTest, ARefusedBatchFileChangesNothingThatCompiles) {
 TEST_F(BatchCompileE2eTest, SavedAsABatchFileAndOpenedAgainTheFileKeepsItsLinesAndOrder) {
   PrepareRun();
   LinkExtraPrograms({"copymap"});
-  fs::create_directory(root / "work");
-  WriteWholeFile(root / "work" / "first.map", "{}\r\n");
-  WriteWholeFile(root / "work" / "first.bat",
-                 "hlcsg.exe -estimate first\r\n"
-                 "hlbsp.exe first\r\n"
-                 "REM hlvis.exe -fast first\r\n"
-                 "hlvis.exe -full first\r\n"
-                 "hlrad.exe first\r\n"
-                 "copymap.exe first.bsp\r\n");
+  const std::string map = WorkMap("first");
+  WriteWork("first.bat",
+            "hlcsg.exe -estimate first\r\n"
+            "hlbsp.exe first\r\n"
+            "REM hlvis.exe -fast first\r\n"
+            "hlvis.exe -full first\r\n"
+            "hlrad.exe first\r\n"
+            "copymap.exe first.bsp\r\n");
   const fs::path a = root / "a.bat", b = root / "b.bat";
 
   ASSERT_TRUE(StartWithBatch(
-      root / "work" / "first.bat",
+      Work("first.bat"),
       {"box ok", "save:2 " + a.string(), "open " + a.string(), "save:2 " + b.string()},
       {"click QXWin.SaveasButton", "click QXWin.openButton", "click QXWin.SaveasButton",
        "wait " + root.string()}))
@@ -253,7 +254,6 @@ TEST_F(BatchCompileE2eTest, SavedAsABatchFileAndOpenedAgainTheFileKeepsItsLinesA
   WaitAllSteps();
   ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
 
-  const std::string map = (root / "work" / "first").string();
   EXPECT_EQ(Calls(), (TCallList{{"hlcsg", "-estimate", map},
                                 {"hlbsp", map},
                                 {"hlvis", "-Full", map},

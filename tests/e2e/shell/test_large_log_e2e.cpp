@@ -31,13 +31,10 @@ TEST_F(CompileE2eTest, AGigabytesLongLogIsShownByItsEnd) {
       out << "earlier line " << i << " of a long compile, with some words\r\n";
   }
   // The message window opened and its LOG insert ticked before the run.
-  setenv("FAKETOOL_RECORD", (root / "calls").c_str(), 1);
-  setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
-  shell =
-      StartShell("shell", {"box ok"}, {"click QXWin.MmenuMesWin", "click MessageWin.LOGAutoShow"});
-  unsetenv("FAKETOOL_RECORD");
-  unsetenv("FAKETOOL_MAP_OUTPUTS");
-  ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
+  ASSERT_TRUE(StartRecordingShell([&] {
+    return StartShell("shell", {"box ok"},
+                      {"click QXWin.MmenuMesWin", "click MessageWin.LOGAutoShow"});
+  }));
   ASSERT_TRUE(WaitUntil([this] { return ReadLines(root / "shell.input.log").size() == 2; }))
       << Diagnostics();
   ASSERT_TRUE(SendCompileCommand());

@@ -29,13 +29,9 @@ class OutsideRequestsE2eTest : public CompileE2eTest {
                       const std::string& flags = "") {
     const std::string flagsName = "FAKETOOL_FLAGS_" + tool;
     if (!tool.empty()) setenv(flagsName.c_str(), flags.c_str(), 1);
-    setenv("FAKETOOL_RECORD", (root / "calls").c_str(), 1);
-    setenv("FAKETOOL_MAP_OUTPUTS", "1", 1);
-    shell = StartShell("shell", answers, steps);
-    unsetenv("FAKETOOL_RECORD");
-    unsetenv("FAKETOOL_MAP_OUTPUTS");
+    const bool connected = StartRecordingShell([&] { return StartShell("shell", answers, steps); });
     if (!tool.empty()) unsetenv(flagsName.c_str());
-    return WaitTrace("QXAgent in send 101");
+    return connected;
   }
   std::size_t TraceCount(const std::string& text) const {
     const std::vector<std::string> texts = TraceTexts();
