@@ -28,20 +28,24 @@ bool TXDisplay::Installed() { return OnPath("Xvfb") && OnPath("openbox") && OnPa
 
 TXDisplay::TXDisplay(const fs::path& folder) : folder_(folder) {
   if (!Installed()) return;
-  // Xvfb picks a free display number itself and writes it to fd 3.
-  const fs::path number = folder_ / "display.number";
-  server_ = std::make_unique<TChild>(
-      std::vector<std::string>{"/bin/sh", "-c",
-                               "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$0\"",
-                               number.string()},
-      folder_, TEnvironment{}, folder_ / "xvfb.out");
+  // Xvfb picks a free display number itself and writes it to fd 3. Two
+  // servers starting at once can both reach for the same number, and the
+  // loser ends ("already active"): it is started again.
   std::string name;
-  if (!WaitUntil([&] {
-        name = Trimmed(ReadWholeFile(number));
-        return !name.empty() || server_->Ended();
-      }) ||
-      name.empty())
-    return;
+  for (int attempt = 0; attempt < 3 && name.empty(); ++attempt) {
+    const fs::path number = folder_ / ("display.number." + std::to_string(attempt));
+    server_ = std::make_unique<TChild>(
+        std::vector<std::string>{"/bin/sh", "-c",
+                                 "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$0\"",
+                                 number.string()},
+        folder_, TEnvironment{}, folder_ / ("xvfb-" + std::to_string(attempt) + ".out"));
+    if (!WaitUntil([&] {
+          name = Trimmed(ReadWholeFile(number));
+          return !name.empty() || server_->Ended();
+        }))
+      return;
+  }
+  if (name.empty()) return;
   const std::string display = ":" + name;
   windowManager_ = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder_,
                                             TEnvironment{{"DISPLAY", display}}, folder_ / "openbox.out");
