@@ -40,8 +40,7 @@ TQXAgentWin::TQXAgentWin(TComponent* owner) : TEndpointForm(owner, "QXAgentWin",
   SetConstraints(339, 64, 339, 64);
   SetBounds(0, 0, 339, 64);
   SetFormStyle(TFormStyle::fsStayOnTop);
-  // At the top of the screen: clear of the main window's fields in the middle.
-  SetPosition(TPosition::poScreenTop);
+  SetPosition(TPosition::poScreenCenter);
 
   ToolBar1 = new TToolBar(this, "ToolBar1");
   Panel1 = new TPanel(ToolBar1, "Panel1");

@@ -178,10 +178,13 @@ QMargins FrameMargins(const QWidget* window, const QWidget* other) {
   if (window->windowFlags() & Qt::FramelessWindowHint) return {};
   if (other && other->isVisible()) return margins(other);
   // Nothing shown yet to learn from: a title bar of the usual height,
-  // where a window manager draws frames at all.
+  // where a window manager draws frames at all. The window manager draws
+  // in the display's pixels, whatever scale the program's own windows take.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
-  return QMargins(4, 28, 4, 4);
+  const qreal ratio = window->devicePixelRatioF();
+  const int side = qRound(4 / ratio);
+  return QMargins(side, qRound(28 / ratio), side, side);
 }
 
 // A window mapped minimised, or brought back from it, may come up without
@@ -217,8 +220,6 @@ void TForm::PlaceOnShow() {
   TFrameRect owner = area;
   if (position_ == TPosition::poMainFormCenter && mainWindow)
     owner = FrameRectOf(mainWindow->frameGeometry());
-  else if (position_ == TPosition::poScreenTop)
-    owner.Height = height;
   int left = 0, top = 0;
   CentredFramePosition(owner, width, height, area, left, top);
   // The frame's corner, not the client's, so that the title bar stays on

@@ -30,11 +30,10 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum class TBorderStyle { bsSizeable, bsSingle, bsDialog, bsToolWindow, bsSizeToolWin, bsNone };
 enum class TFormStyle { fsNormal, fsStayOnTop };
-// poScreenCenter places the window at its first showing, poScreenTop there
-// too at the top of the screen, centred across it (clear of a main window in
-// the middle); poMainFormCenter at every showing, over the main form while
-// that is shown. The title bar always stays on the screen.
-enum class TPosition { poDesigned, poScreenCenter, poScreenTop, poMainFormCenter };
+// poScreenCenter places the window at its first showing in the middle of the
+// screen's work area; poMainFormCenter at every showing, over the main form
+// while that is shown. The title bar always stays on the screen.
+enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 // The buttons of the title bar, combined as bits. A dialog or tool window
 // has at most the close button (the system menu).
 inline constexpr int biSystemMenu = 1;

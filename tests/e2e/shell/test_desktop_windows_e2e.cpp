@@ -1,12 +1,13 @@
 // The shell's windows as a user meets them on a desktop with a window
 // manager: a modal window is never covered by the shell's own windows, the
 // lock's «Свернуть» takes the whole program away and brings it back with the
-// password field ready, and a restore from the tray puts the main window
-// back as it was.
+// password field ready, a restore from the tray puts the main window back
+// as it was, and the agent's window comes up in the middle of the screen.
 #include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "DesktopE2e.h"
@@ -230,5 +231,85 @@ TEST_F(DesktopWindowsTest, ARestoreFromTheTrayPutsTheMainWindowBackAsItWas) {
         << " instead of " << first.X << "," << first.Y << " " << first.Width << "x" << first.Height;
   }
 }
+
+// The agent's window, shown from the shell's button, comes up with its
+// frame in the middle of the screen, whatever the scale and whether or not
+// the desktop has a notification area to keep it in.
+struct TAgentPlaceCase {
+  bool Tray;
+  const char* Scale;
+};
+
+class AgentWindowPlaceTest : public DesktopWindowsTest, public testing::WithParamInterface<TAgentPlaceCase> {
+ protected:
+  // Where the window manager's frame around the window lies: the client's
+  // place on the screen and the frame's extents around it.
+  TPlace Frame(unsigned long window) const {
+    std::string info, extents;
+    TPlace place;
+    if (!display->Xwininfo({"-id", std::to_string(window)}, &info) ||
+        !display->Xprop({"-id", std::to_string(window), "_NET_FRAME_EXTENTS"}, &extents))
+      return place;
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+      const auto colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const std::string key = line.substr(0, colon);
+      const int value = std::atoi(line.c_str() + colon + 1);
+      if (key == "  Absolute upper-left X") place.X = value;
+      if (key == "  Absolute upper-left Y") place.Y = value;
+      if (key == "  Width") place.Width = value;
+      if (key == "  Height") place.Height = value;
+    }
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    int left = 0, right = 0, top = 0, bottom = 0;
+    const auto eq = extents.find('=');
+    if (eq == std::string::npos ||
+        std::sscanf(extents.c_str() + eq + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom) != 4)
+      return {};
+    return {place.X - left, place.Y - top, place.Width + left + right, place.Height + top + bottom};
+  }
+  // The screen without the room panels keep for themselves.
+  TPlace WorkArea() const {
+    std::string out;
+    TPlace area;
+    display->Xprop({"-root", "_NET_WORKAREA"}, &out);
+    std::sscanf(out.c_str() + out.find('=') + 1, " %d, %d, %d, %d", &area.X, &area.Y, &area.Width, &area.Height);
+    return area;
+  }
+};
+
+TEST_P(AgentWindowPlaceTest, TheAgentsWindowComesUpInTheMiddleOfTheScreen) {
+  UseDisplay();
+  if (IsSkipped()) return;
+  if (GetParam().Tray) UseTray();
+  if (IsSkipped()) return;
+  extraEnv.push_back({"QT_SCALE_FACTOR", GetParam().Scale});
+  PrepareRun();
+  ASSERT_TRUE(StartWithSteps({"click QXWin.ShowAgentButton"}));
+  const unsigned long agent = WaitWindow("KVRT SHELL Agent");
+  ASSERT_NE(agent, 0u) << "the agent's window never came up";
+  const TPlace area = WorkArea();
+  ASSERT_GT(area.Width, 0);
+  TPlace frame;
+  // The window is placed before the window manager has drawn its frame, on
+  // a frame of the usual size (a title bar of 28 of the display's pixels):
+  // its middle is off by half the difference, here under ten pixels.
+  const auto centred = [&] {
+    frame = Frame(agent);
+    return frame.Width > 0 && std::abs(frame.X + frame.Width / 2 - (area.X + area.Width / 2)) <= 10 &&
+           std::abs(frame.Y + frame.Height / 2 - (area.Y + area.Height / 2)) <= 10;
+  };
+  EXPECT_TRUE(WaitUntil(centred)) << "frame " << frame.X << "," << frame.Y << " " << frame.Width << "x"
+                                  << frame.Height << " on " << area.Width << "x" << area.Height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, AgentWindowPlaceTest,
+                         testing::Values(TAgentPlaceCase{false, "1"}, TAgentPlaceCase{false, "1.5"},
+                                         TAgentPlaceCase{true, "1"}, TAgentPlaceCase{true, "1.5"}),
+                         [](const testing::TestParamInfo<TAgentPlaceCase>& info) {
+                           return std::string(info.param.Tray ? "WithTray" : "WithoutTray") + "AtScale" +
+                                  (info.param.Scale[1] ? "1_5" : "1");
+                         });
 
 }  // namespace

@@ -77,13 +77,20 @@ TEST_F(FormPlacementTest, WithoutAShownMainFormTheWindowIsCentredOnTheScreen) {
   EXPECT_LE(std::abs(FrameOf(form).center().y() - area.center().y()), 4);
 }
 
-TEST_F(FormPlacementTest, ScreenTopPutsTheFrameAtTheTopCentredAcross) {
-  form->SetPosition(TPosition::poScreenTop);
+TEST_F(FormPlacementTest, ScreenCentrePutsTheFrameInTheMiddleOfTheScreenEvenBesideAMainForm) {
+  // A main form away from the middle does not draw the window to it.
+  TForm main(nullptr, "Main");
+  Application->SetMainForm(&main);
+  main.SetBounds(10, 10, 300, 200);
+  main.Show();
+  form->SetPosition(TPosition::poScreenCenter);
   form->SetBounds(0, 0, 339, 64);
   form->Show();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(FrameOf(form).top(), area.top());
   EXPECT_LE(std::abs(FrameOf(form).center().x() - area.center().x()), 4);
+  EXPECT_LE(std::abs(FrameOf(form).center().y() - area.center().y()), 4);
+  form->Hide();
+  Application->SetMainForm(nullptr);
 }
 
 TEST_F(FormPlacementTest, TitleBarButtonsAreThoseTheFormNames) {
