@@ -459,6 +459,7 @@ class TQXWin : public TEndpointForm {
   void MenuAddWadClick(TComponent* Sender);
   void MenuDelIwadClick(TComponent* Sender);
   void MenuClearWadsClick(TComponent* Sender);
+  void WADcontrolChanging(TComponent* Sender, bool& AllowChange);
   void UpdateWadConfigButtons();
   // Raises the writer's error when the file cannot be written.
   void SaveWadCfg();

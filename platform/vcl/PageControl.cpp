@@ -7,7 +7,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "platform/vcl/EventBoundary.h"
 #include "platform/vcl/qt/QtText.h"
 #include "platform/vcl/qt/TabRows.h"
 
@@ -46,8 +48,19 @@ class TSheetPage : public QWidget {
 };
 
 // Qt's tab widget pages on Ctrl+Tab from inside, whether its tabs are shown
-// or not; the control's own page keys stand in for that.
+// or not; the control's own page keys stand in for that. Its tab bar tells
+// of every new current tab first, before the tab widget shows the page:
+// every way of choosing a tab ends on the tab bar.
 class TPageTabs : public QTabWidget {
+ public:
+  explicit TPageTabs(const std::function<void()>& tabChosen) {
+    auto* bar = new QTabBar;
+    bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    bar->setDrawBase(false);
+    QObject::connect(bar, &QTabBar::currentChanged, this, [tabChosen](int) { tabChosen(); });
+    setTabBar(bar);
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
@@ -55,7 +68,7 @@ class TPageTabs : public QTabWidget {
 }  // namespace
 
 TPageControl::TPageControl(TWinControl* parent, const std::string& name)
-    : TWinControl(FormOf(parent), parent, name), tabs_(new TPageTabs) {
+    : TWinControl(FormOf(parent), parent, name), tabs_(new TPageTabs([this] { TabChosen(); })) {
   // A frame around the tabs, so that rows of tabs can stand above them.
   auto* frame = new QWidget;
   auto* box = new QVBoxLayout(frame);
@@ -63,9 +76,7 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
   box->setSpacing(0);
   box->addWidget(tabs_);
   SetWidget(frame);
-  QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int) {
-    if (!codeChanges_) Fire(OnChange);
-  });
+  QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int) { PageShown(); });
   // The page keys wherever the focus is inside the control, also where the
   // focused field has a use of its own for the plain key (a list's PgDn).
   const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
@@ -89,6 +100,29 @@ void TPageControl::PlaceChild(TControl* child) {
   TabsChanged();
 }
 
+void TPageControl::TabChosen() {
+  if (codeChanges_ || !OnChanging) return;
+  bool allow = true;
+  const int shown = ActivePageIndex();
+  RunGuarded([&] { OnChanging(this, allow); });
+  if (!allow) refusedBackTo_ = shown;
+}
+
+void TPageControl::PageShown() {
+  if (codeChanges_) return;
+  if (refusedBackTo_ >= 0) {
+    // The tab widget has just shown the refused page, before anything was
+    // drawn: the page shown before comes back.
+    const int back = refusedBackTo_;
+    refusedBackTo_ = -1;
+    codeChanges_ = true;
+    tabs_->setCurrentIndex(back);
+    codeChanges_ = false;
+    return;
+  }
+  Fire(OnChange);
+}
+
 void TPageControl::TabsChanged() {
   if (rows_) rows_->Refresh();
 }
@@ -102,7 +136,9 @@ TTabSheet* TPageControl::Pages(int index) const {
   return nullptr;
 }
 
-TTabSheet* TPageControl::ActivePage() const { return Pages(tabs_->currentIndex()); }
+// The page shown, which the tab bar's current tab is not yet while
+// OnChanging runs.
+TTabSheet* TPageControl::ActivePage() const { return Pages(ActivePageIndex()); }
 
 void TPageControl::SetActivePage(TTabSheet* sheet) {
   if (!sheet || sheet->pageControl_ != this) return;
@@ -111,7 +147,7 @@ void TPageControl::SetActivePage(TTabSheet* sheet) {
   codeChanges_ = false;
 }
 
-int TPageControl::ActivePageIndex() const { return tabs_->currentIndex(); }
+int TPageControl::ActivePageIndex() const { return tabs_->indexOf(tabs_->currentWidget()); }
 
 void TPageControl::SetActivePageIndex(int index) { SetActivePage(Pages(index)); }
 

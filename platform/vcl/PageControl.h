@@ -4,7 +4,9 @@
 // may be hidden when other controls choose the page. OnChange runs when the
 // user picks another tab (a click, the arrows on the focused tabs, or
 // Ctrl+Tab, Ctrl+PgDn and the reverse from inside the control), not when
-// code sets ActivePage.
+// code sets ActivePage. OnChanging runs for the same choices just before,
+// while ActivePage is still the page shown; AllowChange false keeps it.
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/Controls.h"
@@ -13,6 +15,8 @@ class QShortcut;
 class QTabWidget;
 class TTabRows;
 class TTabSheet;
+
+using TTabChangingEvent = std::function<void(TComponent* Sender, bool& AllowChange)>;
 
 class TPageControl : public TWinControl {
  public:
@@ -31,6 +35,7 @@ class TPageControl : public TWinControl {
   void SetMultiLine(bool value);
 
   TNotifyEvent OnChange;
+  TTabChangingEvent OnChanging;
 
  protected:
   void PlaceChild(TControl* child) override;
@@ -39,11 +44,15 @@ class TPageControl : public TWinControl {
   friend class TTabSheet;
   friend struct TUserInput;
   void TabsChanged();
+  // The tab bar has a new current tab; its page is not shown yet.
+  void TabChosen();
+  void PageShown();
   QTabWidget* tabs_;
   TTabRows* rows_ = nullptr;
   std::vector<QShortcut*> pageKeys_;  // Ctrl+Tab, Ctrl+PgDn and the reverse
   bool showTabs_ = true;
   bool codeChanges_ = false;
+  int refusedBackTo_ = -1;  // the page to go back to once the refused one shows
 };
 
 class TTabSheet : public TWinControl {

@@ -1,8 +1,9 @@
-// The WAD controls' hints, events and popup menu, the two option boxes, and
-// the keys and popup items that stand for the buttons.
+// The WAD controls' hints, events and popup menu, the two option boxes, the
+// keys and popup items that stand for the buttons, and the page change.
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/KeyCodes.h"
+#include "platform/vcl/PageControl.h"
 #include "shell/QXWin.h"
 #include "shell/wads/WadControls.h"
 
@@ -50,6 +51,9 @@ void TQXWin::BuildWadControls() {
   WadIncludeList(*this)->OnKeyDown = [this](TComponent* s, int& k, int sh) { _CSGWadincludeListKeyDown(s, k, sh); };
   WadGroupLines(*this)->OnKeyDown = [this](TComponent* s, int& k, int sh) { CSGwadconfigWADSKeyDown(s, k, sh); };
   WadGroupCombo(*this)->OnSelect = [this](TComponent* s) { CSGwadconfigpresetSelect(s); };
+  WadControl<TPageControl>(*this, "WADcontrol")->OnChanging = [this](TComponent* s, bool& allow) {
+    WADcontrolChanging(s, allow);
+  };
 
   const auto click = [this](const char* name, void (TQXWin::*handler)(TComponent*)) {
     WadControl<TControl>(*this, name)->OnClick = [this, handler](TComponent* s) { (this->*handler)(s); };
@@ -119,4 +123,11 @@ void TQXWin::MenuClearWadsClick(TComponent*) {
     WadIncludeList(*this)->Items().Clear();
   else
     WadGroupLines(*this)->Items().Clear();
+}
+
+// Flat buttons keep their hover look until they are drawn again: the group
+// buttons are drawn afresh before the other page shows.
+void TQXWin::WADcontrolChanging(TComponent*, bool&) {
+  for (const char* name : {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADD"})
+    if (auto* button = WadControl<TControl>(*this, name)) button->Repaint();
 }

@@ -1,11 +1,17 @@
 // The CSG sheet's WAD lists and the wad.cfg group editor: the commands, the
 // files they write and their refusals.
+#include <QApplication>
+#include <QEvent>
+#include <QScrollArea>
+#include <QWidget>
 #include <filesystem>
+#include <map>
 
 #include "ToolPagesFixture.h"
 #include "common/qx_wadcfg.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/KeyCodes.h"
+#include "platform/vcl/PageControl.h"
 #include "platform/vcl/UserInput.h"
 #include "shell/wads/WadCfgLocation.h"
 #include "shell/wads/WadFileChoice.h"
@@ -375,6 +381,45 @@ TEST_F(WadLists, NewCommandEmptiesTheEditorWithoutWritingAndTheNextEditRereads) 
   win->CSGwadconfigSAVEWADCFGClick(nullptr);
   EXPECT_EQ(WadCfg(), std::string(kHead) + kTwoGroups);
   EXPECT_EQ(Groups()->Items().Count(), 2);
+}
+
+struct TWidgetPeek : TControl {
+  static QWidget* Of(const TControl* control) { return (control->*(&TWidgetPeek::Widget))(); }
+};
+
+// The group buttons are drawn while the editor's page is still the one on
+// screen, before the user's choice of the other page shows it.
+TEST_F(WadLists, ThePageChangeDrawsTheGroupButtonsBeforeTheOtherPageShows) {
+  auto* wads = dynamic_cast<TPageControl*>(C("WADcontrol"));
+  ASSERT_NE(wads, nullptr);
+  win->OnActivate = nullptr;
+  win->OnShow = nullptr;
+  win->Page->SetActivePageIndex(1);
+  wads->SetActivePage(dynamic_cast<TTabSheet*>(C("WADSheetcfg")));
+  win->Show();
+  // The sheet scrolls: the editor is brought into view, as the user would.
+  QWidget* editor = TWidgetPeek::Of(wads);
+  for (QWidget* w = editor; w; w = w->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(editor, 0, 0);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+
+  struct TPaints : QObject {
+    TPageControl* Pages = nullptr;
+    std::map<QObject*, std::vector<std::string>> SeenOn;  // the page shown at each paint
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      if (e->type() == QEvent::Paint) SeenOn[watched].push_back(Pages->ActivePage()->Name());
+      return false;
+    }
+  } paints;
+  paints.Pages = wads;
+  const char* const buttons[] = {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADD"};
+  for (const char* name : buttons) TWidgetPeek::Of(C(name))->installEventFilter(&paints);
+  TUserInput::SelectTab(wads, 0);
+  EXPECT_EQ(wads->ActivePage()->Name(), "CSGSheetwainclude");
+  for (const char* name : buttons)
+    EXPECT_EQ(paints.SeenOn[TWidgetPeek::Of(C(name))], std::vector<std::string>{"WADSheetcfg"}) << name;
+  for (const char* name : buttons) TWidgetPeek::Of(C(name))->removeEventFilter(&paints);
+  win->Hide();
 }
 
 }  // namespace

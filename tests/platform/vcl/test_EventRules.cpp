@@ -1,11 +1,16 @@
 // Which changes run which handlers: the system's option rules depend on
 // exactly these.
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
 #include "VclFixture.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/PageControl.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/UserInput.h"
@@ -262,6 +267,57 @@ TEST_F(EventRulesTest, RadioButtonClickRunsWhenItBecomesChecked) {
   EXPECT_EQ(clicksA.Count, 1);
   b->SetChecked(true);
   EXPECT_EQ(clicksB.Count, 1);
+}
+
+// The page control asks before every choice of the user's, while the page
+// left is still the one shown, and a refusal keeps that page on the tab
+// and on the screen; code that sets the page asks nothing.
+TEST_F(EventRulesTest, PageControlChangingRunsBeforeTheUsersChoiceAndMayRefuseIt) {
+  auto* pages = new TPageControl(form, "pages");
+  pages->SetBounds(0, 0, 300, 200);
+  auto* first = new TTabSheet(pages, "first", "One");
+  auto* second = new TTabSheet(pages, "second", "Two");
+  form->Show();
+  QTabBar* bar = WidgetOf(pages)->findChild<QTabBar*>();
+  const QTabWidget* tabs = WidgetOf(pages)->findChild<QTabWidget*>();
+  ASSERT_NE(bar, nullptr);
+  bool allow = true;
+  std::vector<std::string> events;
+  pages->OnChanging = [&](TComponent* sender, bool& AllowChange) {
+    EXPECT_EQ(sender, pages);
+    events.push_back("changing from " + pages->ActivePage()->Name());
+    AllowChange = allow;
+  };
+  pages->OnChange = [&](TComponent*) { events.push_back("change to " + pages->ActivePage()->Name()); };
+  const auto clickTab = [&](int index) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); };
+
+  pages->SetActivePage(second);
+  pages->SetActivePage(first);
+  EXPECT_TRUE(events.empty());
+
+  clickTab(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"changing from first", "change to second"}));
+  events.clear();
+  TUserInput::SelectTab(pages, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"changing from second", "change to first"}));
+  events.clear();
+
+  allow = false;
+  clickTab(1);
+  TUserInput::SelectTab(pages, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"changing from first", "changing from first"}));
+  EXPECT_EQ(pages->ActivePage(), first);
+  EXPECT_EQ(bar->currentIndex(), 0);
+  EXPECT_EQ(tabs->currentWidget(), WidgetOf(first));
+  EXPECT_TRUE(WidgetOf(first)->isVisible());
+  EXPECT_FALSE(WidgetOf(second)->isVisible());
+
+  // Refused once, the next choice goes as asked.
+  events.clear();
+  allow = true;
+  clickTab(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"changing from first", "change to second"}));
+  EXPECT_TRUE(WidgetOf(second)->isVisible());
 }
 
 }  // namespace
