@@ -226,6 +226,17 @@ void TControl::SetFontStyle(int styles) {
 
 void TControl::SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
+void TControl::ScreenPlace(int& x, int& y, int& width, int& height) const {
+  x = y = width = height = 0;
+  if (!widget_) return;
+  const qreal ratio = widget_->devicePixelRatioF();
+  const QPoint at = widget_->mapToGlobal(QPoint(0, 0));
+  x = qRound(at.x() * ratio);
+  y = qRound(at.y() * ratio);
+  width = qRound(widget_->width() * ratio);
+  height = qRound(widget_->height() * ratio);
+}
+
 void TControl::Repaint() {
   if (widget_) widget_->repaint();
 }

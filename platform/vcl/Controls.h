@@ -102,6 +102,10 @@ class TControl : public TComponent {
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu);
 
+  // Where the control lies on the screen, in the display's own pixels (any
+  // scale factor applied), as a tool that clicks from outside takes them.
+  void ScreenPlace(int& x, int& y, int& width, int& height) const;
+
   // Repaints at once (the framework's Repaint / Refresh).
   void Repaint();
   // Repaints when the event loop next runs (the framework's Invalidate).

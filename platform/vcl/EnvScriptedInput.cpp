@@ -44,7 +44,7 @@ bool ParseStep(const std::string& line, TStep& step) {
     step.Argument = rest.substr(end + 1);
     return true;
   }
-  if (step.Kind != "click" && step.Kind != "type") return false;
+  if (step.Kind != "click" && step.Kind != "type" && step.Kind != "locate") return false;
   std::string target = rest;
   if (step.Kind == "type") {
     const std::size_t end = rest.find(' ');
@@ -67,6 +67,13 @@ TForm* ReachableForm(const std::string& name) {
     return modal && modal != w ? nullptr : form;
   }
   return nullptr;
+}
+
+// "x y width height" of the control on the screen, in the display's pixels.
+std::string PlaceOnScreen(const TControl& control) {
+  int x = 0, y = 0, width = 0, height = 0;
+  control.ScreenPlace(x, y, width, height);
+  return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height);
 }
 
 class TScriptedInput {
@@ -109,15 +116,19 @@ class TScriptedInput {
     }
     auto* control = dynamic_cast<TControl*>(target);
     if (!control || !control->EnabledOnScreen() || !control->Showing()) return;
+    if (step.Kind == "locate") {
+      Taken(step, " " + PlaceOnScreen(*control));
+      return;
+    }
     Taken(step);
     if (step.Kind == "click")
       QTimer::singleShot(0, qApp, [control] { TUserInput::Click(control); });
     else
       QTimer::singleShot(0, qApp, [control, text = step.Argument] { TUserInput::TypeUtf8(control, text); });
   }
-  void Taken(const TStep& step) {
+  void Taken(const TStep& step, const std::string& more = {}) {
     ++next_;
-    std::ofstream(log_, std::ios::app) << step.Line << "\n";
+    std::ofstream(log_, std::ios::app) << step.Line << more << "\n";
   }
 
   std::vector<TStep> steps_;
