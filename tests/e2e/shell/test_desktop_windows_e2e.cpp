@@ -239,6 +239,9 @@ struct TAgentPlaceCase {
   bool Tray;
   const char* Scale;
 };
+void PrintTo(const TAgentPlaceCase& c, std::ostream* os) {
+  *os << (c.Tray ? "tray" : "no tray") << ", scale " << c.Scale;
+}
 
 class AgentWindowPlaceTest : public DesktopWindowsTest, public testing::WithParamInterface<TAgentPlaceCase> {
  protected:
