@@ -70,7 +70,9 @@ TEST_F(PageButtonPanel, UseBoxesStandBesideTheirPageButtonsOnEveryPageInBothPlac
         EXPECT_GE(face.width(), WidgetOf(button)->sizeHint().width());
         // No other tool's row reaches into this one.
         for (int other = 1; other <= 5; ++other)
-          if (other != stage) EXPECT_FALSE(box.intersects(InWindow(win->PageToolButtons[other]))) << other;
+          if (other != stage) {
+            EXPECT_FALSE(box.intersects(InWindow(win->PageToolButtons[other]))) << other;
+          }
       }
     }
   }
