@@ -96,3 +96,16 @@ bool TXDisplay::Xprop(const std::vector<std::string>& args, std::string* output)
 bool TXDisplay::Xwininfo(const std::vector<std::string>& args, std::string* output) const {
   return Run("xwininfo", args, output);
 }
+
+bool TXDisplay::Activate(const std::string& window) const {
+  // The window manager may not have taken a new window in yet, and a busy
+  // one answers late: asked again until the window is the active one, so
+  // that keys sent next cannot land in another window.
+  return WaitUntil([&] {
+    std::string active;
+    if (Xdotool({"getactivewindow"}, &active) && std::strtoul(active.c_str(), nullptr, 10) == std::stoul(window))
+      return true;
+    Xdotool({"windowactivate", window});
+    return false;
+  });
+}

@@ -26,6 +26,9 @@ class TXDisplay {
   // xdotool run to its end on this display with these arguments; its
   // output, or nothing when it failed.
   bool Xdotool(const std::vector<std::string>& args, std::string* output = nullptr) const;
+  // The window (its id in decimal) made the active one, the window
+  // manager asked until it is.
+  bool Activate(const std::string& window) const;
   // The same with xprop and xwininfo.
   bool Xprop(const std::vector<std::string>& args, std::string* output = nullptr) const;
   bool Xwininfo(const std::vector<std::string>& args, std::string* output = nullptr) const;

@@ -20,8 +20,29 @@ class DesktopE2eTest : public CompileE2eTest {
   void UseDisplay() {
     if (!TXDisplay::Installed()) GTEST_SKIP() << "Xvfb, openbox and xprop are needed";
     display = std::make_unique<TXDisplay>(root);
-    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb.out") << ReadWholeFile(root / "openbox.out");
+    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out") << ReadWholeFile(root / "openbox.out");
     extraEnv = display->Env();
+  }
+  // A notification area on the display (trayer). One that has not shown
+  // its panel after a while is started again: under a heavy load one was
+  // seen never to show it.
+  void UseTray() {
+    if (!std::filesystem::exists("/usr/bin/trayer")) GTEST_SKIP() << "trayer is needed for a notification area";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const std::filesystem::path out = root / ("trayer-" + std::to_string(attempt) + ".out");
+      tray = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align",
+                                                               "right", "--widthtype", "pixel", "--width", "120",
+                                                               "--heighttype", "pixel", "--height", "24"},
+                                      root, TEnvironment{{"DISPLAY", display->Name()}}, out);
+      const bool shown = WaitUntil(
+          [&] {
+            std::string found;
+            return display->Xdotool({"search", "--onlyvisible", "--class", "^trayer$"}, &found) && !found.empty();
+          },
+          20000);
+      if (shown) return;
+    }
+    FAIL() << "the notification area never showed: " << ReadWholeFile(root / "trayer-2.out");
   }
 
   // The shown windows of exactly that title.
@@ -90,11 +111,13 @@ class DesktopE2eTest : public CompileE2eTest {
   }
   // Keys typed into the window as the user types them, once it is active.
   bool Keys(unsigned long window, const std::vector<std::string>& keys) const {
-    if (!display->Xdotool({"windowactivate", "--sync", std::to_string(window)})) return false;
+    if (!display->Activate(std::to_string(window))) return false;
     std::vector<std::string> args{"key", "--clearmodifiers"};
     args.insert(args.end(), keys.begin(), keys.end());
     return display->Xdotool(args);
   }
 
   std::unique_ptr<TXDisplay> display;
+  // Ended before the display it is on.
+  std::unique_ptr<TChild> tray;
 };

@@ -31,7 +31,7 @@ class DesktopKeysTest : public DesktopE2eTest {
 // there, the key opens the save dialog, and the file saved holds what was
 // typed.
 TEST_F(DesktopKeysTest, CtrlAInATextFieldOpensTheSaveDialog) {
-  UseDisplay();
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   if (IsSkipped()) return;
   PrepareRun();
   const fs::path saved = root / "keys.qxp", placed = root / "placed", scrolled = root / "scrolled";

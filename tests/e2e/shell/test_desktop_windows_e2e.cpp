@@ -21,8 +21,6 @@ const std::string kMessagesTitle = "Окно сообщений KVRT SHELL";
 
 class DesktopWindowsTest : public DesktopE2eTest {
  protected:
-  ~DesktopWindowsTest() override { tray.reset(); }
-
   // The shell started with the user's steps, the tools recording and
   // writing the map's outputs as in a run; true once the agent has
   // connected.
@@ -34,18 +32,7 @@ class DesktopWindowsTest : public DesktopE2eTest {
     unsetenv("FAKETOOL_MAP_OUTPUTS");
     return WaitTrace("QXAgent in send 101");
   }
-  // A notification area on the display (trayer), for the shell's icons.
-  void UseTray() {
-    if (!fs::exists("/usr/bin/trayer")) GTEST_SKIP() << "trayer is needed for a notification area";
-    tray = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align",
-                                                             "right", "--widthtype", "pixel", "--width", "120",
-                                                             "--heighttype", "pixel", "--height", "24"},
-                                    root, TEnvironment{{"DISPLAY", display->Name()}}, root / "trayer.out");
-    ASSERT_TRUE(WaitUntil([&] {
-      std::string out;
-      return display->Xdotool({"search", "--onlyvisible", "--class", "^trayer$"}, &out) && !out.empty();
-    })) << ReadWholeFile(root / "trayer.out");
-  }
+
   // The built-in settings with the seventh "General" option (minimise
   // into the tray) as asked.
   void PrepareRunMinimizingToTray(bool intoTray) {
@@ -106,13 +93,12 @@ class DesktopWindowsTest : public DesktopE2eTest {
     return text;
   }
 
-  std::unique_ptr<TChild> tray;
 };
 
 // An error in the middle of a run brings the message window up (Confirm
 // option 5) while the about window is open: it comes up behind it.
 TEST_F(DesktopWindowsTest, AnErrorThatBringsTheMessageWindowUpLeavesAnOpenModalWindowOnTop) {
-  UseDisplay();
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   if (IsSkipped()) return;
   PrepareRun({{"Confirm", "000010"}});
   const fs::path fail = root / "fail-now";
@@ -134,7 +120,7 @@ TEST_F(DesktopWindowsTest, AnErrorThatBringsTheMessageWindowUpLeavesAnOpenModalW
 // The message window stays on top of the shell's windows, but not of a modal
 // window, and is on top again once that has closed.
 TEST_F(DesktopWindowsTest, TheMessageWindowGivesWayToAModalWindowAndIsOnTopAgainAfterIt) {
-  UseDisplay();
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   if (IsSkipped()) return;
   PrepareRun();
   ASSERT_TRUE(StartWithSteps({"click QXWin.ShowMesWinButton"}));
@@ -165,9 +151,11 @@ class LockMinimizeTest : public DesktopWindowsTest, public testing::WithParamInt
 
 TEST_P(LockMinimizeTest, SvernutTakesTheWholeShellAwayAndBringsItBackReadyForThePassword) {
   const bool intoTray = GetParam();
-  UseDisplay();
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   if (IsSkipped()) return;
-  if (intoTray) UseTray();
+  if (intoTray) {
+    ASSERT_NO_FATAL_FAILURE(UseTray());
+  }
   if (IsSkipped()) return;
   PrepareRunMinimizingToTray(intoTray);
   ASSERT_TRUE(StartWithSteps({"click QXWin.ShowMesWinButton", "click QXWin.LockButton",
@@ -209,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Desktop, LockMinimizeTest, testing::Bool(),
                          });
 
 TEST_F(DesktopWindowsTest, ARestoreFromTheTrayPutsTheMainWindowBackAsItWas) {
-  UseDisplay();
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   if (IsSkipped()) return;
-  UseTray();
+  ASSERT_NO_FATAL_FAILURE(UseTray());
   if (IsSkipped()) return;
   PrepareRunMinimizingToTray(true);
   ASSERT_TRUE(StartWithSteps({}));
@@ -283,9 +271,11 @@ class AgentWindowPlaceTest : public DesktopWindowsTest, public testing::WithPara
 };
 
 TEST_P(AgentWindowPlaceTest, TheAgentsWindowComesUpInTheMiddleOfTheScreen) {
-  UseDisplay();
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   if (IsSkipped()) return;
-  if (GetParam().Tray) UseTray();
+  if (GetParam().Tray) {
+    ASSERT_NO_FATAL_FAILURE(UseTray());
+  }
   if (IsSkipped()) return;
   extraEnv.push_back({"QT_SCALE_FACTOR", GetParam().Scale});
   PrepareRun();

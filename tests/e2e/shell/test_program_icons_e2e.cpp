@@ -23,22 +23,7 @@ const std::string kAgentTitle = "KVRT SHELL Agent";
 
 class ProgramIconsTest : public DesktopE2eTest {
  protected:
-  ~ProgramIconsTest() override { tray.reset(); }
 
-  // A notification area on the display (trayer).
-  void UseTray() {
-    if (!fs::exists("/usr/bin/trayer")) GTEST_SKIP() << "trayer is needed for a notification area";
-    tray = std::make_unique<TChild>(
-        std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align", "right",
-                                 "--widthtype", "pixel", "--width", "120", "--heighttype", "pixel",
-                                 "--height", "24"},
-        root, TEnvironment{{"DISPLAY", display->Name()}}, root / "trayer.out");
-    ASSERT_TRUE(WaitUntil([&] {
-      std::string out;
-      return display->Xdotool({"search", "--onlyvisible", "--class", "^trayer$"}, &out) &&
-             !out.empty();
-    })) << ReadWholeFile(root / "trayer.out");
-  }
 
   // The icon the window hands the window manager (_NET_WM_ICON: for each
   // size its width, its height and its pixels, ARGB), by size.
@@ -146,7 +131,6 @@ class ProgramIconsTest : public DesktopE2eTest {
     EXPECT_TRUE(WaitUntil([&] { return Shows(Capture(icon.Id), drawn, &why); })) << why;
   }
 
-  std::unique_ptr<TChild> tray;
 };
 
 TEST_F(ProgramIconsTest, EachProgramsWindowsAndTrayIconsShowItsOwnIcon) {

@@ -31,7 +31,7 @@ class TerminalCompileTest : public CompileE2eTest {
     if (!TXDisplay::Installed()) GTEST_SKIP() << "Xvfb, openbox and xprop are needed";
     if (*terminal.Program && !fs::exists(terminal.Program)) GTEST_SKIP() << terminal.Program << " is not installed";
     display = std::make_unique<TXDisplay>(root);
-    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb.out") << ReadWholeFile(root / "openbox.out");
+    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out") << ReadWholeFile(root / "openbox.out");
     const fs::path bin = root / "termbin";
     fs::create_directory(bin);
     const fs::path chosen = bin / "x-terminal-emulator";
@@ -91,7 +91,7 @@ class TerminalCompileTest : public CompileE2eTest {
 class EveryTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<TTerminal> {};
 
 TEST_P(EveryTerminalTest, AFailingToolFailsTheRunAndKeepsTheGoodOutputs) {
-  UseTerminal(GetParam());
+  ASSERT_NO_FATAL_FAILURE(UseTerminal(GetParam()));
   if (IsSkipped()) return;
   PrepareTerminalRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--exit 134"));
@@ -111,7 +111,7 @@ TEST_P(EveryTerminalTest, AFailingToolFailsTheRunAndKeepsTheGoodOutputs) {
 }
 
 TEST_P(EveryTerminalTest, AGoodRunRunsEveryStageInTurn) {
-  UseTerminal(GetParam());
+  ASSERT_NO_FATAL_FAILURE(UseTerminal(GetParam()));
   if (IsSkipped()) return;
   PrepareTerminalRun();
   // A slow CSG: a terminal that returned at once must not let BSP start early.
@@ -149,7 +149,7 @@ void PrintTo(const TAgentEnd& c, std::ostream* out) { *out << c.Terminal.Name <<
 class AgentEndsInTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<TAgentEnd> {};
 
 TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
-  UseTerminal(GetParam().Terminal);
+  ASSERT_NO_FATAL_FAILURE(UseTerminal(GetParam().Terminal));
   if (IsSkipped()) return;
   PrepareTerminalRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--spawn-child --wait-for " + (root / "never").string()));
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, AgentEndsInTerminalTest,
 // The user closes the tool's terminal window in the middle of a stage, as
 // the window manager's close does (Alt+F4).
 TEST_F(TerminalCompileTest, ClosingTheTerminalWindowFailsTheStage) {
-  UseTerminal({"Xterm", "/usr/bin/xterm"});
+  ASSERT_NO_FATAL_FAILURE(UseTerminal({"Xterm", "/usr/bin/xterm"}));
   if (IsSkipped()) return;
   PrepareTerminalRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--wait-for " + (root / "never").string()));
@@ -187,7 +187,7 @@ TEST_F(TerminalCompileTest, ClosingTheTerminalWindowFailsTheStage) {
   std::string window;
   ASSERT_TRUE(WaitUntil([&] { return display->Xdotool({"search", "--class", "XTerm"}, &window); }));
   window = window.substr(0, window.find('\n'));
-  ASSERT_TRUE(display->Xdotool({"windowactivate", "--sync", window}));
+  ASSERT_TRUE(display->Activate(window)) << "the terminal's window never became the active one";
   ASSERT_TRUE(display->Xdotool({"key", "--clearmodifiers", "alt+F4"}));
 
   ASSERT_TRUE(WaitLogged("Общая длительность процесса компиляции: "_cp)) << "the run never ended";
