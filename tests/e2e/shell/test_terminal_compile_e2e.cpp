@@ -7,6 +7,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 #include "CompileE2e.h"
 #include "platform/text/CpLiteral.h"
 #include "support/XDisplay.h"
@@ -184,10 +188,27 @@ TEST_F(TerminalCompileTest, ClosingTheTerminalWindowFailsTheStage) {
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--wait-for " + (root / "never").string()));
   ASSERT_TRUE(SendCompileCommand());
   ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 1; })) << "BSP never ran";
-  std::string window;
-  ASSERT_TRUE(WaitUntil([&] { return display->Xdotool({"search", "--class", "XTerm"}, &window); }));
-  window = window.substr(0, window.find('\n'));
-  ASSERT_TRUE(display->Activate(window)) << "the terminal's window never became the active one";
+  // The terminal window the window manager took in last (CSG's may still be
+  // on its way out), made the active one.
+  ASSERT_TRUE(WaitUntil([&] {
+    std::string found, clients, active;
+    if (!display->Xdotool({"search", "--class", "XTerm"}, &found) ||
+        !display->Xprop({"-root", "_NET_CLIENT_LIST"}, &clients))
+      return false;
+    std::vector<unsigned long> terminals;
+    std::istringstream ids(found);
+    for (unsigned long id; ids >> id;) terminals.push_back(id);
+    unsigned long newest = 0;
+    for (std::size_t at = clients.find("0x"); at != std::string::npos; at = clients.find("0x", at + 2)) {
+      const unsigned long id = std::stoul(clients.substr(at), nullptr, 16);
+      if (std::find(terminals.begin(), terminals.end(), id) != terminals.end()) newest = id;
+    }
+    if (newest == 0) return false;
+    if (display->Xdotool({"getactivewindow"}, &active) && std::strtoul(active.c_str(), nullptr, 10) == newest)
+      return true;
+    display->Xdotool({"windowactivate", std::to_string(newest)});
+    return false;
+  })) << "the terminal's window never became the active one";
   ASSERT_TRUE(display->Xdotool({"key", "--clearmodifiers", "alt+F4"}));
 
   ASSERT_TRUE(WaitLogged("Общая длительность процесса компиляции: "_cp)) << "the run never ended";
