@@ -163,11 +163,12 @@ std::string InstallProgramIcon(const std::string& nativeProgram) {
   const std::string name = LowerAscii(ProgramTitle(nativeProgram));
   if (!IsPlainName(name)) return {};
   const std::string resType = "DESKTOPICON/" + name;
-  const std::string theme = XdgDataHome() + "/icons/hicolor";
+  const std::string data = XdgDataHome();
+  const std::vector<std::string> files = ResourceNames(resType);
+  if (files.empty() || data.empty()) return {};
+  const std::string theme = data + "/icons/hicolor";
   bool changed = false;
   std::size_t written = 0;
-  const std::vector<std::string> files = ResourceNames(resType);
-  if (files.empty() || XdgDataHome().empty()) return {};
   for (const std::string& file : files) {
     const std::string size = IconSize(file);
     if (size.empty()) continue;

@@ -7,7 +7,6 @@
 #include <QTranslator>
 #include <algorithm>
 #include <clocale>
-#include <utility>
 
 #include "platform/os/WindowMessages.h"
 #include "platform/vcl/EventBoundary.h"
@@ -82,7 +81,6 @@ void TApplication::AddForm(TForm* form) {
 
 void TApplication::FormDestroyed(TForm* form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
-  formsAlong_.erase(std::remove(formsAlong_.begin(), formsAlong_.end(), form), formsAlong_.end());
   if (activeAlong_ == form) activeAlong_ = nullptr;
   if (mainForm_ == form) mainForm_ = nullptr;
 }
@@ -153,21 +151,24 @@ void TApplication::MainFormStateChanged(bool minimized) {
 // left, and an open modal window blocks nothing meanwhile, so that the
 // tray's icon can bring the application back.
 void TApplication::TakeFormsAlong() {
-  formsAlong_.clear();
+  // All found before any is hidden: a hide hands the activation on.
+  std::vector<TForm*> along;
   activeAlong_ = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     TForm* form = TForm::FromWidget(widget);
     if (!form || form == mainForm_ || !form->Showing()) continue;
-    formsAlong_.push_back(form);
+    along.push_back(form);
     if (form->Active()) activeAlong_ = form;
   }
-  for (TForm* form : formsAlong_) form->HideWithApplication();
+  for (TForm* form : along) form->HideWithApplication();
 }
 
 // They come back with it; the modal window, else the window that was active,
 // has the focus again where it was.
 void TApplication::BringFormsBack() {
-  for (TForm* form : std::exchange(formsAlong_, {})) form->ShowWithApplication();
+  // Each form knows whether it went with the application.
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (TForm* form = TForm::FromWidget(widget)) form->ShowWithApplication();
   TForm* active = TForm::FromWidget(QApplication::activeModalWidget());
   if (!active) active = activeAlong_;
   activeAlong_ = nullptr;
@@ -219,7 +220,6 @@ void TApplication::ResetForTests() {
   terminated_ = false;
   minimized_ = false;
   topMostLevel_ = 0;
-  formsAlong_.clear();
   activeAlong_ = nullptr;
   OnMinimize = nullptr;
   OnRestore = nullptr;

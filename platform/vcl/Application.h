@@ -111,8 +111,7 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> forms_;
   std::vector<TTrayIcon*> trays_;
-  std::vector<TForm*> formsAlong_;  // hidden with the main form
-  TForm* activeAlong_ = nullptr;
+  TForm* activeAlong_ = nullptr;  // the active one of the forms hidden with the main form
   bool showMainForm_ = true;
   bool terminated_ = false;
   bool minimized_ = false;
