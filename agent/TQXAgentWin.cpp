@@ -56,14 +56,17 @@ TQXAgentWin::TQXAgentWin(TComponent* owner) : TEndpointForm(owner, "QXAgentWin",
     b->SetGlyph(":/AGENTGLYPH/" + glyph, themeName);
     return b;
   };
-  StartCompile = button("StartCompile", "Запуск компиляции"_cp, "STARTCOMPILE", "media-playback-start");
+  StartCompile =
+      button("StartCompile", "Запуск компиляции"_cp, "STARTCOMPILE", "media-playback-start");
   StartCompile->SetEnabled(false);
-  QXshow = button("QXshow", "Показать/скрыть KVRT SHELL"_cp, "QXSHOW", "preferences-system-windows");
+  QXshow =
+      button("QXshow", "Показать/скрыть KVRT SHELL"_cp, "QXSHOW", "preferences-system-windows");
   QXshow->SetGroupIndex(1);
   QXshow->SetAllowAllUp(true);
   QXshow->SetEnabled(false);
   ExecShell = button("ExecShell", "Запуск KVRT HELL"_cp, "EXECSHELL", "system-run");
-  OpenPreset = button("OpenPreset", "Открыть настройку компиляции"_cp, "OPENPRESET", "document-open");
+  OpenPreset =
+      button("OpenPreset", "Открыть настройку компиляции"_cp, "OPENPRESET", "document-open");
   OpenPreset->SetEnabled(false);
   Presets = new TComboBox(Panel1, "Presets", TComboBoxStyle::csDropDown);
   Presets->SetHint("Список быстрых сохранений полной настройки компиляции"_cp);

@@ -34,45 +34,26 @@ void TQXAgentWin::WMUser(TMessage& Message) {
         PostToShell(QXM_AGENTHIDE, 0);
       }
       break;
-    case QXM_ABORTCOMPILE:
-      StopRequested = true;
-      break;
-    case QXM_PRESETLIST:
-      LoadComboBox(*Presets, AgentDir + "qx_presets.tmp", true);
-      break;
+    case QXM_ABORTCOMPILE: StopRequested = true; break;
+    case QXM_PRESETLIST: LoadComboBox(*Presets, AgentDir + "qx_presets.tmp", true); break;
     case QXM_SELECTPRESET: {
       const std::int64_t index = Message.LParam;
       const bool fits = index >= 0 && index < std::numeric_limits<int>::max();
       Presets->SetItemIndex(fits ? static_cast<int>(index) : -1);
       break;
     }
-    case QXM_SHELLMINIMIZE:
-      QXshow->SetDown(false);
-      break;
-    case QXM_SHELLRESTORE:
-      QXshow->SetDown(true);
-      break;
-    case QXM_AGENTHIDE:
-      HideToTray();
-      break;
-    case QXM_AGENTSHOW:
-      ShowAgent();
-      break;
+    case QXM_SHELLMINIMIZE: QXshow->SetDown(false); break;
+    case QXM_SHELLRESTORE: QXshow->SetDown(true); break;
+    case QXM_AGENTHIDE: HideToTray(); break;
+    case QXM_AGENTSHOW: ShowAgent(); break;
     case QXM_SHELLCLOSING:
-    case QXM_DISABLEAGENT:
-      EnableControls(false);
-      break;
-    case QXM_AGENTCLOSE:
-      Close();
-      break;
-    case QXM_ENABLEAGENT:
-      EnableControls(true);
-      break;
+    case QXM_DISABLEAGENT: EnableControls(false); break;
+    case QXM_AGENTCLOSE: Close(); break;
+    case QXM_ENABLEAGENT: EnableControls(true); break;
     case QXM_AGENTQUIT:
       // Ends once the handler (and a run it came in) has returned.
       Application->Terminate();
       break;
-    default:
-      break;
+    default: break;
   }
 }

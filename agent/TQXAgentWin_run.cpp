@@ -134,8 +134,10 @@ void TQXAgentWin::RunPlan(int ShowMode) {
       }
       if (!end.Started || end.Failed()) {
         // The later stages would work on a broken map, or on none.
-        SendToShell(QXM_STAGEFAILED, static_cast<int>(end.Started ? StageFailureArgument(stage, end.ExitCode, end.Signal)
-                                                                   : StageNotStartedArgument(stage, end.Error)));
+        SendToShell(
+            QXM_STAGEFAILED,
+            static_cast<int>(end.Started ? StageFailureArgument(stage, end.ExitCode, end.Signal)
+                                         : StageNotStartedArgument(stage, end.Error)));
         EndRun(savedDir);
         HideAgent();
         return;

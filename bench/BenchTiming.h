@@ -13,7 +13,9 @@ std::vector<double> Milliseconds(int rounds, Before&& before, F&& run) {
     before();
     const auto start = std::chrono::steady_clock::now();
     run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::sort(times.begin(), times.end());
   return times;
@@ -21,5 +23,6 @@ std::vector<double> Milliseconds(int rounds, Before&& before, F&& run) {
 
 template <class F>
 std::vector<double> Milliseconds(int rounds, F&& run) {
-  return Milliseconds(rounds, [] {}, run);
+  return Milliseconds(
+      rounds, [] {}, run);
 }

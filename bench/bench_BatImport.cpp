@@ -157,9 +157,9 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
   if (boxes.Shown || !loaded || !messages.Lines.empty()) {
     std::fprintf(stderr, "the import did not run as measured: %s\n",
-                 boxes.Shown  ? "a box was shown"
-                 : !loaded ? "the load failed"
-                           : messages.Lines[0].Text.c_str());
+                 boxes.Shown ? "a box was shown"
+                 : !loaded   ? "the load failed"
+                             : messages.Lines[0].Text.c_str());
     return 1;
   }
   return 0;

@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
   if (boxes.Shown || !ran || !messages.Lines.empty()) {
     std::fprintf(stderr, "the commands did not run as measured: %s\n",
                  boxes.Shown ? "a box was shown"
-                 : !ran   ? "a list was not filled"
-                          : messages.Lines[0].Text.c_str());
+                 : !ran      ? "a list was not filled"
+                             : messages.Lines[0].Text.c_str());
     return 1;
   }
   return 0;

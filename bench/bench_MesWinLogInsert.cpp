@@ -9,7 +9,6 @@
 // Runs offscreen and prints the median and the fastest run in milliseconds.
 #include <QApplication>
 #include <QTextEdit>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +51,8 @@ void Report(const char* what, int lines, const std::vector<double>& times) {
 // A line as the tools write them: a table row.
 std::string LogLine(int i) {
   return "   " + std::to_string(i) + "  brush entities    " + std::to_string(i * 7 % 1000) + "   " +
-         std::to_string(i * 13 % 4096) + "/" + std::to_string(4096) + "  (leaf " + std::to_string(i % 97) + ")";
+         std::to_string(i * 13 % 4096) + "/" + std::to_string(4096) + "  (leaf " +
+         std::to_string(i % 97) + ")";
 }
 
 }  // namespace
@@ -75,24 +75,30 @@ int main(int argc, char** argv) {
     }
     LogMemo->Lines().Assign(log);
     Report("LOG insert, message window", lines,
-           DrawnMilliseconds(runs, [&] { win->ClearMessages(); }, [&] { win->AddLogButtonClick(nullptr); }));
+           DrawnMilliseconds(
+               runs, [&] { win->ClearMessages(); }, [&] { win->AddLogButtonClick(nullptr); }));
     QTextEdit plain;
     plain.show();
     Report("baseline: QTextEdit at once", lines,
-           DrawnMilliseconds(runs, [&] { plain.clear(); }, [&] { plain.setPlainText(text); }));
+           DrawnMilliseconds(
+               runs, [&] { plain.clear(); }, [&] { plain.setPlainText(text); }));
     // The message list does not wrap its lines, which has Qt lay out the
     // whole text at once to know its width.
     QTextEdit noWrap;
     noWrap.setLineWrapMode(QTextEdit::NoWrap);
     noWrap.show();
     Report("baseline: the same, no wrap", lines,
-           DrawnMilliseconds(runs, [&] { noWrap.clear(); }, [&] { noWrap.setPlainText(text); }));
+           DrawnMilliseconds(
+               runs, [&] { noWrap.clear(); }, [&] { noWrap.setPlainText(text); }));
     // A log shows its last lines: Qt then lays out the whole text first.
-    Report("baseline: no wrap, end shown", lines, DrawnMilliseconds(runs, [&] { noWrap.clear(); }, [&] {
-             noWrap.setPlainText(text);
-             noWrap.moveCursor(QTextCursor::End);
-             noWrap.ensureCursorVisible();
-           }));
+    Report("baseline: no wrap, end shown", lines,
+           DrawnMilliseconds(
+               runs, [&] { noWrap.clear(); },
+               [&] {
+                 noWrap.setPlainText(text);
+                 noWrap.moveCursor(QTextCursor::End);
+                 noWrap.ensureCursorVisible();
+               }));
   }
   std::filesystem::remove_all(folder);
   Application->Finalize();

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTextCursor>
 #include <QTextEdit>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -28,8 +28,8 @@
 namespace {
 
 void Report(const char* what, const std::vector<double>& times) {
-  std::printf("%-40s median %8.3f ms   fastest %8.3f ms   (%zu runs)\n", what, times[times.size() / 2],
-              times.front(), times.size());
+  std::printf("%-40s median %8.3f ms   fastest %8.3f ms   (%zu runs)\n", what,
+              times[times.size() / 2], times.front(), times.size());
 }
 
 }  // namespace
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   ProgramDir = ToWindowsPath(folder + "/");
   // Each run changes the toolset, so that the defaults change what is shown.
   const char* toolsets[] = {"KVRT 2.5.3-1.7", "QTOOLS"};
-  for (const char* name : toolsets) RestoreBuiltInDescription(ToolsetDescriptionPath(std::string(name) + ".dvn"));
+  for (const char* name : toolsets)
+    RestoreBuiltInDescription(ToolsetDescriptionPath(std::string(name) + ".dvn"));
   const char* toolset = toolsets[0];
   auto* prefWin = new TPrefWin;
   auto* win = new TQXWin;

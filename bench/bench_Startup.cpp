@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   // The first start writes the colour file (after its box): not measured.
   { std::ofstream(root / "first.dialogs") << "box ok\n"; }
 
-  const pid_t agent = Spawn({(bin / "qxmsg").string(), "listen", "TQXAgentWin", "KVRT SHELL Agent"}, root.string(), -1);
+  const pid_t agent = Spawn({(bin / "qxmsg").string(), "listen", "TQXAgentWin", "KVRT SHELL Agent"},
+                            root.string(), -1);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
   std::vector<double> shell, bare, labelled;

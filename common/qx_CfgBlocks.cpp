@@ -4,8 +4,8 @@
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
 
-int ExtractCfgBlock(TStringList& dest, TStringList& src, const std::string& name,
-                    bool withMarkers, bool cut) {
+int ExtractCfgBlock(TStringList& dest, TStringList& src, const std::string& name, bool withMarkers,
+                    bool cut) {
   const int s = src.IndexOf("[" + name + "]");
   if (s == -1) return -1;
   const std::string endLine = "[END_" + name + "]";

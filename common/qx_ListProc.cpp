@@ -26,9 +26,8 @@ void CopyListBox(TStringList& dest, const TStringList& src) {
   for (int i = 0; i < src.Count(); ++i) dest.Add(src.Get(i));
 }
 
-int CopyLinesBetweenMarkers(TStringList& dest, const TStringList& src,
-                            const std::string& startLine, const std::string& endLine,
-                            bool exact, bool countOnly) {
+int CopyLinesBetweenMarkers(TStringList& dest, const TStringList& src, const std::string& startLine,
+                            const std::string& endLine, bool exact, bool countOnly) {
   const std::string startText = exact ? startLine : OemUpperCase(startLine);
   const std::string endText = exact ? endLine : OemUpperCase(endLine);
   const int first = startText.empty() ? 0 : src.IndexOf(startText) + 1;
@@ -61,7 +60,8 @@ bool LoadListBoxFromFile(TStringList& list, const std::string& fileName, bool cr
 
 namespace {
 
-bool SaveLines(const TStringList& lines, const std::string& fileName, bool fatal, bool transient = false) {
+bool SaveLines(const TStringList& lines, const std::string& fileName, bool fatal,
+               bool transient = false) {
   try {
     if (transient)
       WriteTransientFileAtomic(fileName, lines.Text());

@@ -26,9 +26,8 @@ void CopyToCheckListBox(CheckList& dest, const TStringList& src) {
 // Appends the lines of Src strictly between StartLine and EndLine to Dest
 // (an empty StartLine means from the first line, an empty EndLine up to the
 // last); with CountOnly only counts them. Returns their number.
-int CopyLinesBetweenMarkers(TStringList& dest, const TStringList& src,
-                            const std::string& startLine, const std::string& endLine,
-                            bool exact, bool countOnly);
+int CopyLinesBetweenMarkers(TStringList& dest, const TStringList& src, const std::string& startLine,
+                            const std::string& endLine, bool exact, bool countOnly);
 
 // Loads the file into List; on failure reports (an error line, an error
 // box; with Critical the program then ends in order) and returns false.

@@ -75,7 +75,8 @@ TMessageWin::TMessageWin(TComponent* owner) : TForm(owner, "MessageWin") {
   ERRAutoShow = new TCheckBox(ButPanel, "ERRAutoShow");
   ERRAutoShow->SetHint(autoHint);
   // Narrow buttons, so that the row fits the window's fixed width.
-  for (TButton* b : {ClearButton, SetBKcolor, SetTextFont, SetErrorFont, SetWarningFont}) b->SetWidth(84);
+  for (TButton* b : {ClearButton, SetBKcolor, SetTextFont, SetErrorFont, SetWarningFont})
+    b->SetWidth(84);
   for (TButton* b : {AddLogButton, AddErrButton}) b->SetWidth(44);
   ShowWinMode = new TSpeedButton(topRow, "ShowWinMode", "Главное"_cp);
   ShowWinMode->SetGroupIndex(1);
@@ -111,8 +112,8 @@ TMessageWin::TMessageWin(TComponent* owner) : TForm(owner, "MessageWin") {
     TForm* main = Application->MainForm();
     if (centred_ || !main || main == this) return;
     centred_ = true;
-    SetBounds(main->Left() + (main->Width() - Width()) / 2, main->Top() + (main->Height() - Height()) / 2,
-              Width(), Height());
+    SetBounds(main->Left() + (main->Width() - Width()) / 2,
+              main->Top() + (main->Height() - Height()) / 2, Width(), Height());
   };
 
   if (!MessageWin) MessageWin = this;
@@ -209,14 +210,16 @@ void TMessageWin::RecolourAll() {
 
 void TMessageWin::CreateDefaultAttributes(const std::string& fileName) {
   TextAttributes->Lines().Clear();
-  for (int k = 0; k < 4; ++k) TextAttributes->AddLine(kAttributeNames[k], DefaultAttributeFormat(k));
+  for (int k = 0; k < 4; ++k)
+    TextAttributes->AddLine(kAttributeNames[k], DefaultAttributeFormat(k));
   TextAttributes->Lines().SaveToFile(fileName);
 }
 
 void TMessageWin::EnsureAttributeLines() {
   if (TextAttributes->Lines().Count() == 4) return;
   TextAttributes->Lines().Clear();
-  for (int k = 0; k < 4; ++k) TextAttributes->AddLine(kAttributeNames[k], DefaultAttributeFormat(k));
+  for (int k = 0; k < 4; ++k)
+    TextAttributes->AddLine(kAttributeNames[k], DefaultAttributeFormat(k));
 }
 
 void TMessageWin::SaveAttributes() { TextAttributes->Lines().SaveToFile(attributesFile_); }
@@ -228,15 +231,17 @@ void TMessageWin::LoadTextAttributes(const std::string& fileName) {
            ShellCaption, MB_OK | MB_ICONWARNING);
     // A program told to end while the box was open creates nothing.
     if (QuitProgramCalled()) return;
-    AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не найден!"_cp, MSG_ERROR, false);
+    AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не найден!"_cp, MSG_ERROR,
+               false);
     try {
       CreateDefaultAttributes(fileName);
     } catch (const EInOutError&) {
       // A folder of that name, or a folder we may not write: the window goes
       // on in the defaults, which are already in place.
-      AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось создать, "
-                 "используются цвета по умолчанию"_cp,
-                 MSG_WARNING, false);
+      AddMessage(
+          "Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось создать, "
+          "используются цвета по умолчанию"_cp,
+          MSG_WARNING, false);
       return;
     }
     AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений создан"_cp, MSG_TEXT, false);
@@ -249,9 +254,10 @@ void TMessageWin::LoadTextAttributes(const std::string& fileName) {
     // The user's file stays as it is; the window goes on in the defaults.
     TextAttributes->Lines().Clear();
     EnsureAttributeLines();
-    AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось прочитать, "
-               "используются цвета по умолчанию"_cp,
-               MSG_WARNING, false);
+    AddMessage(
+        "Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось прочитать, "
+        "используются цвета по умолчанию"_cp,
+        MSG_WARNING, false);
     return;
   }
   TRtfDocument document;
@@ -269,9 +275,10 @@ void TMessageWin::LoadTextAttributes(const std::string& fileName) {
   if (!valid || paragraphs.size() != 4) {
     TextAttributes->Lines().Clear();
     EnsureAttributeLines();
-    AddMessage("Файл \"mwattrib.rtf\" палитры цветов окна сообщений поврежден, "
-               "используются цвета по умолчанию"_cp,
-               MSG_WARNING, false);
+    AddMessage(
+        "Файл \"mwattrib.rtf\" палитры цветов окна сообщений поврежден, "
+        "используются цвета по умолчанию"_cp,
+        MSG_WARNING, false);
     return;
   }
   TextAttributes->Lines().Clear();
@@ -308,7 +315,8 @@ void TMessageWin::FormClose(TComponent*, TCloseAction&) {
 
 void TMessageWin::ClearButtonClick(TComponent*) {
   if (MessageList->Lines().Count() == 0) return;
-  if (AskBox("Очистить список сообщений?"_cp, Caption(), MB_YESNO | MB_ICONQUESTION) == IDYES) ClearMessages();
+  if (AskBox("Очистить список сообщений?"_cp, Caption(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    ClearMessages();
 }
 
 void TMessageWin::SetTextFontClick(TComponent* Sender) {
@@ -366,7 +374,8 @@ void TMessageWin::AddLogButtonClick(TComponent*) {
 }
 
 void TMessageWin::AddErrButtonClick(TComponent*) {
-  AddReportLines("ТЕКСТ ФАЙЛА ОТЧЕТА ОБ ОШИБКАХ КОМПИЛЯЦИИ (.err):"_cp, ErrorMemo ? &ErrorMemo->Lines() : nullptr);
+  AddReportLines("ТЕКСТ ФАЙЛА ОТЧЕТА ОБ ОШИБКАХ КОМПИЛЯЦИИ (.err):"_cp,
+                 ErrorMemo ? &ErrorMemo->Lines() : nullptr);
 }
 
 void TMessageWin::ShowWinModeClick(TComponent*) {

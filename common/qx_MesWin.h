@@ -22,7 +22,7 @@ class TStatusBar;
 // What the window needs of the main window, set by the main window once it
 // exists; while a hook is unset its action does nothing.
 struct TMainWindowHooks {
-  std::function<int()> MainLeft;                   // the main window's left edge
+  std::function<int()> MainLeft;  // the main window's left edge
   std::function<void(int)> SetMainLeft;
   std::function<void(bool)> SetMesWinMenuChecked;  // check mark of MmenuMesWin
   std::function<void()> MmenuMesWinClick;          // its click handler
@@ -90,8 +90,8 @@ class TMessageWin : public TForm, public TMessageTarget {
   TCheckBox* ERRAutoShow;
   TSpeedButton* ShowWinMode;
   TStatusBar* StatusBar;
-  TRichEdit* TextAttributes;     // hidden: the four attribute lines
-  TStringList MessageTypeList;   // the kind of every line of MessageList
+  TRichEdit* TextAttributes;    // hidden: the four attribute lines
+  TStringList MessageTypeList;  // the kind of every line of MessageList
   TStringList MessagePrefixList;
 
  private:

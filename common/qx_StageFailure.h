@@ -16,7 +16,8 @@ inline constexpr std::int64_t kStageStatusSignal = 256;
 inline constexpr std::int64_t kStageStatusNotStarted = 512;
 
 inline std::int64_t StageFailureArgument(int Stage, int ExitCode, int Signal) {
-  const std::int64_t status = Signal != 0 ? kStageStatusSignal + (Signal & 0xff) : (ExitCode & 0xff);
+  const std::int64_t status =
+      Signal != 0 ? kStageStatusSignal + (Signal & 0xff) : (ExitCode & 0xff);
   return (Stage & 0xff) | (status << 8);
 }
 

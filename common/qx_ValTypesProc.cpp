@@ -15,9 +15,9 @@ constexpr int kReal = 2;
 
 void ReportBadNumber(const std::string& text, const std::string& defaultText,
                      const std::string& context) {
-  AddErrorMessage("["_cp + context + "] Невозможно преобразование строки \""_cp + text +
-                      "\" в число!"_cp,
-                  false);
+  AddErrorMessage(
+      "["_cp + context + "] Невозможно преобразование строки \""_cp + text + "\" в число!"_cp,
+      false);
   AddWarningMessage("["_cp + context + "] Автозамена строки \""_cp + text + "\" на \""_cp +
                         defaultText + "\" - значение по умолчанию!"_cp,
                     false);

@@ -81,7 +81,8 @@ void DeleteSpacesAt(std::string& s, int pos) {
 }
 
 void ClearPathLines(int count) {
-  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), WadCfgGroups.size());
+  const auto n =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), WadCfgGroups.size());
   for (std::size_t i = 0; i < n; ++i) WadCfgGroups[i].clear();
 }
 
@@ -152,6 +153,7 @@ bool ReadWadCfg(const std::string& fileName, TStringList& groups, TPathLines& pa
     }
   }
 
-  if (groups.Count() == 0) throw EWadCfgNoData("В файле \""_cp + fileName + "\" нет никаких данных"_cp);
+  if (groups.Count() == 0)
+    throw EWadCfgNoData("В файле \""_cp + fileName + "\" нет никаких данных"_cp);
   return true;
 }

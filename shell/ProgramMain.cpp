@@ -20,7 +20,9 @@ namespace {
 void TieMessageWindowToMainWindow() {
   MessageWin->MainWindow.MainLeft = [] { return QXWin->Left(); };
   MessageWin->MainWindow.SetMainLeft = [](int left) { QXWin->SetLeft(left); };
-  MessageWin->MainWindow.SetMesWinMenuChecked = [](bool checked) { QXWin->MmenuMesWin->SetChecked(checked); };
+  MessageWin->MainWindow.SetMesWinMenuChecked = [](bool checked) {
+    QXWin->MmenuMesWin->SetChecked(checked);
+  };
   MessageWin->MainWindow.MmenuMesWinClick = [] { QXWin->MmenuMesWinClick(QXWin->MmenuMesWin); };
 }
 

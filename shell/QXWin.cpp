@@ -83,7 +83,8 @@ void TQXWin::BuildMenus() {
   MMenuFile = new TMenuItem(root, "MMenuFile", "Файл"_cp);
   // The file commands come before "Выход"; the recent files end the menu.
   BuildFileMenuItems();
-  MMitemFormBat = new TMenuItem(MMenuFile, "MMitemFormBat", "Редактор шаблона Bat-файла"_cp, "Ctrl+B");
+  MMitemFormBat =
+      new TMenuItem(MMenuFile, "MMitemFormBat", "Редактор шаблона Bat-файла"_cp, "Ctrl+B");
   MMitemFormBat->OnClick = [this](TComponent* s) { MMitemFormBatClick(s); };
   new TMenuItem(MMenuFile, "N7", "-");
   N9 = new TMenuItem(MMenuFile, "N9", "Выход"_cp);
@@ -106,16 +107,15 @@ void TQXWin::BuildMenus() {
   MakeCompilePause->SetAutoCheck(true);
   MakeCompilePause->OnClick = [this](TComponent* s) { MakeCompilePauseClick(s); };
   new TMenuItem(MMenuCompile, "N3", "-");
-  MMenuStartAgent = new TMenuItem(MMenuCompile, "MMenuStartAgent",
-                                  "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
+  MMenuStartAgent =
+      new TMenuItem(MMenuCompile, "MMenuStartAgent", "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
   MMenuStartAgent->OnClick = [this](TComponent* s) { RunAgentButtonClick(s); };
 
   BuildCommandsMenu(root);
   MMenuSettings = new TMenuItem(root, "MMenuSettings", "Настройки"_cp);
   N16 = new TMenuItem(MMenuSettings, "N16", "Настройки..."_cp, "F4");
   N16->OnClick = [this](TComponent* s) { N16Click(s); };
-  MMenuTabAlign = new TMenuItem(MMenuSettings, "MMenuTabAlign",
-                                "Расположение панели табуляции"_cp);
+  MMenuTabAlign = new TMenuItem(MMenuSettings, "MMenuTabAlign", "Расположение панели табуляции"_cp);
   MMenuTabLeft = new TMenuItem(MMenuTabAlign, "MMenuTabLeft", "Слева"_cp, "Ctrl+L");
   MMenuTabRight = new TMenuItem(MMenuTabAlign, "MMenuTabRight", "Справа"_cp, "Ctrl+R");
   for (TMenuItem* item : {MMenuTabLeft, MMenuTabRight}) {
@@ -212,8 +212,8 @@ void TQXWin::BuildPages() {
     std::string lower;
     for (char c : CompilerNames[stage]) lower += static_cast<char>(c - 'A' + 'a');
     UseBoxes[stage] = new TCheckBox(PageButtonsControl, lower + "use");
-    PageToolButtons[stage] = new TSpeedButton(PageButtonsControl, std::string("Page") + CompilerNames[stage],
-                                              CompilerNames[stage]);
+    PageToolButtons[stage] = new TSpeedButton(
+        PageButtonsControl, std::string("Page") + CompilerNames[stage], CompilerNames[stage]);
     PageToolButtons[stage]->SetTag(stage);
     PageToolButtons[stage]->SetGlyph(":/GLYPH/TOOL", "applications-engineering");
   }
@@ -244,7 +244,8 @@ void TQXWin::BuildPages() {
   Page = new TPageControl(ClientPanel, "Page");
   Page->SetBounds(kPagesLeft, 0, kPagesWidth, kClientHeight);
   Page->SetShowTabs(false);
-  static const char* const kSheetNames[8] = {"General", "CSG", "BSP", "VIS", "NETVIS", "RAD", "LOG", "RIPENT"};
+  static const char* const kSheetNames[8] = {"General", "CSG", "BSP", "VIS",
+                                             "NETVIS",  "RAD", "LOG", "RIPENT"};
   for (int i = 0; i < 8; ++i) Pages[i] = new TTabSheet(Page, kSheetNames[i], kSheetNames[i]);
   BuildGeneralPage(Pages[0]);
   ToolPresetBoxes[0] = nullptr;
@@ -267,21 +268,22 @@ void TQXWin::BuildGeneralPage(TTabSheet* sheet) {
   schedule->SetLayout(TLayoutKind::lkGrid, 2);
   RBstartCompileIn = new TRadioButton(schedule, "RBstartCompileIn", "Запустить компиляцию в"_cp);
   RBstartCompileIn->SetChecked(true);
-  RBstartCompileThrough = new TRadioButton(schedule, "RBstartCompileThrough",
-                                           "Запустить компиляцию через"_cp);
+  RBstartCompileThrough =
+      new TRadioButton(schedule, "RBstartCompileThrough", "Запустить компиляцию через"_cp);
   StartCompileLabelTime = new TLabel(schedule, "StartCompileLabelTime", "Время запуска"_cp);
   TimeOfStartCompile = new TMaskEdit(schedule, "TimeOfStartCompile", "0:00:00");
   StartCompileLabelMode = new TLabel(schedule, "StartCompileLabelMode", "Текущее время"_cp);
   StartCompileRemain = new TLabel(schedule, "StartCompileRemain", "00:00:00");
-  SetStartTimeCompile = new TCheckBox(schedule, "SetStartTimeCompile", "Включить часовой механизм"_cp);
+  SetStartTimeCompile =
+      new TCheckBox(schedule, "SetStartTimeCompile", "Включить часовой механизм"_cp);
   // Off until an agent announces itself, like the compile controls: a
   // schedule armed before that would fire a start nobody answers and leave
   // the shell locked.
-  for (TControl* control : {static_cast<TControl*>(SetStartTimeCompile), static_cast<TControl*>(RBstartCompileIn),
-                            static_cast<TControl*>(RBstartCompileThrough),
-                            static_cast<TControl*>(TimeOfStartCompile),
-                            static_cast<TControl*>(StartCompileLabelTime),
-                            static_cast<TControl*>(StartCompileLabelMode)})
+  for (TControl* control :
+       {static_cast<TControl*>(SetStartTimeCompile), static_cast<TControl*>(RBstartCompileIn),
+        static_cast<TControl*>(RBstartCompileThrough), static_cast<TControl*>(TimeOfStartCompile),
+        static_cast<TControl*>(StartCompileLabelTime),
+        static_cast<TControl*>(StartCompileLabelMode)})
     control->SetEnabled(false);
   StartCompileRemain->SetFontColor(clGrayText);
 }

@@ -7,8 +7,8 @@
 // (QXWin_Agent.cpp), the agent's codes (QXWin_WMUser.cpp) and shut-down
 // (QXWin_Shutdown.cpp).
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -274,10 +274,10 @@ class TQXWin : public TEndpointForm {
   // saved (the box has been shown); such a preset is not registered. The
   // loader reports every failure itself and returns whether the file is on
   // screen now; a tool block it cannot apply raises its format error.
-  bool SaveFullPreset(const std::string& Name, const std::string& Folder, const std::string& FileName,
-                      bool Register);
-  bool SaveToolPreset(int Tool, const std::string& Name, const std::string& Folder, const std::string& FileName,
-                      bool Register);
+  bool SaveFullPreset(const std::string& Name, const std::string& Folder,
+                      const std::string& FileName, bool Register);
+  bool SaveToolPreset(int Tool, const std::string& Name, const std::string& Folder,
+                      const std::string& FileName, bool Register);
   void WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string& Name, bool Append);
   void WriteGeneralBlock(TStringList& Dest);
   void CopyListItems(TStringList& Dest, TStringList& Src, bool ClearDestFirst, bool ClearSrcAfter);
@@ -296,16 +296,19 @@ class TQXWin : public TEndpointForm {
   bool ReadBatPreset(const std::string& Path, TStringList& Lines, TStringList& Template);
   bool ReadQxpPreset(const std::string& Path, const std::string& File, TStringList& Lines,
                      const std::function<void(bool, const std::string&)>& FormatError);
-  void ReportPresetFormatError(const std::string& Kind, const std::string& Name, const std::string& Path,
-                               bool Registered, bool WithLine, const std::string& Line);
-  void ApplyPresetLines(TStringList& Lines, int KindIndex, const std::string& File, const std::string& Path);
+  void ReportPresetFormatError(const std::string& Kind, const std::string& Name,
+                               const std::string& Path, bool Registered, bool WithLine,
+                               const std::string& Line);
+  void ApplyPresetLines(TStringList& Lines, int KindIndex, const std::string& File,
+                        const std::string& Path);
   void ApplyToolPresetBlock(TStringList& Block);
   // The quick-preset register in Ini: the file of Name (a plain file name,
   // else empty), the combo of a kind, registration and deletion.
   std::string GetPresetFileName(const std::string& Kind, const std::string& Name);
   TComboBox* PresetComboOf(const std::string& Kind);
   void FillPresetCombo(const std::string& Kind);
-  void RegisterPreset(const std::string& Kind, const std::string& Name, const std::string& FileName);
+  void RegisterPreset(const std::string& Kind, const std::string& Name,
+                      const std::string& FileName);
   void DeletePreset(const std::string& Kind, const std::string& Name);
 
   // Quick presets (presets/): the six combos with their save and delete
@@ -600,7 +603,7 @@ class TQXWin : public TEndpointForm {
   TLabel* StartCompileRemain;
 
   // Tool pages: 1..5 by stage number.
-  std::array<TCheckBox*, 6> UseBoxes;        // csguse .. raduse
+  std::array<TCheckBox*, 6> UseBoxes;         // csguse .. raduse
   std::array<TComboBox*, 6> ToolPresetBoxes;  // CSGpreset .. RADpreset
   // General page: the options all five tools share.
   TGroupBox* ToolOptionsBox;

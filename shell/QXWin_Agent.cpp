@@ -26,11 +26,11 @@ void TQXWin::SetAgentConnected(bool Connected) {
   RunCompile->SetEnabled(Connected);
   ShowAgentButton->SetEnabled(Connected);
   MmenuAgent->SetEnabled(Connected);
-  for (TControl* control : {static_cast<TControl*>(SetStartTimeCompile), static_cast<TControl*>(RBstartCompileIn),
-                            static_cast<TControl*>(RBstartCompileThrough),
-                            static_cast<TControl*>(TimeOfStartCompile),
-                            static_cast<TControl*>(StartCompileLabelTime),
-                            static_cast<TControl*>(StartCompileLabelMode)})
+  for (TControl* control :
+       {static_cast<TControl*>(SetStartTimeCompile), static_cast<TControl*>(RBstartCompileIn),
+        static_cast<TControl*>(RBstartCompileThrough), static_cast<TControl*>(TimeOfStartCompile),
+        static_cast<TControl*>(StartCompileLabelTime),
+        static_cast<TControl*>(StartCompileLabelMode)})
     control->SetEnabled(Connected);
   StartCompileRemain->SetFontColor(Connected ? clWindowText : clGrayText);
   if (Connected) {

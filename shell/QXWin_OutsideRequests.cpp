@@ -16,14 +16,10 @@ namespace {
 // What the request would have done, as the refusal names it.
 std::string RequestText(std::int64_t Code) {
   switch (Code) {
-    case QXM_STARTCOMPILE:
-      return "запуск компиляции отклонён."_cp;
-    case QXM_SELECTPRESET:
-      return "выбор настройки отклонён."_cp;
-    case QXM_OPENCONFIG:
-      return "открытие файла конфигурации отклонено."_cp;
-    default:
-      return {};
+    case QXM_STARTCOMPILE: return "запуск компиляции отклонён."_cp;
+    case QXM_SELECTPRESET: return "выбор настройки отклонён."_cp;
+    case QXM_OPENCONFIG: return "открытие файла конфигурации отклонено."_cp;
+    default: return {};
   }
 }
 

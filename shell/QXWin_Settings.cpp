@@ -160,7 +160,8 @@ void TQXWin::RegisterAgentAutostart() {
     SetAutoRun("QXAgent", ProgramDir + "QXAgent.exe", false,
                !OptionOn(GeneralOptions, GeneralOption::AgentAutostart));
   } catch (const std::exception&) {
-    AddErrorMessage("Регистрация автозагрузки агента при запуске Windows завершилась неудачей!"_cp, true);
+    AddErrorMessage("Регистрация автозагрузки агента при запуске Windows завершилась неудачей!"_cp,
+                    true);
   }
 }
 

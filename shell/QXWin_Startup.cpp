@@ -104,7 +104,8 @@ void TQXWin::StartupOnce() {
   // alone.
   QXIDWIN->SetCaption("!^&%@#(");
   if (const auto& refusal = MessageFolderRefusal()) ReportRefusedMessageFolder(*refusal);
-  const bool otherCopy = !MessageFolder().empty() && !instanceLock_.TryAcquire("TQXIDWIN", "QXIDWIN");
+  const bool otherCopy =
+      !MessageFolder().empty() && !instanceLock_.TryAcquire("TQXIDWIN", "QXIDWIN");
   if (otherCopy) {
     // AgentWnd is still 0: the running copy's agent hears nothing.
     QuitProgram();
@@ -166,7 +167,8 @@ void TQXWin::StartupOnce() {
   if (!ParamInSystemForm(1)) {
     AskBox(UnheldCommandLineFileText, ShellCaption, MB_OK | MB_ICONERROR);
   } else if (!CommandLineFile.empty()) {
-    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile, false, true);
+    OpenConfigFile(IsAbsolutePath(CommandLineFile) ? CommandLineFile : ProgramDir + CommandLineFile,
+                   false, true);
   } else if (OptionOn(GeneralOptions, GeneralOption::OpenLastPreset) && !LastPreset.empty()) {
     OpenConfigFile(LastPreset, false, true);
   }

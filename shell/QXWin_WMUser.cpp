@@ -26,47 +26,29 @@ void TQXWin::WMUser(TMessage& Message) {
       AgentPresent = true;
       // A starting agent says 1 before 3 hands us its window: Compile waits
       // for that, and for the end of a run the agent is busy with.
-      if (AgentWnd != 0 && FindAgentWindow() == AgentWnd && !CompileRunning) SetAgentConnected(true);
+      if (AgentWnd != 0 && FindAgentWindow() == AgentWnd && !CompileRunning)
+        SetAgentConnected(true);
       break;
-    case QXM_STARTCOMPILE:
-      CompileButtonClick(CompileButton);
-      break;
-    case QXM_OPENCONFIG:
-      MMenuOpenFileClick(nullptr);
-      break;
-    case QXM_ABORTCOMPILE:
-      CompileAborted();
-      break;
-    case QXM_STAGESTART:
-      CompileStageStarted(Message.LParam);
-      break;
-    case QXM_STAGEDONE:
-      CompileStageEnded(Message.LParam);
-      break;
-    case QXM_STAGEFAILED:
-      CompileStageFailed(Message.LParam);
-      break;
-    case QXM_RUNINPROGRESS:
-      CompileAdopted(static_cast<int>(Message.LParam));
-      break;
+    case QXM_STARTCOMPILE: CompileButtonClick(CompileButton); break;
+    case QXM_OPENCONFIG: MMenuOpenFileClick(nullptr); break;
+    case QXM_ABORTCOMPILE: CompileAborted(); break;
+    case QXM_STAGESTART: CompileStageStarted(Message.LParam); break;
+    case QXM_STAGEDONE: CompileStageEnded(Message.LParam); break;
+    case QXM_STAGEFAILED: CompileStageFailed(Message.LParam); break;
+    case QXM_RUNINPROGRESS: CompileAdopted(static_cast<int>(Message.LParam)); break;
     case QXM_AGENTSTARTED: {
       const HWND known = AgentWnd;
       AgentWnd = FindAgentWindow();
       // A new agent: the run of the one before, if any, has gone with it.
-      if (AgentWnd != known && !CompileAgentLost() && AgentPresent && AgentWnd != 0) SetAgentConnected(true);
+      if (AgentWnd != known && !CompileAgentLost() && AgentPresent && AgentWnd != 0)
+        SetAgentConnected(true);
       SendPresetListToAgent();
       SendMessage(AgentWnd, WM_USER, QXM_SHELLRESTORE, 0);
       break;
     }
-    case QXM_SELECTPRESET:
-      SelectPresetFromAgent(Message.LParam);
-      break;
-    case QXM_SHELLMINIMIZE:
-      Application->Minimize();
-      break;
-    case QXM_SHELLRESTORE:
-      Application->Restore();
-      break;
+    case QXM_SELECTPRESET: SelectPresetFromAgent(Message.LParam); break;
+    case QXM_SHELLMINIMIZE: Application->Minimize(); break;
+    case QXM_SHELLRESTORE: Application->Restore(); break;
     case QXM_AGENTHIDE:
       ShowAgentButton->SetDown(false);
       MmenuAgent->SetChecked(false);
@@ -75,7 +57,6 @@ void TQXWin::WMUser(TMessage& Message) {
       ShowAgentButton->SetDown(true);
       MmenuAgent->SetChecked(true);
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -75,7 +75,8 @@ int Connect(const char* path) {
   // Only an agent of our own user may tell us what to run.
   ucred peer{};
   socklen_t length = sizeof peer;
-  if (done != 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != getuid()) {
+  if (done != 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
+      peer.uid != getuid()) {
     close(fd);
     return -1;
   }
@@ -123,7 +124,8 @@ int Reap(pid_t tool) {
 int main(int argc, char** argv) {
   unsigned char token[kLaunchTokenBytes];
   if (argc < 4 || !ParseLaunchToken(argv[2], token)) {
-    std::fputs("QXLaunch CHANNEL TOKEN PROGRAM [ARGUMENTS...]: started by the agent only\n", stderr);
+    std::fputs("QXLaunch CHANNEL TOKEN PROGRAM [ARGUMENTS...]: started by the agent only\n",
+               stderr);
     return 127;
   }
   const int channel = Connect(argv[1]);
@@ -133,7 +135,8 @@ int main(int argc, char** argv) {
   std::memcpy(hello.Token, token, sizeof token);
   TLaunchGo go;
   go.Magic = 0;
-  if (!WriteAll(channel, &hello, sizeof hello) || !ReadAll(channel, &go, sizeof go) || go.Magic != kLaunchMagic)
+  if (!WriteAll(channel, &hello, sizeof hello) || !ReadAll(channel, &go, sizeof go) ||
+      go.Magic != kLaunchMagic)
     return 127;
 
   sigset_t forwarded, saved;

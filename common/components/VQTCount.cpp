@@ -16,7 +16,8 @@ std::string ClockText(double days) {
   long long ms = std::llabs(std::llround(days * static_cast<double>(kMsPerDay))) % kMsPerDay;
   const long long seconds = ms / 1000;
   char text[16];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
   return text;
 }
 

@@ -20,7 +20,9 @@ void TFileDrag::HookOwner() {
   ownerWindow_ = form;
   previous_ = form->OnDropFiles;
   // A drop is ours alone; it does not go on to the owner's own handler.
-  form->OnDropFiles = [this](TComponent*, const std::vector<std::string>& names) { HandleDrop(names); };
+  form->OnDropFiles = [this](TComponent*, const std::vector<std::string>& names) {
+    HandleDrop(names);
+  };
 }
 
 void TFileDrag::UnhookOwner() {

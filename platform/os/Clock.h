@@ -7,4 +7,4 @@
 std::uint32_t GetTickCount();
 void SetTickSource(std::function<std::uint32_t()> source);  // empty: the real clock
 void SleepMilliseconds(int ms);
-void SetSleepFunction(std::function<void(int)> sleeper);     // empty: really sleep
+void SetSleepFunction(std::function<void(int)> sleeper);  // empty: really sleep

@@ -108,8 +108,8 @@ int CheckReplaceable(const std::string& target, const struct stat& st) {
 // errno.
 using TFill = std::function<int(int fd)>;
 
-int WriteAtomicNative(std::string target, const TFill& fill, std::optional<mode_t> mode, bool noReplace,
-                      bool durable = true) {
+int WriteAtomicNative(std::string target, const TFill& fill, std::optional<mode_t> mode,
+                      bool noReplace, bool durable = true) {
   if (target.empty()) return ENOENT;
   if (target.back() == '/') return EISDIR;
 
@@ -141,7 +141,8 @@ int WriteAtomicNative(std::string target, const TFill& fill, std::optional<mode_
     temp = folder + TempFileNameFor(base);
     // A fresh name only, never one that stands there (another user's link);
     // private until it has the mode it is to keep.
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+              mode ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) return errno;
   }
   if (fd < 0) return EEXIST;
@@ -214,8 +215,10 @@ std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxByt
     if (n < 0) readError = errno;
     if (n <= 0) break;
     // One that grows while we read is not taken either.
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) readError = EFBIG;
-    else bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+      readError = EFBIG;
+    else
+      bytes.append(buffer, static_cast<std::size_t>(n));
   }
   close(fd);
   if (readError != 0)
@@ -223,7 +226,8 @@ std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxByt
   return bytes;
 }
 
-std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes, std::uint64_t& skipped) {
+std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes,
+                         std::uint64_t& skipped) {
   skipped = 0;
   struct stat st;
   const int fd = OpenRegularFile(fileName, st);
@@ -235,7 +239,8 @@ std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes, std:
   std::size_t got = 0;
   int readError = 0;
   while (got < bytes.size()) {
-    const ssize_t n = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
+    const ssize_t n =
+        pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) readError = errno;
     if (n <= 0) break;
@@ -250,20 +255,22 @@ std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes, std:
   if (start != std::string::npos)
     start += start + 1 < bytes.size() && bytes[start] == '\r' && bytes[start + 1] == '\n' ? 2 : 1;
   // Nothing but the end of one long line: its end as it stands.
-  if (start == std::string::npos || start >= bytes.size()) start = std::min<std::size_t>(1, bytes.size());
+  if (start == std::string::npos || start >= bytes.size())
+    start = std::min<std::size_t>(1, bytes.size());
   skipped = from + start;
   return bytes.substr(start);
 }
 
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes) {
-  const int err =
-      WriteAtomicNative(ToNativePath(fileName), [&](int fd) { return WriteAll(fd, bytes); }, std::nullopt, false);
+  const int err = WriteAtomicNative(
+      ToNativePath(fileName), [&](int fd) { return WriteAll(fd, bytes); }, std::nullopt, false);
   if (err != 0) RaiseCreateError(fileName, err);
 }
 
 void WriteTransientFileAtomic(const std::string& fileName, std::string_view bytes) {
   const int err = WriteAtomicNative(
-      ToNativePath(fileName), [&](int fd) { return WriteAll(fd, bytes); }, std::nullopt, false, false);
+      ToNativePath(fileName), [&](int fd) { return WriteAll(fd, bytes); }, std::nullopt, false,
+      false);
   if (err != 0) RaiseCreateError(fileName, err);
 }
 
@@ -306,7 +313,8 @@ bool CopyFile(const std::string& from, const std::string& to, bool failIfExists)
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
       if (n == 0) return 0;
-      if (const int err = WriteAll(fd, std::string_view(buffer, static_cast<std::size_t>(n))); err != 0)
+      if (const int err = WriteAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)));
+          err != 0)
         return err;
     }
   };
@@ -328,7 +336,8 @@ bool StatOwnTarget(const std::string& name, struct stat& st) {
 }  // namespace
 
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (!StatOwnTarget(a, sa) || !StatOwnTarget(b, sb)) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

@@ -117,18 +117,10 @@ std::optional<TFolderRefusal> PrepareMessageFolder(const std::string& path, uid_
 std::string DescribeFolderRefusal(const TFolderRefusal& refusal) {
   std::string why;
   switch (refusal.Fault) {
-    case TFolderFault::Unusable:
-      why = SysErrorMessage(refusal.Error);
-      break;
-    case TFolderFault::SymbolicLink:
-      why = "is a symbolic link";
-      break;
-    case TFolderFault::NotAFolder:
-      why = "is not a folder";
-      break;
-    case TFolderFault::ForeignOwner:
-      why = "belongs to another user";
-      break;
+    case TFolderFault::Unusable: why = SysErrorMessage(refusal.Error); break;
+    case TFolderFault::SymbolicLink: why = "is a symbolic link"; break;
+    case TFolderFault::NotAFolder: why = "is not a folder"; break;
+    case TFolderFault::ForeignOwner: why = "belongs to another user"; break;
     case TFolderFault::WrongMode: {
       char mode[8];
       std::snprintf(mode, sizeof mode, "%04o", refusal.Mode);

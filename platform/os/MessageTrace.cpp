@@ -20,12 +20,9 @@ int TraceFd() {
 
 const char* DirectionName(TTraceDirection direction) {
   switch (direction) {
-    case TTraceDirection::Out:
-      return "out";
-    case TTraceDirection::In:
-      return "in";
-    case TTraceDirection::Self:
-      return "self";
+    case TTraceDirection::Out: return "out";
+    case TTraceDirection::In: return "in";
+    case TTraceDirection::Self: return "self";
   }
   return "?";
 }

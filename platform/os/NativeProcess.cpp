@@ -18,10 +18,10 @@
 
 #include "platform/os/Process.h"
 #include "platform/os/SentMessagePump.h"
+#include "platform/os/TerminalRun.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/os/WaitedProcessGroup.h"
 #include "platform/os/WaitedSpawn.h"
-#include "platform/os/TerminalRun.h"
 
 #ifndef CLOSE_RANGE_CLOEXEC
 #define CLOSE_RANGE_CLOEXEC (1U << 2)
@@ -257,7 +257,8 @@ bool ScopeWatcher() {
 
 // Between the vfork and the exec: only async-signal-safe calls, on our
 // memory and the stack of our waiting thread.
-[[noreturn]] void ExecWaitedTool(const TPreparedExec& exec, int errorFd, int watcherFd, pid_t parent) {
+[[noreturn]] void ExecWaitedTool(const TPreparedExec& exec, int errorFd, int watcherFd,
+                                 pid_t parent) {
   setpgid(0, 0);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(127);  // we have gone already

@@ -124,8 +124,9 @@ int FindExecutableError(const std::string& name) {
   for (const std::string& dir : PathFolders()) {
     if (dir.empty() || dir == ".") continue;
     std::string dirCp;
-    const std::string candidate = TryUtf8ToCp1251(dir, dirCp) ? ToNativeExecutablePath(dirCp + "/" + name)
-                                                              : dir + "/" + Cp1251ToUtf8(name);
+    const std::string candidate = TryUtf8ToCp1251(dir, dirCp)
+                                      ? ToNativeExecutablePath(dirCp + "/" + name)
+                                      : dir + "/" + Cp1251ToUtf8(name);
     if (present(candidate)) return EACCES;
   }
   return ENOENT;
@@ -142,7 +143,8 @@ std::optional<TProcessStart> PrepareCommandLine(const std::string& commandLine) 
   return start;
 }
 
-TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title, int showMode) {
+TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title,
+                             int showMode) {
   auto start = PrepareCommandLine(commandLine);
   if (!start) {
     const std::vector<std::string> words = SplitCommandLine(commandLine);

@@ -68,7 +68,8 @@ int FindExecutableError(const std::string& name);
 // and the whole group dies with this program, however this program ends.
 // Not started (at once, with the reason) when the process cannot be
 // started; the caller decides whether that is worth a word.
-TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title, int showMode);
+TProcessEnd RunAndWaitForEnd(const std::string& commandLine, const std::string& title,
+                             int showMode);
 // The same, true when it started.
 bool RunAndWait(const std::string& commandLine, const std::string& title, int showMode);
 

@@ -1,5 +1,6 @@
 #include "platform/os/TerminalRun.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/epoll.h>
 #include <sys/random.h>
@@ -7,7 +8,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -57,7 +57,8 @@ bool ReadFull(int fd, void* buffer, std::size_t size, int timeoutMs) {
   std::size_t done = 0;
   const auto until = TClock::now() + std::chrono::milliseconds(timeoutMs);
   while (done < size) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - TClock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - TClock::now()).count();
     if (left <= 0) return false;
     pollfd p{fd, POLLIN, 0};
     const int ready = poll(&p, 1, static_cast<int>(left));
@@ -127,8 +128,8 @@ class TChannel {
       }
       TLaunchHello hello;
       const TLaunchGo go;
-      if (PeerIsSameUser(fd) && ReadFull(fd, &hello, sizeof hello, kHelloMs) && hello.Magic == kLaunchMagic &&
-          std::memcmp(hello.Token, Token, sizeof Token) == 0 &&
+      if (PeerIsSameUser(fd) && ReadFull(fd, &hello, sizeof hello, kHelloMs) &&
+          hello.Magic == kLaunchMagic && std::memcmp(hello.Token, Token, sizeof Token) == 0 &&
           send(fd, &go, sizeof go, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof go)) {
         ConnFd = fd;
         StopListening();
@@ -222,7 +223,8 @@ std::optional<TProcessEnd> RunInTerminal(const TProcessStart& start) {
   viaLauncher.Executable = launcher;
   viaLauncher.Arguments = {launcher, channel.Path, channel.TokenText, start.Executable};
   if (start.Arguments.size() > 1)
-    viaLauncher.Arguments.insert(viaLauncher.Arguments.end(), start.Arguments.begin() + 1, start.Arguments.end());
+    viaLauncher.Arguments.insert(viaLauncher.Arguments.end(), start.Arguments.begin() + 1,
+                                 start.Arguments.end());
   const std::vector<std::string> command = TerminalCommandFor(viaLauncher);
   if (command.empty()) return std::nullopt;
 
@@ -272,7 +274,9 @@ std::optional<TProcessEnd> RunInTerminal(const TProcessStart& start) {
     int timeout = terminalGone || terminal.PidFd() >= 0 ? kWakeMs : kPollSliceMs;
     if (callDeadline) {
       const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(*callDeadline - TClock::now()).count() + 1;
+          std::chrono::duration_cast<std::chrono::milliseconds>(*callDeadline - TClock::now())
+              .count() +
+          1;
       if (left < timeout) timeout = static_cast<int>(left > 0 ? left : 0);
     }
     PumpSentMessages(timeout, wake.Fd());

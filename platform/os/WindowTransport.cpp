@@ -533,8 +533,7 @@ class TTransport {
           clientConns_[window] = conn;
           return conn;
         }
-        case TConnectResult::Gone:
-          return nullptr;
+        case TConnectResult::Gone: return nullptr;
         case TConnectResult::Busy:
           // The receiver is alive but does not accept yet: a post gives up,
           // a send waits as it would for the answer.
@@ -689,4 +688,6 @@ void SetWindowMessageExceptionHook(std::function<void(std::exception_ptr)> hook)
 
 bool InSendMessage() { return TTransport::Instance().InSend(); }
 
-void WaitForSentMessages(int timeoutMs, int wakeFd) { TTransport::Instance().WaitForSent(timeoutMs, wakeFd); }
+void WaitForSentMessages(int timeoutMs, int wakeFd) {
+  TTransport::Instance().WaitForSent(timeoutMs, wakeFd);
+}

@@ -22,13 +22,23 @@ void AppendUtf8(std::string& out, char32_t c) {
 // Next code point of UTF-8 text, or -1 on a malformed sequence.
 long NextUtf8(std::string_view s, std::size_t& i) {
   const unsigned char b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) { ++i; return b0; }
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
   int extra;
   char32_t c;
-  if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; }
-  else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; }
-  else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; }
-  else return -1;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1;
+    c = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2;
+    c = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3;
+    c = b0 & 0x07;
+  } else
+    return -1;
   if (i + extra >= s.size()) return -1;
   for (int k = 1; k <= extra; ++k) {
     const unsigned char b = static_cast<unsigned char>(s[i + k]);

@@ -21,13 +21,23 @@ struct Utf8Source {
 // Decodes one UTF-8 sequence at i; advances i.
 constexpr char32_t DecodeAt(const char* s, std::size_t n, std::size_t& i) {
   const unsigned char b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) { ++i; return b0; }
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
   int extra = 0;
   char32_t c = 0;
-  if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; }
-  else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; }
-  else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; }
-  else throw "invalid UTF-8 in a _cp literal";
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1;
+    c = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2;
+    c = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3;
+    c = b0 & 0x07;
+  } else
+    throw "invalid UTF-8 in a _cp literal";
   if (i + extra >= n + 1) throw "truncated UTF-8 in a _cp literal";
   for (int k = 1; k <= extra; ++k) {
     const unsigned char b = static_cast<unsigned char>(s[i + k]);

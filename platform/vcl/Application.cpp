@@ -58,8 +58,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   // write. The system's own numbers never go through a locale.
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   static QTranslator qtRussian;
-  if (qtRussian.isEmpty() &&
-      qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (qtRussian.isEmpty() && qtRussian.load(QStringLiteral("qtbase_ru"),
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtRussian);
   static TMissingRussian missingRussian;
   QCoreApplication::installTranslator(&missingRussian);

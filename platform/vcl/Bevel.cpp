@@ -2,7 +2,8 @@
 
 #include <QFrame>
 
-TBevel::TBevel(TWinControl* parent, const std::string& name) : TControl(FormOf(parent), parent, name) {
+TBevel::TBevel(TWinControl* parent, const std::string& name)
+    : TControl(FormOf(parent), parent, name) {
   auto* line = new QFrame;
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);

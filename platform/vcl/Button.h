@@ -10,7 +10,8 @@ class QShortcut;
 
 class TButton : public TControl {
  public:
-  explicit TButton(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TButton(TWinControl* parent, const std::string& name = {},
+                   const std::string& caption = {});
   std::string ClassName() const override { return "TButton"; }
 
   // As the user's click.
@@ -34,7 +35,8 @@ class TButton : public TControl {
 // A push button with a picture.
 class TBitBtn : public TButton {
  public:
-  explicit TBitBtn(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TBitBtn(TWinControl* parent, const std::string& name = {},
+                   const std::string& caption = {});
   std::string ClassName() const override { return "TBitBtn"; }
 
   // A resource (":/...") or a file in system form.

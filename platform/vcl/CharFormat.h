@@ -32,4 +32,3 @@ struct TCharFormat {
   int Pitch = DEFAULT_PITCH;
   bool operator==(const TCharFormat&) const = default;
 };
-

@@ -11,7 +11,8 @@ class QRadioButton;
 
 class TCheckBox : public TControl {
  public:
-  explicit TCheckBox(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TCheckBox(TWinControl* parent, const std::string& name = {},
+                     const std::string& caption = {});
   std::string ClassName() const override { return "TCheckBox"; }
 
   bool Checked() const { return checked_; }
@@ -27,7 +28,8 @@ class TCheckBox : public TControl {
 
 class TRadioButton : public TControl {
  public:
-  explicit TRadioButton(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TRadioButton(TWinControl* parent, const std::string& name = {},
+                        const std::string& caption = {});
   std::string ClassName() const override { return "TRadioButton"; }
 
   bool Checked() const;

@@ -22,12 +22,14 @@ namespace {
 // key rule here.
 class TComboKeyWatch : public QObject {
  public:
-  TComboKeyWatch(QObject* parent, std::function<bool(char&)> typed) : QObject(parent), typed_(std::move(typed)) {}
+  TComboKeyWatch(QObject* parent, std::function<bool(char&)> typed)
+      : QObject(parent), typed_(std::move(typed)) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     std::string text;
-    if (key->text().isEmpty() || !TryFromQString(key->text(), text) || text.size() != 1) return false;
+    if (key->text().isEmpty() || !TryFromQString(key->text(), text) || text.size() != 1)
+      return false;
     char c = text[0];
     return typed_(c);
   }
@@ -123,17 +125,20 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     watchedEdit_ = edit;
     ApplyEditLimit(edit, maxLength_);
     QObject::connect(edit, &QLineEdit::textEdited, combo_, [this] { UserEdited(); });
-    edit->installEventFilter(new TComboKeyWatch(edit, [this](char& key) { return HandleKeyPress(key); }));
+    edit->installEventFilter(
+        new TComboKeyWatch(edit, [this](char& key) { return HandleKeyPress(key); }));
   }
   Show(itemIndex_);
   if (Editable()) text_ = text;
-  if (Editable() && combo_->lineEdit()) ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
+  if (Editable() && combo_->lineEdit())
+    ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
 }
 
 void TComboBox::Show(int index) {
   const QSignalBlocker block(combo_);
   combo_->setCurrentIndex(index);
-  if (Editable() && combo_->lineEdit()) ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
+  if (Editable() && combo_->lineEdit())
+    ShowUnlimitedText(combo_->lineEdit(), ToQString(text_), maxLength_);
 }
 
 void TComboBox::SetSorted(bool value) {

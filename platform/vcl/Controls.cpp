@@ -10,9 +10,9 @@
 
 #include "platform/text/Exception.h"
 #include "platform/vcl/EventBoundary.h"
-#include "platform/vcl/qt/QtKeys.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/qt/QtColor.h"
+#include "platform/vcl/qt/QtKeys.h"
 #include "platform/vcl/qt/QtText.h"
 
 // Double clicks, keys and the context menu of any control's widget.
@@ -53,8 +53,7 @@ class TControlEventFilter : public QObject {
           return true;
         }
         return false;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -117,7 +116,8 @@ void TControl::SetWidget(QWidget* widget) {
     if (QWidget* client = parent_->ClientWidget(); client && widget->parentWidget() != client)
       widget->setParent(client);
     parent_->PlaceChild(this);
-    if (!visible_ || (widget->parentWidget() && widget->parentWidget()->isVisible())) ApplyVisible();
+    if (!visible_ || (widget->parentWidget() && widget->parentWidget()->isVisible()))
+      ApplyVisible();
   }
   widget->setEnabled(enabled_);
 }
@@ -344,7 +344,8 @@ void TWinControl::RebuildLayout() {
   delete client->layout();
   if (layout_ == TLayoutKind::lkNone) {
     for (TControl* c : controls_)
-      if (c->Widget() && c->Widget()->parentWidget() == client) c->Widget()->move(c->Left(), c->Top());
+      if (c->Widget() && c->Widget()->parentWidget() == client)
+        c->Widget()->move(c->Left(), c->Top());
     return;
   }
   if (layout_ == TLayoutKind::lkGrid) {
@@ -361,8 +362,9 @@ void TWinControl::RebuildLayout() {
     grid->setRowStretch(i / columns_ + 1, 1);
     return;
   }
-  QBoxLayout* box = layout_ == TLayoutKind::lkHorizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(client))
-                                                         : new QVBoxLayout(client);
+  QBoxLayout* box = layout_ == TLayoutKind::lkHorizontal
+                        ? static_cast<QBoxLayout*>(new QHBoxLayout(client))
+                        : new QVBoxLayout(client);
   box->setObjectName(kOwnLayout);
   box->setContentsMargins(6, 6, 6, 6);
   box->setSpacing(4);

@@ -157,10 +157,8 @@ class TLabelMouseFilter : public QObject {
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-        break;
-      default:
-        return false;
+      case QEvent::MouseButtonDblClick: break;
+      default: return false;
     }
     const auto* e = static_cast<QMouseEvent*>(event);
     const QPoint at = e->position().toPoint();
@@ -169,9 +167,7 @@ class TLabelMouseFilter : public QObject {
     const bool known = e->button() == Qt::LeftButton || e->button() == Qt::RightButton;
     RunGuarded([&] {
       switch (event->type()) {
-        case QEvent::MouseMove:
-          label_->MouseMoveMessage(shift, at.x(), at.y());
-          break;
+        case QEvent::MouseMove: label_->MouseMoveMessage(shift, at.x(), at.y()); break;
         case QEvent::MouseButtonPress:
           if (known) label_->ButtonDownMessage(button, shift, at.x(), at.y());
           break;
@@ -248,8 +244,8 @@ void TCustomLabel::SizeMessage() {}
 
 // ---- Test input -----------------------------------------------------------
 
-void TMouseInput::Send(TCustomLabel* label, int eventType, TMouseButton button, int x, int y, int shift,
-                       bool held) {
+void TMouseInput::Send(TCustomLabel* label, int eventType, TMouseButton button, int x, int y,
+                       int shift, bool held) {
   const auto type = static_cast<QEvent::Type>(eventType);
   QWidget* w = label->widget_;
   if (!w->isEnabled()) return;

@@ -21,7 +21,8 @@ inline constexpr int ssRight = 16;
 inline constexpr int ssMiddle = 32;
 inline constexpr int ssDouble = 64;
 
-using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button, int Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TComponent* Sender, TMouseButton Button, int Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TComponent* Sender, int Shift, int X, int Y)>;
 
 // Draws into a bitmap; without one it only measures.
@@ -125,5 +126,6 @@ struct TMouseInput {
   static void DoubleClick(TCustomLabel* label, TMouseButton button, int x, int y, int shift = 0);
 
  private:
-  static void Send(TCustomLabel* label, int type, TMouseButton button, int x, int y, int shift, bool held);
+  static void Send(TCustomLabel* label, int type, TMouseButton button, int x, int y, int shift,
+                   bool held);
 };

@@ -39,14 +39,14 @@ inline constexpr int IDNO = 7;
 
 // What an open or save dialog is shown with.
 struct TFileDialogOptions {
-  std::string Title;       // empty: the platform's own
+  std::string Title;  // empty: the platform's own
   // The framework's form: description and mask alternate, separated by '|'
   // ("Карты (*.map)|*.map|Все файлы(*.*)|*.*"); a mask may hold several
   // patterns separated by ';'.
   std::string Filter;
-  int FilterIndex = 1;     // the entry selected at first, from 1
-  std::string InitialDir;  // empty: the current folder
-  std::string FileName;    // the proposed name; may hold a folder
+  int FilterIndex = 1;            // the entry selected at first, from 1
+  std::string InitialDir;         // empty: the current folder
+  std::string FileName;           // the proposed name; may hold a folder
   bool AllowMultiSelect = false;  // open: several files may be chosen
   bool FileMustExist = false;     // open: only existing files
   bool OverwritePrompt = false;   // save: asks before replacing a file

@@ -60,6 +60,8 @@ void TEdit::SetColor(TColor color) {
   edit_->setPalette(pal);
 }
 
-void TEdit::SetPasswordChar(char c) { edit_->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }
+void TEdit::SetPasswordChar(char c) {
+  edit_->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
 
 void TEdit::SelectAll() { edit_->selectAll(); }

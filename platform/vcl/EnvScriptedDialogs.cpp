@@ -84,9 +84,9 @@ const char* KindName(TDialogKind kind) {
 }
 
 bool KindOfName(const std::string& name, TDialogKind& kind) {
-  static constexpr TDialogKind kDialogs[] = {TDialogKind::Open, TDialogKind::Save,
+  static constexpr TDialogKind kDialogs[] = {TDialogKind::Open,   TDialogKind::Save,
                                              TDialogKind::Folder, TDialogKind::Font,
-                                             TDialogKind::Color, TDialogKind::Input};
+                                             TDialogKind::Color,  TDialogKind::Input};
   for (TDialogKind k : kDialogs)
     if (name == KindName(k)) {
       kind = k;
@@ -166,11 +166,16 @@ bool ParseFontSpec(const std::string& text, TCharFormat& font) {
   if (!ParseInt(parts[1], 1, 1638, f.Size)) return false;
   if (!parts[2].empty()) {
     for (const std::string& style : Split(parts[2], ',')) {
-      if (style == "bold") f.Bold = true;
-      else if (style == "italic") f.Italic = true;
-      else if (style == "underline") f.Underline = true;
-      else if (style == "strikeout") f.StrikeOut = true;
-      else return false;
+      if (style == "bold")
+        f.Bold = true;
+      else if (style == "italic")
+        f.Italic = true;
+      else if (style == "underline")
+        f.Underline = true;
+      else if (style == "strikeout")
+        f.StrikeOut = true;
+      else
+        return false;
     }
   }
   if (!ParseRgb(parts[3], f.Color)) return false;
@@ -220,8 +225,8 @@ bool ParseDialogScriptLine(const std::string& line, TDialogReply& reply, std::st
     r.FilterIndex = filterIndex;
     const auto files = Split(rest, '|');
     if (rest.empty() || (r.Kind == TDialogKind::Save && files.size() != 1)) {
-      error = "expected " + std::string(r.Kind == TDialogKind::Save ? "one file: " : "files: ") +
-              line;
+      error =
+          "expected " + std::string(r.Kind == TDialogKind::Save ? "one file: " : "files: ") + line;
       return false;
     }
     for (const std::string& file : files) {
@@ -281,13 +286,11 @@ std::string DialogLogLine(const TShownBox& shown) {
       break;
     case TDialogKind::Open:
     case TDialogKind::Save:
-      offered = std::to_string(shown.File.FilterIndex) + " " +
-                Cp1251ToUtf8(shown.File.InitialDir) + "|" + Cp1251ToUtf8(shown.File.FileName);
+      offered = std::to_string(shown.File.FilterIndex) + " " + Cp1251ToUtf8(shown.File.InitialDir) +
+                "|" + Cp1251ToUtf8(shown.File.FileName);
       answer = std::to_string(reply.FilterIndex) + " " + JoinFiles(reply.Files);
       break;
-    case TDialogKind::Folder:
-      answer = Cp1251ToUtf8(reply.Text);
-      break;
+    case TDialogKind::Folder: answer = Cp1251ToUtf8(reply.Text); break;
     case TDialogKind::Font:
       offered = FontSpecText(shown.Font);
       answer = FontSpecText(reply.Font);

@@ -73,7 +73,8 @@ TForm* ReachableForm(const std::string& name) {
 std::string PlaceOnScreen(const TControl& control) {
   int x = 0, y = 0, width = 0, height = 0;
   control.ScreenPlace(x, y, width, height);
-  return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height);
+  return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+         std::to_string(height);
 }
 
 class TScriptedInput {
@@ -124,7 +125,8 @@ class TScriptedInput {
     if (step.Kind == "click")
       QTimer::singleShot(0, qApp, [control] { TUserInput::Click(control); });
     else
-      QTimer::singleShot(0, qApp, [control, text = step.Argument] { TUserInput::TypeUtf8(control, text); });
+      QTimer::singleShot(0, qApp,
+                         [control, text = step.Argument] { TUserInput::TypeUtf8(control, text); });
   }
   void Taken(const TStep& step, const std::string& more = {}) {
     ++next_;

@@ -5,10 +5,9 @@
 TEndpointForm::TEndpointForm(TComponent* owner, const std::string& name,
                              const std::string& windowClass)
     : TForm(owner, name), windowClass_(windowClass) {
-  handle_ = RegisterWindowEndpoint(windowClass_, Caption(),
-                                   [this](unsigned msg, std::int64_t w, std::int64_t l) {
-                                     return Dispatch(msg, w, l);
-                                   });
+  handle_ = RegisterWindowEndpoint(
+      windowClass_, Caption(),
+      [this](unsigned msg, std::int64_t w, std::int64_t l) { return Dispatch(msg, w, l); });
 }
 
 TEndpointForm::~TEndpointForm() { UnregisterEndpoint(); }

@@ -43,20 +43,15 @@ class TFormWidget : public QWidget {
  protected:
   bool event(QEvent* e) override {
     switch (e->type()) {
-      case QEvent::WindowActivate:
-        form_->WindowActivated();
-        break;
-      case QEvent::WindowDeactivate:
-        form_->WindowDeactivated();
-        break;
+      case QEvent::WindowActivate: form_->WindowActivated(); break;
+      case QEvent::WindowDeactivate: form_->WindowDeactivated(); break;
       case QEvent::Move:
         if (isVisible() && !isMinimized()) {
           form_->left_ = x();
           form_->top_ = y();
         }
         break;
-      default:
-        break;
+      default: break;
     }
     return QWidget::event(e);
   }
@@ -195,7 +190,8 @@ void KeepOnTop(const TForm* form, QWidget* widget) {
   if (!window || !(widget->windowFlags() & Qt::WindowStaysOnTopHint)) return;
   const Qt::WindowFlags flags = window->flags() & ~Qt::WindowStaysOnTopHint;
   window->setFlags(flags);
-  if (!Application->TopMostsNormalized() || form->Modal()) window->setFlags(flags | Qt::WindowStaysOnTopHint);
+  if (!Application->TopMostsNormalized() || form->Modal())
+    window->setFlags(flags | Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace
@@ -226,8 +222,8 @@ void TForm::PlaceOnShow() {
   // the screen: a move places the frame, once it is known or before the
   // window is made; a window made without a known frame yet places its
   // client, inside the frame it is expected to get.
-  const bool frameUnknown = form_->testAttribute(Qt::WA_WState_Created) &&
-                            form_->frameGeometry() == form_->geometry();
+  const bool frameUnknown =
+      form_->testAttribute(Qt::WA_WState_Created) && form_->frameGeometry() == form_->geometry();
   if (frameUnknown)
     form_->move(left + frame.left(), top + frame.top());
   else
@@ -300,7 +296,8 @@ void TForm::ShowInPlace() {
     // Hidden while minimised, the window would be mapped minimised again:
     // Qt keeps the state it had for its next showing.
     form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
-    if (QWindow* window = form_->windowHandle()) window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    if (QWindow* window = form_->windowHandle())
+      window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
   }
   Show();
   if (back) BackInPlace();
@@ -367,18 +364,13 @@ void TForm::Close() {
     return;
   }
   switch (action) {
-    case TCloseAction::caHide:
-      Hide();
-      break;
-    case TCloseAction::caMinimize:
-      SetWindowState(TWindowState::wsMinimized);
-      break;
+    case TCloseAction::caHide: Hide(); break;
+    case TCloseAction::caMinimize: SetWindowState(TWindowState::wsMinimized); break;
     case TCloseAction::caFree:
       Hide();
       Release();
       break;
-    case TCloseAction::caNone:
-      break;
+    case TCloseAction::caNone: break;
   }
 }
 
@@ -480,11 +472,8 @@ void TForm::ApplyWindowFlags() {
       flags = Qt::Dialog;
       small = true;
       break;
-    case TBorderStyle::bsNone:
-      flags = Qt::Window | Qt::FramelessWindowHint;
-      break;
-    default:
-      break;
+    case TBorderStyle::bsNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    default: break;
   }
   if (borderStyle_ != TBorderStyle::bsNone) {
     // The title bar's buttons as the form names them, not the window

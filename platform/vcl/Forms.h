@@ -44,7 +44,8 @@ inline constexpr int biAll = biSystemMenu | biMinimize | biMaximize;
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
 // Files: the dropped names in Windows form, in the order they came.
-using TDropFilesEvent = std::function<void(TComponent* Sender, const std::vector<std::string>& Files)>;
+using TDropFilesEvent =
+    std::function<void(TComponent* Sender, const std::vector<std::string>& Files)>;
 
 class TForm : public TWinControl {
  public:

@@ -3,7 +3,8 @@
 #include "platform/vcl/qt/QtClickLabel.h"
 #include "platform/vcl/qt/QtGlyph.h"
 
-TImage::TImage(TWinControl* parent, const std::string& name) : TControl(FormOf(parent), parent, name) {
+TImage::TImage(TWinControl* parent, const std::string& name)
+    : TControl(FormOf(parent), parent, name) {
   auto* widget = new TClickLabel;
   widget->clicked = [this] { Fire(OnClick); };
   label_ = widget;

@@ -6,7 +6,8 @@ class QLabel;
 
 class TLabel : public TControl {
  public:
-  explicit TLabel(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TLabel(TWinControl* parent, const std::string& name = {},
+                  const std::string& caption = {});
   std::string ClassName() const override { return "TLabel"; }
 
   void SetWordWrap(bool value);

@@ -28,7 +28,8 @@ class TListWidget : public QListWidget {
     const QSize base = QListWidget::minimumSizeHint();
     if (!FitItems || count() == 0) return base;
     const int frame = 2 * frameWidth();
-    return base.expandedTo(QSize(sizeHintForColumn(0) + frame, sizeHintForRow(0) * count() + frame));
+    return base.expandedTo(
+        QSize(sizeHintForColumn(0) + frame, sizeHintForRow(0) * count() + frame));
   }
 
  protected:
@@ -148,7 +149,8 @@ void TListBox::ShowItems(int at, int count) {
 
 void TListBox::SetMultiSelect(bool value) {
   multiSelect_ = value;
-  list_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  list_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection
+                                : QAbstractItemView::SingleSelection);
 }
 
 bool TListBox::Selected(int index) const {
@@ -200,7 +202,8 @@ void TListBox::SetHorizontalExtent(int pixels) {
                                                                           : Qt::ScrollBarAsNeeded);
 }
 
-TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name) : TListBox(parent, name, true) {
+TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name)
+    : TListBox(parent, name, true) {
   QObject::connect(list_, &QListWidget::itemChanged, list_, [this](QListWidgetItem* item) {
     if (!applying_) UserToggled(list_->row(item));
   });

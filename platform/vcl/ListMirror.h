@@ -10,8 +10,8 @@
 #include "platform/text/StringList.h"
 
 struct TLineChange {
-  int Prefix = 0;    // lines kept at the start
-  int Suffix = 0;    // lines kept at the end (after the changed stretch)
+  int Prefix = 0;  // lines kept at the start
+  int Suffix = 0;  // lines kept at the end (after the changed stretch)
   int OldCount = 0;
   int NewCount = 0;
 

@@ -68,14 +68,16 @@ TMemo::TMemo(TWinControl* parent, const std::string& name)
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { UserEdited(); });
   // Whatever shows, draws or edits the widget sees the lines first.
   const auto sync = [this] { SyncWidget(); };
-  edit_->installEventFilter(new TEventHook(edit_,
-                                           {QEvent::Show, QEvent::KeyPress, QEvent::InputMethod, QEvent::FocusIn,
-                                            QEvent::MouseButtonPress, QEvent::ContextMenu, QEvent::DragEnter,
-                                            QEvent::Drop},
-                                           sync));
-  edit_->viewport()->installEventFilter(new TEventHook(
-      edit_->viewport(), {QEvent::Paint, QEvent::MouseButtonPress, QEvent::ContextMenu, QEvent::DragEnter, QEvent::Drop},
+  edit_->installEventFilter(new TEventHook(
+      edit_,
+      {QEvent::Show, QEvent::KeyPress, QEvent::InputMethod, QEvent::FocusIn,
+       QEvent::MouseButtonPress, QEvent::ContextMenu, QEvent::DragEnter, QEvent::Drop},
       sync));
+  edit_->viewport()->installEventFilter(
+      new TEventHook(edit_->viewport(),
+                     {QEvent::Paint, QEvent::MouseButtonPress, QEvent::ContextMenu,
+                      QEvent::DragEnter, QEvent::Drop},
+                     sync));
 }
 
 TMemo::~TMemo() { lines_.OnChange = nullptr; }

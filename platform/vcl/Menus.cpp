@@ -17,7 +17,8 @@
 namespace {
 
 QKeySequence KeyOf(const std::string& shortCut) {
-  return QKeySequence::fromString(QString::fromLatin1(shortCut.c_str()), QKeySequence::PortableText);
+  return QKeySequence::fromString(QString::fromLatin1(shortCut.c_str()),
+                                  QKeySequence::PortableText);
 }
 
 // An item that the key would click now: shown and enabled, as are the
@@ -45,7 +46,8 @@ class TMenuKeysFirst : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != bar_->window()) return false;
     const auto* keys = static_cast<QKeyEvent*>(event);
-    if (!menu_->Items() || !ClickableByKey(menu_->Items(), QKeySequence(keys->keyCombination()))) return false;
+    if (!menu_->Items() || !ClickableByKey(menu_->Items(), QKeySequence(keys->keyCombination())))
+      return false;
     // Not taken here: Qt goes on to the menu's shortcut.
     event->ignore();
     return true;
@@ -137,7 +139,8 @@ void TMenuItem::SetHint(const std::string& hint) {
 void TMenuItem::SetChecked(bool value) {
   if (value && radioItem_ && parent_) {
     for (TMenuItem* other : parent_->items_) {
-      if (other != this && other->radioItem_ && other->groupIndex_ == groupIndex_ && other->checked_) {
+      if (other != this && other->radioItem_ && other->groupIndex_ == groupIndex_ &&
+          other->checked_) {
         other->checked_ = false;
         other->ShowChecked();
       }
@@ -202,11 +205,13 @@ TMainMenu::TMainMenu(TForm* form, const std::string& name) : TMenu(form, name) {
 TMainMenu::~TMainMenu() {
   // Its key filter goes with the bar, after the items it looks at.
   DestroyRoot();
-  if (auto* form = dynamic_cast<TForm*>(Owner()); form && form->Menu() == this) form->SetMenu(nullptr, nullptr);
+  if (auto* form = dynamic_cast<TForm*>(Owner()); form && form->Menu() == this)
+    form->SetMenu(nullptr, nullptr);
   delete bar_;
 }
 
-TPopupMenu::TPopupMenu(TComponent* owner, const std::string& name) : TMenu(owner, name), menu_(new QMenu) {
+TPopupMenu::TPopupMenu(TComponent* owner, const std::string& name)
+    : TMenu(owner, name), menu_(new QMenu) {
   MakeRoot(menu_);
 }
 

@@ -19,8 +19,8 @@ class TMenu;
 class TMenuItem : public TComponent {
  public:
   // Appended to parent's items; owned by the form that owns the menu.
-  explicit TMenuItem(TMenuItem* parent, const std::string& name = {}, const std::string& caption = {},
-                     const std::string& shortCut = {});
+  explicit TMenuItem(TMenuItem* parent, const std::string& name = {},
+                     const std::string& caption = {}, const std::string& shortCut = {});
   ~TMenuItem() override;
   std::string ClassName() const override { return "TMenuItem"; }
 
@@ -81,7 +81,7 @@ class TMenuItem : public TComponent {
   TMenuItem* parent_ = nullptr;
   TMenu* menu_ = nullptr;
   std::vector<TMenuItem*> items_;
-  QAction* action_ = nullptr;   // none for a root item
+  QAction* action_ = nullptr;     // none for a root item
   QWidget* container_ = nullptr;  // the menu that shows the sub-items
   bool ownsContainer_ = false;
   std::string caption_;

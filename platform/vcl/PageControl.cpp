@@ -86,7 +86,8 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
   for (const auto& [key, step] : keys) {
     auto* shortcut = new QShortcut(QKeySequence(key), frame);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, tabs_, [this, step = step] { ChooseNeighbourPage(tabs_, step); });
+    QObject::connect(shortcut, &QShortcut::activated, tabs_,
+                     [this, step = step] { ChooseNeighbourPage(tabs_, step); });
     pageKeys_.push_back(shortcut);
   }
 }
@@ -132,7 +133,8 @@ int TPageControl::PageCount() const { return tabs_->count(); }
 TTabSheet* TPageControl::Pages(int index) const {
   QWidget* page = tabs_->widget(index);
   for (int i = 0; i < ControlCount(); ++i)
-    if (auto* sheet = dynamic_cast<TTabSheet*>(Controls(i)); sheet && sheet->page_ == page) return sheet;
+    if (auto* sheet = dynamic_cast<TTabSheet*>(Controls(i)); sheet && sheet->page_ == page)
+      return sheet;
   return nullptr;
 }
 

@@ -57,7 +57,8 @@ class TPageControl : public TWinControl {
 
 class TTabSheet : public TWinControl {
  public:
-  explicit TTabSheet(TPageControl* pageControl, const std::string& name = {}, const std::string& caption = {});
+  explicit TTabSheet(TPageControl* pageControl, const std::string& name = {},
+                     const std::string& caption = {});
   ~TTabSheet() override;
   std::string ClassName() const override { return "TTabSheet"; }
 

@@ -25,7 +25,9 @@ class TContentSizedArea : public QScrollArea {
 
 TPageScroller::TPageScroller(TWinControl* parent, const std::string& name,
                              TPageScrollerOrientation orientation)
-    : TWinControl(FormOf(parent), parent, name), area_(new TContentSizedArea), content_(new QWidget) {
+    : TWinControl(FormOf(parent), parent, name),
+      area_(new TContentSizedArea),
+      content_(new QWidget) {
   area_->setWidgetResizable(true);
   area_->setFrameShape(QFrame::NoFrame);
   area_->setWidget(content_);

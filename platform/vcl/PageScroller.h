@@ -9,8 +9,9 @@ enum class TPageScrollerOrientation { soHorizontal, soVertical };
 
 class TPageScroller : public TWinControl {
  public:
-  explicit TPageScroller(TWinControl* parent, const std::string& name = {},
-                         TPageScrollerOrientation orientation = TPageScrollerOrientation::soVertical);
+  explicit TPageScroller(
+      TWinControl* parent, const std::string& name = {},
+      TPageScrollerOrientation orientation = TPageScrollerOrientation::soVertical);
   std::string ClassName() const override { return "TPageScroller"; }
 
  protected:

@@ -23,14 +23,8 @@ TPanel::TPanel(TWinControl* parent, const std::string& name)
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
   switch (cut) {
-    case TBevelCut::bvNone:
-      frame_->setFrameStyle(QFrame::NoFrame);
-      break;
-    case TBevelCut::bvLowered:
-      frame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      break;
-    case TBevelCut::bvRaised:
-      frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-      break;
+    case TBevelCut::bvNone: frame_->setFrameStyle(QFrame::NoFrame); break;
+    case TBevelCut::bvLowered: frame_->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case TBevelCut::bvRaised: frame_->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
   }
 }

@@ -7,7 +7,8 @@ class QFrame;
 
 class TGroupBox : public TWinControl {
  public:
-  explicit TGroupBox(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TGroupBox(TWinControl* parent, const std::string& name = {},
+                     const std::string& caption = {});
   std::string ClassName() const override { return "TGroupBox"; }
 
  protected:

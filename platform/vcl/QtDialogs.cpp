@@ -50,9 +50,9 @@ struct TBoxButton {
 };
 
 std::vector<TBoxButton> ButtonsOf(int flags) {
-  static const TBoxButton kOk{IDOK, "ОК"}, kCancel{IDCANCEL, "Отмена"},
-      kAbort{IDABORT, "Прервать"}, kRetry{IDRETRY, "Повторить"}, kIgnore{IDIGNORE, "Пропустить"},
-      kYes{IDYES, "Да"}, kNo{IDNO, "Нет"};
+  static const TBoxButton kOk{IDOK, "ОК"}, kCancel{IDCANCEL, "Отмена"}, kAbort{IDABORT, "Прервать"},
+      kRetry{IDRETRY, "Повторить"}, kIgnore{IDIGNORE, "Пропустить"}, kYes{IDYES, "Да"},
+      kNo{IDNO, "Нет"};
   switch (flags & 0xF) {
     case MB_OKCANCEL: return {kOk, kCancel};
     case MB_ABORTRETRYIGNORE: return {kAbort, kRetry, kIgnore};
@@ -97,7 +97,8 @@ std::vector<std::string> FilterMasks(const std::string& filter, int index) {
 bool ProposedNameFits(const QString& name, const std::vector<std::string>& masks) {
   if (!name.contains(QLatin1Char('.'))) return true;
   for (const std::string& mask : masks)
-    if (QDir::match(QString::fromStdString(Cp1251ToUtf8(mask == "*.*" ? "*" : mask)), name)) return true;
+    if (QDir::match(QString::fromStdString(Cp1251ToUtf8(mask == "*.*" ? "*" : mask)), name))
+      return true;
   return false;
 }
 
@@ -108,7 +109,8 @@ void FitColumns(QFileDialog& dialog) {
   if (!view) return;
   QHeaderView* header = view->header();
   header->setStretchLastSection(false);
-  header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
+  header->setMinimumSectionSize(
+      header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
   header->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int column = 1; column < header->count(); ++column)
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
@@ -125,14 +127,22 @@ struct TNamedColor {
   const char* Name;  // UTF-8
 };
 constexpr TNamedColor kFontColors[] = {
-    {RgbColor(0, 0, 0), "Черный"},          {RgbColor(128, 0, 0), "Бордовый"},
-    {RgbColor(0, 128, 0), "Зеленый"},       {RgbColor(128, 128, 0), "Оливковый"},
-    {RgbColor(0, 0, 128), "Темно-синий"},   {RgbColor(128, 0, 128), "Фиолетовый"},
-    {RgbColor(0, 128, 128), "Сине-зеленый"}, {RgbColor(128, 128, 128), "Серый"},
-    {RgbColor(192, 192, 192), "Серебряный"}, {RgbColor(255, 0, 0), "Красный"},
-    {RgbColor(0, 255, 0), "Лайм"},          {RgbColor(255, 255, 0), "Желтый"},
-    {RgbColor(0, 0, 255), "Синий"},         {RgbColor(255, 0, 255), "Фуксия"},
-    {RgbColor(0, 255, 255), "Морская волна"}, {RgbColor(255, 255, 255), "Белый"},
+    {RgbColor(0, 0, 0), "Черный"},
+    {RgbColor(128, 0, 0), "Бордовый"},
+    {RgbColor(0, 128, 0), "Зеленый"},
+    {RgbColor(128, 128, 0), "Оливковый"},
+    {RgbColor(0, 0, 128), "Темно-синий"},
+    {RgbColor(128, 0, 128), "Фиолетовый"},
+    {RgbColor(0, 128, 128), "Сине-зеленый"},
+    {RgbColor(128, 128, 128), "Серый"},
+    {RgbColor(192, 192, 192), "Серебряный"},
+    {RgbColor(255, 0, 0), "Красный"},
+    {RgbColor(0, 255, 0), "Лайм"},
+    {RgbColor(255, 255, 0), "Желтый"},
+    {RgbColor(0, 0, 255), "Синий"},
+    {RgbColor(255, 0, 255), "Фуксия"},
+    {RgbColor(0, 255, 255), "Морская волна"},
+    {RgbColor(255, 255, 255), "Белый"},
 };
 
 QIcon Swatch(TColor color) {
@@ -242,9 +252,12 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
                             TFileDialogResult& result) {
   QFileDialog dialog(DialogParent(), ToQString(options.Title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  if (save) dialog.setFileMode(QFileDialog::AnyFile);
-  else if (options.AllowMultiSelect) dialog.setFileMode(QFileDialog::ExistingFiles);
-  else dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (save)
+    dialog.setFileMode(QFileDialog::AnyFile);
+  else if (options.AllowMultiSelect)
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+  else
+    dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && options.OverwritePrompt));
   // The descriptions already name their masks.
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -254,7 +267,8 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
   int index = 1;
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size()) index = options.FilterIndex;
+    if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size())
+      index = options.FilterIndex;
     dialog.selectNameFilter(filters[index - 1]);
   }
   if (!options.InitialDir.empty())
@@ -263,7 +277,8 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
     const QString proposed = QString::fromStdString(ToNativePath(options.FileName));
     const QFileInfo info(proposed);
     if (options.FileName.find('\\') != std::string::npos) dialog.setDirectory(info.absolutePath());
-    if (ProposedNameFits(info.fileName(), FilterMasks(options.Filter, index))) dialog.selectFile(info.fileName());
+    if (ProposedNameFits(info.fileName(), FilterMasks(options.Filter, index)))
+      dialog.selectFile(info.fileName());
   }
   FitColumns(dialog);
 
@@ -271,7 +286,8 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
     if (dialog.exec() != QDialog::Accepted) return false;
     std::vector<std::string> files;
     try {
-      for (const QString& f : dialog.selectedFiles()) files.push_back(ToWindowsPath(f.toStdString()));
+      for (const QString& f : dialog.selectedFiles())
+        files.push_back(ToWindowsPath(f.toStdString()));
     } catch (const ECodePageError&) {
       Refuse("Имя файла содержит символы вне кодовой страницы 1251"_cp);
       continue;

@@ -2,21 +2,21 @@
 
 #include <QBrush>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <cmath>
 #include <vector>
 
 #include "platform/os/Files.h"
 #include "platform/text/Cp1251Table.h"
 #include "platform/text/Exception.h"
+#include "platform/vcl/Rtf.h"
 #include "platform/vcl/qt/QtColor.h"
 #include "platform/vcl/qt/QtEventWatch.h"
 #include "platform/vcl/qt/QtText.h"
-#include "platform/vcl/Rtf.h"
 
 namespace {
 
@@ -217,8 +217,8 @@ TRichEdit::TRichEdit(TWinControl* parent, const std::string& name)
     : TControl(FormOf(parent), parent, name), edit_(new QPlainTextEdit), lines_(this) {
   // The log grows for as long as the program runs; it keeps no undo.
   edit_->document()->setUndoRedoEnabled(false);
-  edit_->document()->setDefaultFont(QFont(ToQString(defaultAttributes_.FontName),
-                                          defaultAttributes_.Size));
+  edit_->document()->setDefaultFont(
+      QFont(ToQString(defaultAttributes_.FontName), defaultAttributes_.Size));
   SetWidget(edit_);
   edit_->installEventFilter(new TEventWatch(edit_, QEvent::Show, [this] { ApplyWordWrap(); }));
   QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_,
@@ -249,17 +249,17 @@ int TRichEdit::ToDocument(int position) const {
   int low = 0, high = doc->blockCount() - 1;
   while (low < high) {
     const int mid = (low + high + 1) / 2;
-    if (doc->findBlockByNumber(mid).position() + mid <= position) low = mid;
-    else high = mid - 1;
+    if (doc->findBlockByNumber(mid).position() + mid <= position)
+      low = mid;
+    else
+      high = mid - 1;
   }
   const QTextBlock block = doc->findBlockByNumber(low);
   const int offset = position - (block.position() + low);
   return block.position() + std::min(offset, block.length() - 1);
 }
 
-int TRichEdit::TextLength() const {
-  return FromDocument(edit_->document()->characterCount() - 1);
-}
+int TRichEdit::TextLength() const { return FromDocument(edit_->document()->characterCount() - 1); }
 
 int TRichEdit::SelStart() const { return FromDocument(edit_->textCursor().selectionStart()); }
 
@@ -495,8 +495,10 @@ void TRichEdit::Save(const std::string& fileName) const {
       if (!fragment.isValid()) continue;
       const TCharFormat f = FromQt(fragment.charFormat(), defaultAttributes_);
       const std::string text = FromQString(fragment.text());
-      if (!p.Runs.empty() && p.Runs.back().Format == f) p.Runs.back().Text += text;
-      else p.Runs.push_back(TRtfRun{text, f});
+      if (!p.Runs.empty() && p.Runs.back().Format == f)
+        p.Runs.back().Text += text;
+      else
+        p.Runs.push_back(TRtfRun{text, f});
     }
     doc.Paragraphs.push_back(std::move(p));
   }

@@ -63,8 +63,8 @@ class ERtfError : public Exception {
 };
 
 inline constexpr std::size_t kRtfMaxDocumentSize = 1 << 20;  // bytes
-inline constexpr std::size_t kRtfMaxGroupDepth = 128;       // nested braces
-inline constexpr std::size_t kRtfMaxFontName = 255;         // bytes of a face name
+inline constexpr std::size_t kRtfMaxGroupDepth = 128;        // nested braces
+inline constexpr std::size_t kRtfMaxFontName = 255;          // bytes of a face name
 // Font sizes in points a control can show (\fs1 .. \fs3276 in half points).
 inline constexpr int kRtfMinFontSize = 1;
 inline constexpr int kRtfMaxFontSize = 1638;

@@ -49,11 +49,11 @@ struct TFormatKey {
 
 bool IsSkippedDestination(std::string_view word) {
   static constexpr std::string_view kWords[] = {
-      "stylesheet", "info",      "pict",      "object",    "header",     "headerl",
-      "headerr",    "headerf",   "footer",    "footerl",   "footerr",    "footerf",
-      "footnote",   "pntext",    "pntxta",    "pntxtb",    "listtable",  "listoverridetable",
-      "revtbl",     "rsidtbl",   "xmlnstbl",  "themedata", "filetbl",    "colorschememapping",
-      "latentstyles", "datastore", "fldinst", "nonshppict", "generator"};
+      "stylesheet",   "info",      "pict",     "object",     "header",    "headerl",
+      "headerr",      "headerf",   "footer",   "footerl",    "footerr",   "footerf",
+      "footnote",     "pntext",    "pntxta",   "pntxtb",     "listtable", "listoverridetable",
+      "revtbl",       "rsidtbl",   "xmlnstbl", "themedata",  "filetbl",   "colorschememapping",
+      "latentstyles", "datastore", "fldinst",  "nonshppict", "generator"};
   for (std::string_view w : kWords)
     if (w == word) return true;
   return false;
@@ -156,22 +156,12 @@ class TReader {
       }
       case '\\':
       case '{':
-      case '}':
-        Literal(static_cast<unsigned char>(c), false);
-        return;
-      case '*':
-        st_.Dest = TDest::Skip;
-        return;
-      case '~':
-        Character(0x00A0);
-        return;
-      case '_':
-        Character(u'-');
-        return;
+      case '}': Literal(static_cast<unsigned char>(c), false); return;
+      case '*': st_.Dest = TDest::Skip; return;
+      case '~': Character(0x00A0); return;
+      case '_': Character(u'-'); return;
       case '\r':
-      case '\n':
-        Word("par", false, 0);
-        return;
+      case '\n': Word("par", false, 0); return;
       default:  // \- optional hyphen, \| \: and the like: nothing to show
         skipFallback_ = 0;
         return;
@@ -188,9 +178,18 @@ class TReader {
       return;
     }
     if (st_.Dest == TDest::Skip) return;
-    if (word == "fonttbl") { st_.Dest = TDest::FontTable; return; }
-    if (word == "colortbl") { st_.Dest = TDest::ColorTable; return; }
-    if (IsSkippedDestination(word)) { st_.Dest = TDest::Skip; return; }
+    if (word == "fonttbl") {
+      st_.Dest = TDest::FontTable;
+      return;
+    }
+    if (word == "colortbl") {
+      st_.Dest = TDest::ColorTable;
+      return;
+    }
+    if (IsSkippedDestination(word)) {
+      st_.Dest = TDest::Skip;
+      return;
+    }
 
     if (st_.Dest == TDest::FontTable) {
       if (word == "f") {
@@ -212,20 +211,33 @@ class TReader {
     }
     if (st_.Dest == TDest::ColorTable) {
       const int v = std::clamp(param, 0, 255);
-      if (word == "red") { red_ = v; colorSet_ = true; }
-      else if (word == "green") { green_ = v; colorSet_ = true; }
-      else if (word == "blue") { blue_ = v; colorSet_ = true; }
+      if (word == "red") {
+        red_ = v;
+        colorSet_ = true;
+      } else if (word == "green") {
+        green_ = v;
+        colorSet_ = true;
+      } else if (word == "blue") {
+        blue_ = v;
+        colorSet_ = true;
+      }
       return;
     }
 
     const bool on = !hasParam || param != 0;
     if (word == "rtf" || word == "pard") return;
-    if (word == "ansi") codePage_ = 1252;
-    else if (word == "mac") codePage_ = 10000;
-    else if (word == "pc") codePage_ = 437;
-    else if (word == "pca") codePage_ = 850;
-    else if (word == "ansicpg") codePage_ = param;
-    else if (word == "deff") deff_ = param;
+    if (word == "ansi")
+      codePage_ = 1252;
+    else if (word == "mac")
+      codePage_ = 10000;
+    else if (word == "pc")
+      codePage_ = 437;
+    else if (word == "pca")
+      codePage_ = 850;
+    else if (word == "ansicpg")
+      codePage_ = param;
+    else if (word == "deff")
+      deff_ = param;
     else if (word == "plain") {
       const TState keep = st_;
       st_ = TState{};
@@ -239,25 +251,41 @@ class TReader {
           Fail("font size \\fs" + std::to_string(param) + " out of range");
         st_.HalfPoints = param;
       }
-    } else if (word == "cf") st_.Color = param;
-    else if (word == "b") st_.Bold = on;
-    else if (word == "i") st_.Italic = on;
-    else if (word == "strike") st_.StrikeOut = on;
-    else if (word == "ulnone") st_.Underline = false;
-    else if (word.substr(0, 2) == "ul" && word != "ulc") st_.Underline = on;
-    else if (word == "uc") st_.Uc = std::max(param, 0);
+    } else if (word == "cf")
+      st_.Color = param;
+    else if (word == "b")
+      st_.Bold = on;
+    else if (word == "i")
+      st_.Italic = on;
+    else if (word == "strike")
+      st_.StrikeOut = on;
+    else if (word == "ulnone")
+      st_.Underline = false;
+    else if (word.substr(0, 2) == "ul" && word != "ulc")
+      st_.Underline = on;
+    else if (word == "uc")
+      st_.Uc = std::max(param, 0);
     else if (word == "u") {
       Unicode(param);
       skipFallback_ = st_.Uc;
-    } else if (word == "par" || word == "line") EndParagraph();
-    else if (word == "tab") Character(u'\t');
-    else if (word == "emdash") Character(0x2014);
-    else if (word == "endash") Character(0x2013);
-    else if (word == "lquote") Character(0x2018);
-    else if (word == "rquote") Character(0x2019);
-    else if (word == "ldblquote") Character(0x201C);
-    else if (word == "rdblquote") Character(0x201D);
-    else if (word == "bullet") Character(0x2022);
+    } else if (word == "par" || word == "line")
+      EndParagraph();
+    else if (word == "tab")
+      Character(u'\t');
+    else if (word == "emdash")
+      Character(0x2014);
+    else if (word == "endash")
+      Character(0x2013);
+    else if (word == "lquote")
+      Character(0x2018);
+    else if (word == "rquote")
+      Character(0x2019);
+    else if (word == "ldblquote")
+      Character(0x201C);
+    else if (word == "rdblquote")
+      Character(0x201D);
+    else if (word == "bullet")
+      Character(0x2022);
   }
 
   // A character of the document as it stands (raw) or escaped by a
@@ -292,11 +320,16 @@ class TReader {
     }
     int cp = codePage_;
     const int charset = st_.Dest == TDest::FontTable ? font_.Charset : CurrentFontCharset();
-    if (charset == ANSI_CHARSET) cp = 1252;
-    else if (charset == RUSSIAN_CHARSET) cp = 1251;
-    if (cp == 1251) Append(static_cast<char>(b));
-    else if (cp == 1252) Character(b >= 0xA0 ? char32_t(b) : char32_t(kCp1252High80[b - 0x80]));
-    else Fail("unsupported code page " + std::to_string(cp));
+    if (charset == ANSI_CHARSET)
+      cp = 1252;
+    else if (charset == RUSSIAN_CHARSET)
+      cp = 1251;
+    if (cp == 1251)
+      Append(static_cast<char>(b));
+    else if (cp == 1252)
+      Character(b >= 0xA0 ? char32_t(b) : char32_t(kCp1252High80[b - 0x80]));
+    else
+      Fail("unsupported code page " + std::to_string(cp));
   }
 
   void Unicode(int param) {
@@ -338,7 +371,8 @@ class TReader {
   void CommitFont() {
     if (!fontPending_) return;
     std::string& name = font_.Name;
-    name = nameFirst_ == std::string::npos ? std::string() : name.substr(nameFirst_, nameEnd_ - nameFirst_);
+    name = nameFirst_ == std::string::npos ? std::string()
+                                           : name.substr(nameFirst_, nameEnd_ - nameFirst_);
     if (name.size() > kRtfMaxFontName)
       Fail("a font name longer than " + std::to_string(kRtfMaxFontName) + " bytes");
     fonts_[fontIndex_] = font_;
@@ -364,8 +398,14 @@ class TReader {
   }
 
   TFormatKey CurrentKey() const {
-    return TFormatKey{st_.Font < 0 ? deff_ : st_.Font, st_.HalfPoints, st_.Bold, st_.Italic,
-                      st_.Underline, st_.StrikeOut, st_.Color, tables_};
+    return TFormatKey{st_.Font < 0 ? deff_ : st_.Font,
+                      st_.HalfPoints,
+                      st_.Bold,
+                      st_.Italic,
+                      st_.Underline,
+                      st_.StrikeOut,
+                      st_.Color,
+                      tables_};
   }
 
   // The format of text at this point, made again only when what it depends

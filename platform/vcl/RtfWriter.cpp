@@ -73,8 +73,10 @@ void AppendFontName(std::string& out, const std::string& name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(name[i]);
     const bool outerBlank = b == ' ' && (first == std::string::npos || i < first || i > last);
-    if (outerBlank || b == ';' || b == '\\' || b == '{' || b == '}') AppendHex(out, b);
-    else AppendCharacter(out, b);
+    if (outerBlank || b == ';' || b == '\\' || b == '{' || b == '}')
+      AppendHex(out, b);
+    else
+      AppendCharacter(out, b);
   }
 }
 
@@ -124,7 +126,8 @@ std::string WriteRtf(const TRtfDocument& document) {
   out += "}\r\n\\pard";
 
   auto words = [&](const TCharFormat& f) {
-    return FormatWords(f, fonts.IndexOrAdd(FontKeyOf(f)), colors.IndexOrAdd(f.Color & 0xFFFFFF) + 1);
+    return FormatWords(f, fonts.IndexOrAdd(FontKeyOf(f)),
+                       colors.IndexOrAdd(f.Color & 0xFFFFFF) + 1);
   };
   for (const TRtfParagraph& p : document.Paragraphs) {
     if (p.Runs.empty()) out += words(p.Format);

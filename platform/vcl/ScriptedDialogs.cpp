@@ -75,8 +75,10 @@ TDialogReply TScriptedDialogs::Show(TShownBox& box) {
     reply.Confirmed = false;
   }
   box.Reply = reply;
-  if (box.Kind == TDialogKind::MessageBox) box.Answer = reply.Button;
-  else box.Answer = reply.Confirmed ? IDOK : IDCANCEL;
+  if (box.Kind == TDialogKind::MessageBox)
+    box.Answer = reply.Button;
+  else
+    box.Answer = reply.Confirmed ? IDOK : IDCANCEL;
   shown_.push_back(box);
   if (!box.Expected && OnUnexpected) OnUnexpected(box);
   if (OnShown) OnShown(box);

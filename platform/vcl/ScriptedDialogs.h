@@ -17,13 +17,13 @@ enum class TDialogKind { MessageBox, Open, Save, Folder, Font, Color, Input };
 // cancelled.
 struct TDialogReply {
   TDialogKind Kind = TDialogKind::MessageBox;
-  int Button = IDOK;                // MessageBox
-  bool Confirmed = true;            // dialogs
-  std::vector<std::string> Files;   // Open, Save (one file)
-  int FilterIndex = 1;              // Open, Save
-  std::string Text;                 // Folder, Input
-  TCharFormat Font;                 // Font
-  TColor Color = clBlack;           // Color
+  int Button = IDOK;               // MessageBox
+  bool Confirmed = true;           // dialogs
+  std::vector<std::string> Files;  // Open, Save (one file)
+  int FilterIndex = 1;             // Open, Save
+  std::string Text;                // Folder, Input
+  TCharFormat Font;                // Font
+  TColor Color = clBlack;          // Color
   // MessageBox: nobody clicks; the box stays open (HoldOpen) until it is
   // closed without a click, and answers as such a box does.
   bool Hold = false;
@@ -31,16 +31,16 @@ struct TDialogReply {
 
 // A box or dialog as it was shown, with what it was answered.
 struct TShownBox {
-  std::string Text;      // box text; folder and input prompt; file filter
-  std::string Caption;   // box and input caption; file dialog title
-  int Flags = 0;         // MessageBox
-  int Answer = 0;        // the button; for dialogs IDOK or IDCANCEL
+  std::string Text;     // box text; folder and input prompt; file filter
+  std::string Caption;  // box and input caption; file dialog title
+  int Flags = 0;        // MessageBox
+  int Answer = 0;       // the button; for dialogs IDOK or IDCANCEL
   TDialogKind Kind = TDialogKind::MessageBox;
-  TFileDialogOptions File;   // Open, Save
-  TCharFormat Font;          // Font: the font it opened on
-  TColor Color = clBlack;    // Color: the colour it opened on
-  std::string Default;       // Input: the text it opened on
-  TDialogReply Reply;        // what it returned
+  TFileDialogOptions File;  // Open, Save
+  TCharFormat Font;         // Font: the font it opened on
+  TColor Color = clBlack;   // Color: the colour it opened on
+  std::string Default;      // Input: the text it opened on
+  TDialogReply Reply;       // what it returned
   bool Expected = true;
 };
 

@@ -66,5 +66,6 @@ bool TSpeedButton::HasGlyph() const { return !button_->icon().isNull(); }
 
 void TSpeedButton::ApplyText() {
   button_->setText(ToQString(text_));
-  button_->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+  button_->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly
+                                            : Qt::ToolButtonTextBesideIcon);
 }

@@ -17,7 +17,8 @@ struct TGlyph {
 
 class TSpeedButton : public TControl {
  public:
-  explicit TSpeedButton(TWinControl* parent, const std::string& name = {}, const std::string& caption = {});
+  explicit TSpeedButton(TWinControl* parent, const std::string& name = {},
+                        const std::string& caption = {});
   std::string ClassName() const override { return "TSpeedButton"; }
 
   bool Down() const { return down_; }

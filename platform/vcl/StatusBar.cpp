@@ -21,8 +21,8 @@ void TStatusPanel::SetWidth(int width) {
 void TStatusPanel::Fit() {
   if (width_ <= 0) return;
   const QMargins m = label_->contentsMargins();
-  const int needed = label_->fontMetrics().horizontalAdvance(label_->text()) + m.left() + m.right() +
-                     2 * label_->frameWidth() + label_->margin() * 2 + 4;
+  const int needed = label_->fontMetrics().horizontalAdvance(label_->text()) + m.left() +
+                     m.right() + 2 * label_->frameWidth() + label_->margin() * 2 + 4;
   const int width = std::max(width_, needed);
   if (last_) {
     label_->setMinimumWidth(width);

@@ -87,7 +87,8 @@ QVector<QRect> TTabRows::TabRects(int width, int* rowCount) const {
   const int h = RowHeight();
   for (int i = 0; i < tabs_->count(); ++i) {
     if (rowOf[i] < 0) continue;
-    const int place = rowOf[i] == chosenRow ? rows - 1 : (rowOf[i] > chosenRow ? rowOf[i] - 1 : rowOf[i]);
+    const int place =
+        rowOf[i] == chosenRow ? rows - 1 : (rowOf[i] > chosenRow ? rowOf[i] - 1 : rowOf[i]);
     rects[i].setTop(place * h);
     rects[i].setHeight(h);
   }

@@ -11,7 +11,8 @@ std::vector<TTimer*> g_timers;  // in creation order
 TManualTimers* g_manual = nullptr;
 }  // namespace
 
-TTimer::TTimer(TComponent* owner, const std::string& name) : TComponent(owner, name), timer_(new QTimer) {
+TTimer::TTimer(TComponent* owner, const std::string& name)
+    : TComponent(owner, name), timer_(new QTimer) {
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Fire(); });
   g_timers.push_back(this);
   Rearm();
@@ -67,7 +68,8 @@ void TManualTimers::Advance(int ms) {
     // The timer that falls due first; among equals the one made first.
     TTimer* next = nullptr;
     for (TTimer* t : g_timers)
-      if (t->enabled_ && t->interval_ > 0 && t->due_ <= target && (!next || t->due_ < next->due_)) next = t;
+      if (t->enabled_ && t->interval_ > 0 && t->due_ <= target && (!next || t->due_ < next->due_))
+        next = t;
     if (!next) break;
     now_ = std::max(now_, next->due_);
     next->due_ = now_ + next->interval_;

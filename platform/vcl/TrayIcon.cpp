@@ -24,8 +24,9 @@ QIcon ProgramIcon() {
 TTrayIcon::TTrayIcon(TComponent* owner, const std::string& name)
     : TComponent(owner, name), tray_(new QSystemTrayIcon) {
   tray_->setIcon(ProgramIcon());
-  QObject::connect(tray_, &QSystemTrayIcon::activated, tray_,
-                   [this](QSystemTrayIcon::ActivationReason reason) { Activated(static_cast<int>(reason)); });
+  QObject::connect(
+      tray_, &QSystemTrayIcon::activated, tray_,
+      [this](QSystemTrayIcon::ActivationReason reason) { Activated(static_cast<int>(reason)); });
   Application->AddTray(this);
 }
 
@@ -103,7 +104,6 @@ void TTrayIcon::Activated(int reason) {
     case QSystemTrayIcon::DoubleClick:
       if (OnDblClick) RunGuarded([this] { OnDblClick(this); });
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -175,8 +175,8 @@ void TUserInput::DoubleClick(TControl* control) {
     return;
   }
   const QPointF at(1, 1);
-  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &dbl);
 }
 
@@ -221,7 +221,9 @@ void TUserInput::SetChecked(TCheckListBox* list, int index, bool checked) {
   option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
   option.checkState = item->checkState();
   option.text = item->text();
-  const QPointF at = QRectF(w->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w)).center();
+  const QPointF at =
+      QRectF(w->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w))
+          .center();
   SendLeftClick(w->viewport(), at);
 }
 

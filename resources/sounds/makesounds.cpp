@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kPeak = 0.25;
 
 struct TNote {
-  double Hz;     // 0: a rest
+  double Hz;  // 0: a rest
   double Ms;
 };
 
@@ -31,7 +31,8 @@ void AddNote(std::vector<double>& out, const TNote& note) {
       const double envelope = (i < attack ? static_cast<double>(i) / attack : 1.0) *
                               std::exp(-3.0 * i / n) * (1.0 - static_cast<double>(i) / n);
       // A soft overtone makes the tone less piercing than a bare sine.
-      v = envelope * (0.8 * std::sin(2 * kPi * note.Hz * t) + 0.2 * std::sin(4 * kPi * note.Hz * t));
+      v = envelope *
+          (0.8 * std::sin(2 * kPi * note.Hz * t) + 0.2 * std::sin(4 * kPi * note.Hz * t));
     }
     out.push_back(v);
   }
@@ -51,7 +52,9 @@ std::string Wave(const std::vector<TNote>& notes) {
   std::vector<double> samples;
   for (const TNote& note : notes) AddNote(samples, note);
   std::string data;
-  for (double v : samples) Put16(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * kPeak * 32767))));
+  for (double v : samples)
+    Put16(data,
+          static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * kPeak * 32767))));
   std::string file = "RIFF";
   Put32(file, static_cast<std::uint32_t>(36 + data.size()));
   file += "WAVEfmt ";

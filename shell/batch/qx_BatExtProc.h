@@ -11,4 +11,3 @@ int ToolKindOfText(std::string_view Text);
 // "REM"; a quoted path with blanks is one word. A program started with
 // "call" is launched all the same; a batch file or a label called is none.
 int ToolKindOfBatLine(std::string_view Line);
-

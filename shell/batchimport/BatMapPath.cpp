@@ -38,16 +38,10 @@ bool TakeMapPath(TBatConversion& Conv, std::vector<std::string>& Words, int Stag
       Take(Conv, z);
     } else if (!a.empty() && !z.empty()) {
       switch (Conv.Choices.ChooseMapPath(stageName, a, z)) {
-        case TMapPathChoice::First:
-          Take(Conv, a);
-          break;
-        case TMapPathChoice::Second:
-          Take(Conv, z);
-          break;
-        case TMapPathChoice::Skip:
-          break;
-        case TMapPathChoice::Cancel:
-          return false;
+        case TMapPathChoice::First: Take(Conv, a); break;
+        case TMapPathChoice::Second: Take(Conv, z); break;
+        case TMapPathChoice::Skip: break;
+        case TMapPathChoice::Cancel: return false;
       }
     }
     return true;

@@ -18,7 +18,9 @@ TEdit* TQXWin::ExecutableField(int Stage) const {
 }
 
 // A run compiles the map it was started with to its end.
-std::string TQXWin::GetMapNameNoExt() { return MapPathNoExt(CompileRunning ? RunMapPath : FMAPpath->Text()); }
+std::string TQXWin::GetMapNameNoExt() {
+  return MapPathNoExt(CompileRunning ? RunMapPath : FMAPpath->Text());
+}
 
 std::string TQXWin::BuildToolCommandLine(int Tool, bool ForPlan) {
   if (Tool == 6)

@@ -5,8 +5,8 @@
 #include "common/qx_stages.h"
 #include "platform/os/CommandLine.h"
 #include "shell/batch/BatLineNormalize.h"
-#include "shell/cmdline/MapName.h"
 #include "shell/batch/BatVariables.h"
+#include "shell/cmdline/MapName.h"
 
 TStringList PrepareCompileTemplate(const TStringList& Template, const std::string& MapPathNoExt) {
   TBatLineList lines;

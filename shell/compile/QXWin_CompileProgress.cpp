@@ -94,7 +94,8 @@ void TQXWin::CompileStageFailed(std::int64_t Argument) {
   const std::string program =
       ToolProgramPath(DrovanPath->Text(), ExecutableField(failure.Stage)->Text());
   AddErrorMessage(StageFailureText(failure, program), true);
-  AddTextMessage("Длительность компиляции "_cp + CompilerNames[failure.Stage] + ":" + ProcessTimeText, false);
+  AddTextMessage(
+      "Длительность компиляции "_cp + CompilerNames[failure.Stage] + ":" + ProcessTimeText, false);
   CompileRunEnded(true);
 }
 
@@ -156,14 +157,11 @@ void TQXWin::CompileRunEnded(bool Failed) {
       StartProgram(HLEXEpath->Text(), params, MapFolderOf(HLEXEpath->Text()), kShowRestore);
       break;
     }
-    case kAfterCloseShell:
-      Close();
-      break;
+    case kAfterCloseShell: Close(); break;
     case kAfterPowerOff:
       AddTextMessage("Выключение питания компьютера..."_cp, false);
       ShutdownComputer();
       break;
-    default:
-      break;
+    default: break;
   }
 }

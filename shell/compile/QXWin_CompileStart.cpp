@@ -104,5 +104,6 @@ bool TQXWin::WriteCompileTmp(const std::string& Folder, const std::string& FileN
     if (UseBoxes[stage]->Checked()) stageLines[stage] = BuildToolCommandLine(stage, true);
   TempList->Items().Assign(CompilePlanLines(header, stageLines, prepared));
   // Rewritten at every stage: replaced whole, never waited on to reach the disk.
-  return SaveTransientListToFile(TempList->Items(), Folder + (FileName.empty() ? "qx_compile.tmp" : FileName));
+  return SaveTransientListToFile(TempList->Items(),
+                                 Folder + (FileName.empty() ? "qx_compile.tmp" : FileName));
 }

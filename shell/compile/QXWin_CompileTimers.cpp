@@ -1,8 +1,8 @@
 // The whole-run and stage timers of a compile and their time texts.
 #include "common/qx_GCR.h"
 #include "common/qx_MesWin.h"
-#include "platform/text/CpLiteral.h"
 #include "common/qx_messages.h"
+#include "platform/text/CpLiteral.h"
 #include "shell/AgentLink.h"
 #include "shell/QXWin.h"
 #include "shell/compile/CompileTimeText.h"
@@ -38,7 +38,8 @@ void TQXWin::StartCompileTimer() {
 
 void TQXWin::StopCompileTimer() {
   // A run shorter than the first tick still reports how long it took.
-  if (CompileTimeText.empty()) CompileTimeText = TimerTimeText(CompileSeconds, CompileTimer->Elapsed());
+  if (CompileTimeText.empty())
+    CompileTimeText = TimerTimeText(CompileSeconds, CompileTimer->Elapsed());
   CompileTimer->Stop();
   CompileTimer->SetEnabled(false);
 }
@@ -47,7 +48,8 @@ void TQXWin::ResetCompileTimer() { CompileTimer->Reset(); }
 
 void TQXWin::CompileTimerTimer(TComponent*) {
   ++CompileSeconds;
-  StatusBar->Panels(kMainTimerPanel).SetText(TimerTimeText(CompileSeconds, CompileTimer->Elapsed()));
+  StatusBar->Panels(kMainTimerPanel)
+      .SetText(TimerTimeText(CompileSeconds, CompileTimer->Elapsed()));
   if (MessageWin && MessageWin->StatusBar->PanelCount() > kMesWinRunPanel)
     MessageWin->StatusBar->Panels(kMesWinRunPanel)
         .SetText(" Таймер:"_cp + TimerTimeText(CompileSeconds, CompileTimer->Elapsed()));

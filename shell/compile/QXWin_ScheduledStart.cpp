@@ -44,7 +44,8 @@ void TQXWin::SetStartTimeCompileClick(TComponent*) {
     }
     // A fixed moment, so a late or lost tick does not stretch the wait.
     const double now = LocalNow();
-    scheduleDeadline_ = RBstartCompileIn->Checked() ? NextTimeOfDay(now, StartTime) : now + StartTime;
+    scheduleDeadline_ =
+        RBstartCompileIn->Checked() ? NextTimeOfDay(now, StartTime) : now + StartTime;
     ProcessTimer->SetEnabled(true);
   } else {
     ProcessTimer->SetEnabled(false);
@@ -67,8 +68,8 @@ void TQXWin::ProcessTimerTimer(TComponent*) {
   if (!AgentPresent || AgentWnd == 0 || FindAgentWindow() != AgentWnd) {
     // Started now, the run would lock the shell with nobody to end it.
     SetStartTimeCompile->SetChecked(false);
-    AddErrorMessage(
-        "(Автоматический запуск компиляции) Агент не подключён - запуск отменён!"_cp, true);
+    AddErrorMessage("(Автоматический запуск компиляции) Агент не подключён - запуск отменён!"_cp,
+                    true);
     return;
   }
   StartCompile(false);

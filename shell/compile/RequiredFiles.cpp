@@ -8,7 +8,8 @@ std::string ToolProgramPath(const std::string& ToolsetDir, const std::string& Ex
   return dir + Executable;
 }
 
-std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files, const TFileTest& MapExists,
+std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files,
+                                             const TFileTest& MapExists,
                                              const TFileTest& ToolExists) {
   std::vector<std::string> missing;
   if (!MapExists(Files.MapFile)) missing.push_back(Files.MapFile);

@@ -7,7 +7,7 @@
 
 struct TRequiredFiles {
   std::string MapFile;
-  std::string ToolsetDir;                 // as typed; a backslash is added
+  std::string ToolsetDir;                  // as typed; a backslash is added
   std::array<std::string, 6> Executables;  // 1..5
   std::array<bool, 6> Used{};              // 1..5
 };
@@ -20,7 +20,8 @@ using TFileTest = std::function<bool(const std::string&)>;
 
 // The names that do not exist, in order: the map, then the executables of
 // the stages that run, CSG to RAD. The game is not a required file.
-std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files, const TFileTest& MapExists,
+std::vector<std::string> MissingCompileFiles(const TRequiredFiles& Files,
+                                             const TFileTest& MapExists,
                                              const TFileTest& ToolExists);
 
 // The log line of one missing name and the text of the box listing them all.

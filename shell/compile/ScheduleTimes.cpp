@@ -18,7 +18,9 @@ double NextTimeOfDay(double Now, double TimeOfDay) {
   return static_cast<double>(target) / 86400.0;
 }
 
-bool DeadlineReached(double Now, double Deadline) { return WholeSeconds(Now) >= WholeSeconds(Deadline); }
+bool DeadlineReached(double Now, double Deadline) {
+  return WholeSeconds(Now) >= WholeSeconds(Deadline);
+}
 
 bool ReadTimeOfDay(const std::string& Text, double& Time) {
   int parts[3] = {0, 0, 0};

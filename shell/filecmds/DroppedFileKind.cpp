@@ -32,10 +32,10 @@ TDroppedFileKind DroppedFileKindOf(const std::string& Path) {
     const char* Mask;
     TDroppedFileKind Kind;
   } kRules[] = {
-      {"*.bat", TDroppedFileKind::Config},   {"*.qxp", TDroppedFileKind::Config},
-      {"*.map", TDroppedFileKind::Map},      {"*csg.exe", TDroppedFileKind::CSG},
-      {"*bsp.exe", TDroppedFileKind::BSP},   {"netvis.exe", TDroppedFileKind::NETVIS},
-      {"*vis.exe", TDroppedFileKind::VIS},   {"*rad.exe", TDroppedFileKind::RAD},
+      {"*.bat", TDroppedFileKind::Config}, {"*.qxp", TDroppedFileKind::Config},
+      {"*.map", TDroppedFileKind::Map},    {"*csg.exe", TDroppedFileKind::CSG},
+      {"*bsp.exe", TDroppedFileKind::BSP}, {"netvis.exe", TDroppedFileKind::NETVIS},
+      {"*vis.exe", TDroppedFileKind::VIS}, {"*rad.exe", TDroppedFileKind::RAD},
       {"hl.exe", TDroppedFileKind::Game},
   };
   const std::string name = ExtractFileName(Path);

@@ -34,29 +34,14 @@ void TQXWin::DragFilesDrop(TComponent*) {
     }
     TEdit* tool = nullptr;
     switch (kind) {
-      case TDroppedFileKind::Map:
-        FMAPpath->SetText(path);
-        break;
-      case TDroppedFileKind::Game:
-        HLEXEpath->SetText(path);
-        break;
-      case TDroppedFileKind::CSG:
-        tool = CSGpath;
-        break;
-      case TDroppedFileKind::BSP:
-        tool = BSPpath;
-        break;
-      case TDroppedFileKind::NETVIS:
-        tool = NETVISpath;
-        break;
-      case TDroppedFileKind::VIS:
-        tool = VISpath;
-        break;
-      case TDroppedFileKind::RAD:
-        tool = RADpath;
-        break;
-      default:
-        break;
+      case TDroppedFileKind::Map: FMAPpath->SetText(path); break;
+      case TDroppedFileKind::Game: HLEXEpath->SetText(path); break;
+      case TDroppedFileKind::CSG: tool = CSGpath; break;
+      case TDroppedFileKind::BSP: tool = BSPpath; break;
+      case TDroppedFileKind::NETVIS: tool = NETVISpath; break;
+      case TDroppedFileKind::VIS: tool = VISpath; break;
+      case TDroppedFileKind::RAD: tool = RADpath; break;
+      default: break;
     }
     if (tool) {
       DrovanPath->SetText(ExtractFileDir(path));

@@ -31,7 +31,8 @@ void TQXWin::MMenuSaveasClick(TComponent*) { SaveConfigAs(); }
 
 bool TQXWin::SaveConfigAs() {
   TFileDialogOptions options;
-  options.Filter = "Файлы конфигурации KVRT SHELL (*.qxp)|*.qxp|Исполняемые файлы DOS (*.bat)|*.bat"_cp;
+  options.Filter =
+      "Файлы конфигурации KVRT SHELL (*.qxp)|*.qxp|Исполняемые файлы DOS (*.bat)|*.bat"_cp;
   options.FilterIndex = PresetIsBat ? 2 : 1;
   options.InitialDir = LastSaveDir;
   options.FileName = CurrentPresetName;

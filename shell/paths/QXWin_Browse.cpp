@@ -72,7 +72,8 @@ void TQXWin::PathFromMapClick(TComponent*) {
 
 void TQXWin::BrowseHLdirClick(TComponent*) {
   std::string folder;
-  if (BrowseFolder("Укажите каталог поиска файлов текстур (wad)"_cp, folder)) HLpath->SetText(folder);
+  if (BrowseFolder("Укажите каталог поиска файлов текстур (wad)"_cp, folder))
+    HLpath->SetText(folder);
   KeepSettingsLine(Ini, GeneralKey::HLPath, HLpath);
 }
 
@@ -117,11 +118,13 @@ void TQXWin::browseRIPENTClick(TComponent*) {
 void TQXWin::_CSGHullfilebrClick(TComponent*) {
   std::string file;
   if (!BrowseFile("Все файлы(*.*)|*.*"_cp, nullptr, file)) return;
-  if (auto* hull = dynamic_cast<TEdit*>(SheetControl("_CSGHullfile"))) hull->SetText(QuoteString(file));
+  if (auto* hull = dynamic_cast<TEdit*>(SheetControl("_CSGHullfile")))
+    hull->SetText(QuoteString(file));
 }
 
 void TQXWin::RADlightsbrowseClick(TComponent*) {
   std::string file;
   if (!BrowseFile("Файлы данных светящихся текстур (*.rad)|*.rad"_cp, nullptr, file)) return;
-  if (auto* lights = dynamic_cast<TEdit*>(SheetControl("_RADlights"))) lights->SetText(QuoteString(file));
+  if (auto* lights = dynamic_cast<TEdit*>(SheetControl("_RADlights")))
+    lights->SetText(QuoteString(file));
 }

@@ -11,7 +11,9 @@ void TQXWin::HLparamsExit(TComponent*) {
 
 void TQXWin::HLmenuSetStandardClick(TComponent*) { HLparams->SetText("+map %mapfile% -console"); }
 
-void TQXWin::HLmenuAddMapnameClick(TComponent*) { HLparams->SetText(HLparams->Text() + " %mapfile%"); }
+void TQXWin::HLmenuAddMapnameClick(TComponent*) {
+  HLparams->SetText(HLparams->Text() + " %mapfile%");
+}
 
 void TQXWin::FMAPpathChange(TComponent*) {
   StatusBar->Panels(3).SetText(ExtractFileName(FMAPpath->Text()));

@@ -74,7 +74,8 @@ void TQXWin::BuildPathGroups(TTabSheet* sheet) {
   DrovanInfo->SetReadOnly(true);
   // Three lines in view; the rest scrolls.
   DrovanInfo->SetHeight(52);
-  DrovanInfo->SetHint("Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
+  DrovanInfo->SetHint(
+      "Поле информации о дроване, для которого выполняется настройка компиляции"_cp);
 
   GroupBox2 = new TGroupBox(sheet, "GroupBox2", "Half-life");
   GroupBox2->SetLayout(TLayoutKind::lkGrid, 3);

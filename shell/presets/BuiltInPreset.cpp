@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "common/qx_SpecStr.h"
-#include "platform/os/Files.h"
 #include "common/qx_SpecSysProc.h"
+#include "platform/os/Files.h"
 #include "shell/presets/PresetKinds.h"
 
 bool InstallBuiltInPreset(const std::string& Folder) {

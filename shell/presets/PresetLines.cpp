@@ -12,7 +12,8 @@ std::string PresetLineKind(const std::string& Line) {
 
 bool IsControlLead(char Lead) { return Lead == '#' || Lead == '~' || (Lead >= '0' && Lead <= '4'); }
 
-std::string PresetOptionLine(const std::string& DescriptionLine, char State, const std::string& Value) {
+std::string PresetOptionLine(const std::string& DescriptionLine, char State,
+                             const std::string& Value) {
   std::string key = CopyBeforeChar(DescriptionLine, '=');
   if (key.size() < 4) key.resize(4, ' ');
   key[3] = State;

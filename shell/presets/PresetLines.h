@@ -5,7 +5,8 @@
 // The description line's text before its first "=", with character 4 set to
 // State ('+' or '-'); for a check box ("CH" at characters 2 and 3) nothing
 // follows, for every other kind "=" and Value.
-std::string PresetOptionLine(const std::string& DescriptionLine, char State, const std::string& Value);
+std::string PresetOptionLine(const std::string& DescriptionLine, char State,
+                             const std::string& Value);
 
 // The kind at characters 2 and 3 of a description or preset line when it is
 // one of "CH", "ED", "NE", "SP", "CO"; empty otherwise.

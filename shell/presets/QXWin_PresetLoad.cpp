@@ -44,7 +44,9 @@ class EPresetFormatError : public Exception {
 template <class T>
 T* As(TControl* control, const std::string& line) {
   auto* typed = dynamic_cast<T*>(control);
-  if (!typed) throw EPresetFormatError("Control " + control->Name() + " does not take the line \"" + line + "\"");
+  if (!typed)
+    throw EPresetFormatError("Control " + control->Name() + " does not take the line \"" + line +
+                             "\"");
   return typed;
 }
 
@@ -120,7 +122,8 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
 
   const int index = DrovanType->Items().IndexOf(Block.Values("Drovan Type"));
   if (index != DrovanType->ItemIndex()) {
-    if (index == -1) throw EPresetFormatError("Unknown toolset \"" + Block.Values("Drovan Type") + "\"");
+    if (index == -1)
+      throw EPresetFormatError("Unknown toolset \"" + Block.Values("Drovan Type") + "\"");
     DrovanType->SetItemIndex(index);
     // No save question in the middle of a load: it would save or keep a
     // half-applied configuration. The callers ask before they load.
@@ -132,8 +135,10 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
   PagesInstalled = true;
 
   const bool inUse = use->Checked();
-  const std::string numberContext = "Загрузка конфигурации из \""_cp + StatusBar->Panels(1).Text() + "\"";
-  const std::string comboContext = "Установка опции конфигурации компиляции \""_cp + Block.Values("Name") + "\"";
+  const std::string numberContext =
+      "Загрузка конфигурации из \""_cp + StatusBar->Panels(1).Text() + "\"";
+  const std::string comboContext =
+      "Установка опции конфигурации компиляции \""_cp + Block.Values("Name") + "\"";
   TWinControl* group = nullptr;
   for (int i = 0; i < Block.Count(); ++i) {
     const std::string& line = Block.Get(i);
@@ -171,7 +176,8 @@ void TQXWin::ApplyToolPresetBlock(TStringList& Block) {
     } else if (kind == "SP") {
       auto* spin = As<TSpinEdit>(control, line);
       const std::string before = i > 0 ? Block.Get(i - 1) : std::string();
-      const bool optionOn = before.size() > 3 && before[0] >= '0' && before[0] <= '4' && before[3] == '+';
+      const bool optionOn =
+          before.size() > 3 && before[0] >= '0' && before[0] <= '4' && before[3] == '+';
       ApplyOnOffState(spin, state == '+' || optionOn, inUse);
       spin->SetValue(StrToIntChecked(value, 0, numberContext));
     } else {
@@ -240,22 +246,27 @@ bool TQXWin::ReadQxpPreset(const std::string& Path, const std::string& File, TSt
   }
   if (versionValue > 1.0L) {
     const std::string quotedFile = "\"" + File + "\"";
-    ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile + " - " + version +
-             ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ").");
-    AddErrorMessage(loadContext + "Формат файла имеет более позднюю версию! Версия формата файла "_cp + quotedFile +
-                        " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
+    ErrorBox("Формат файла имеет более позднюю версию! (Версия формата файла "_cp + quotedFile +
+             " - " + version + ", максимальная версия, поддерживаемая программой - "_cp + "1.0" +
+             ").");
+    AddErrorMessage(loadContext +
+                        "Формат файла имеет более позднюю версию! Версия формата файла "_cp +
+                        quotedFile + " - " + version +
+                        ", максимальная версия, поддерживаемая программой - "_cp + "1.0" + ".",
                     false);
     return false;
   }
   return true;
 }
 
-void TQXWin::ReportPresetFormatError(const std::string& Kind, const std::string& Name, const std::string& Path,
-                                     bool Registered, bool WithLine, const std::string& Line) {
+void TQXWin::ReportPresetFormatError(const std::string& Kind, const std::string& Name,
+                                     const std::string& Path, bool Registered, bool WithLine,
+                                     const std::string& Line) {
   const std::string quotedPath = "\"" + Path + "\"";
   if (Registered) {
-    const std::string question = "Файл "_cp + quotedPath + " быстрого сохранения конфигурации компиляции \""_cp +
-                                 Name + "\" имеет неверный формат. Удалить настройку?"_cp;
+    const std::string question = "Файл "_cp + quotedPath +
+                                 " быстрого сохранения конфигурации компиляции \""_cp + Name +
+                                 "\" имеет неверный формат. Удалить настройку?"_cp;
     if (AskBox(question, ShellCaption, MB_YESNO | MB_ICONERROR) == IDYES) {
       DeletePreset(Kind, Name);
       SendPresetListToAgent();
@@ -266,7 +277,8 @@ void TQXWin::ReportPresetFormatError(const std::string& Kind, const std::string&
   if (WithLine) AddErrorMessage("(Загрузка файла "_cp + quotedPath + ") " + Line, false);
 }
 
-void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::string& File, const std::string& Path) {
+void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::string& File,
+                              const std::string& Path) {
   const bool full = KindIndex == 0;
   TStringList block;
   for (int tool = 1; tool <= 5; ++tool) {
@@ -282,7 +294,8 @@ void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::stri
   // twice does not list its wads twice.
   block.Clear();
   if (ExtractCfgBlock(block, Lines, "WADS", false, true) >= 0) {
-    if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) wads->Items().Assign(block);
+    if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList")))
+      wads->Items().Assign(block);
   }
   // Only a file with its own template replaces the one on screen.
   block.Clear();
@@ -307,7 +320,8 @@ void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::stri
     HLparams->SetText(Lines.Values(GeneralKey::HLParams));
   }
   FMAPpath->SetText(Lines.Values(GeneralKey::MapPath));
-  AfterCompile->SetItemIndex(StrToIntChecked(Lines.Values(GeneralKey::AfterCompile), 0, "Загрузка "_cp + File));
+  AfterCompile->SetItemIndex(
+      StrToIntChecked(Lines.Values(GeneralKey::AfterCompile), 0, "Загрузка "_cp + File));
 }
 
 bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,

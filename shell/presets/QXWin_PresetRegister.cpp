@@ -39,7 +39,8 @@ void TQXWin::FillPresetCombo(const std::string& Kind) {
   for (int i = 0; i < block.Count(); ++i) combo->Items().Add(CopyBeforeChar(block.Get(i), '='));
 }
 
-void TQXWin::RegisterPreset(const std::string& Kind, const std::string& Name, const std::string& FileName) {
+void TQXWin::RegisterPreset(const std::string& Kind, const std::string& Name,
+                            const std::string& FileName) {
   if (TComboBox* combo = PresetComboOf(Kind)) combo->Items().Add(Name);
   TStringList& ini = Ini->Items();
   int start = ini.IndexOf("[" + Kind + "]");

@@ -63,21 +63,24 @@ bool ControlState(const std::string& kind, TControl* control, char& state, std::
   } else if (kind == "CO") {
     auto* combo = dynamic_cast<TComboBox*>(control);
     if (!combo) return false;
-    value = combo->Style() == TComboBoxStyle::csDropDownList ? IntToStr(combo->ItemIndex()) : combo->Text();
+    value = combo->Style() == TComboBoxStyle::csDropDownList ? IntToStr(combo->ItemIndex())
+                                                             : combo->Text();
   } else {
     return false;
   }
   return true;
 }
 
-bool SavePresetLines(const TStringList& lines, const std::string& folder, const std::string& fileName) {
+bool SavePresetLines(const TStringList& lines, const std::string& folder,
+                     const std::string& fileName) {
   ForceDirectories(folder);
   return SaveListBoxToFile(lines, AddTrailingBackslash(folder) + fileName, false);
 }
 
 }  // namespace
 
-void TQXWin::CopyListItems(TStringList& Dest, TStringList& Src, bool ClearDestFirst, bool ClearSrcAfter) {
+void TQXWin::CopyListItems(TStringList& Dest, TStringList& Src, bool ClearDestFirst,
+                           bool ClearSrcAfter) {
   if (ClearDestFirst) Dest.Clear();
   for (int i = 0; i < Src.Count(); ++i) Dest.Add(Src.Get(i));
   if (ClearSrcAfter) Src.Clear();
@@ -99,7 +102,8 @@ void TQXWin::WriteGeneralBlock(TStringList& Dest) {
   block.WriteTo(Dest);
 }
 
-void TQXWin::WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string& Name, bool Append) {
+void TQXWin::WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string& Name,
+                                  bool Append) {
   if (!Append) Dest.Clear();
   const std::string& block = CompilerNames[Tool];
   const TStringList& description = ToolCfgLists[Tool]->Items();
@@ -113,7 +117,8 @@ void TQXWin::WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string
     if (line.empty()) continue;
     if (line[0] == '@') {
       Dest.Add(line);
-      group = AsFilledContainer(FindControlByNumber(Pages[Tool], ParseComponentNumber(line), false));
+      group =
+          AsFilledContainer(FindControlByNumber(Pages[Tool], ParseComponentNumber(line), false));
       continue;
     }
     if (!IsControlLead(line[0]) || !group) continue;
@@ -128,9 +133,10 @@ void TQXWin::WriteToolPresetBlock(TStringList& Dest, int Tool, const std::string
   Dest.Add("[END_" + block + "]");
 }
 
-bool TQXWin::SaveFullPreset(const std::string& Name, const std::string& Folder, const std::string& FileName,
-                            bool Register) {
-  const std::string file = FileName.empty() ? NewPresetFileName(Folder, FullPresetNameRange) : PresetFileNameOf(FileName);
+bool TQXWin::SaveFullPreset(const std::string& Name, const std::string& Folder,
+                            const std::string& FileName, bool Register) {
+  const std::string file = FileName.empty() ? NewPresetFileName(Folder, FullPresetNameRange)
+                                            : PresetFileNameOf(FileName);
   TStringList lines;
   AddHeader(lines, "FULL_PST");
   WriteGeneralBlock(lines);
@@ -147,7 +153,8 @@ bool TQXWin::SaveFullPreset(const std::string& Name, const std::string& Folder, 
 
 bool TQXWin::SaveToolPreset(int Tool, const std::string& Name, const std::string& Folder,
                             const std::string& FileName, bool Register) {
-  const std::string file = FileName.empty() ? NewPresetFileName(Folder, ToolPresetNameRange) : PresetFileNameOf(FileName);
+  const std::string file = FileName.empty() ? NewPresetFileName(Folder, ToolPresetNameRange)
+                                            : PresetFileNameOf(FileName);
   const std::string kind = CompilerNames[Tool] + "_PST";
   TStringList lines;
   AddHeader(lines, kind);

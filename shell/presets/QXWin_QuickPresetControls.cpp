@@ -12,7 +12,8 @@ constexpr int kPresetRows = 10;
 constexpr int kFullComboWidth = 200;
 constexpr int kToolComboWidth = 240;
 
-TSpeedButton* PresetButton(TWinControl* parent, const std::string& name, const std::string& hint, bool save) {
+TSpeedButton* PresetButton(TWinControl* parent, const std::string& name, const std::string& hint,
+                           bool save) {
   auto* button = new TSpeedButton(parent, name);
   button->SetFlat(true);
   button->SetHint(hint);
@@ -32,15 +33,17 @@ void TQXWin::BuildQuickPresetControls() {
   Preset->SetMaxLength(kPresetNameLimit);
   Preset->SetDropDownCount(kPresetRows);
   Preset->SetWidth(kFullComboWidth);
-  Preset->SetHint("Список быстрых сохранений полной настройки компиляции (для всех компиляторов вместе)"_cp);
+  Preset->SetHint(
+      "Список быстрых сохранений полной настройки компиляции (для всех компиляторов вместе)"_cp);
   Preset->OnChange = [this](TComponent* s) { PresetChange(s); };
   Preset->OnKeyPress = [this](TComponent* s, char& key) { PresetKeyPress(s, key); };
   Preset->OnSelect = [this](TComponent* s) { PresetSelect(s); };
   TWinControl* bar = Preset->Parent();
-  SavePresetButton = PresetButton(bar, "SavePresetButton", "Быстрое сохранение полной настройки компиляции "_cp, true);
+  SavePresetButton = PresetButton(bar, "SavePresetButton",
+                                  "Быстрое сохранение полной настройки компиляции "_cp, true);
   SavePresetButton->OnClick = [this](TComponent* s) { SavePresetButtonClick(s); };
-  DelPresetButton = PresetButton(bar, "DelPresetButton", "Удалить быстрое сохранение полной настройки компиляции"_cp,
-                                 false);
+  DelPresetButton = PresetButton(
+      bar, "DelPresetButton", "Удалить быстрое сохранение полной настройки компиляции"_cp, false);
   DelPresetButton->OnClick = [this](TComponent* s) { DelPresetButtonClick(s); };
 
   static const char* const kToolNames[6] = {"", "hlcsg", "hlbsp", "hlvis", "netvis", "hlrad"};
@@ -56,10 +59,12 @@ void TQXWin::BuildQuickPresetControls() {
     combo->OnSelect = [this, tool](TComponent*) { ToolPresetSelect(tool); };
     TWinControl* head = combo->Parent();
     ToolPresetSaveButtons[tool] =
-        PresetButton(head, "_" + stage + "presetSAVE", "Быстрое сохранение настройки компиляции "_cp + stage, true);
+        PresetButton(head, "_" + stage + "presetSAVE",
+                     "Быстрое сохранение настройки компиляции "_cp + stage, true);
     ToolPresetSaveButtons[tool]->OnClick = [this, tool](TComponent*) { ToolPresetSAVEClick(tool); };
-    ToolPresetDelButtons[tool] = PresetButton(
-        head, "_" + stage + "presetDEL", "Удалить быстрое сохранение настройки компиляции "_cp + stage, false);
+    ToolPresetDelButtons[tool] =
+        PresetButton(head, "_" + stage + "presetDEL",
+                     "Удалить быстрое сохранение настройки компиляции "_cp + stage, false);
     ToolPresetDelButtons[tool]->OnClick = [this, tool](TComponent*) { ToolPresetDELClick(tool); };
   }
 }

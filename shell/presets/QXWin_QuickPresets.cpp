@@ -23,7 +23,9 @@ void FollowPresetText(TComboBox* combo, TSpeedButton* save, TSpeedButton* del) {
 
 }  // namespace
 
-void TQXWin::PresetChange(TComponent*) { FollowPresetText(Preset, SavePresetButton, DelPresetButton); }
+void TQXWin::PresetChange(TComponent*) {
+  FollowPresetText(Preset, SavePresetButton, DelPresetButton);
+}
 
 void TQXWin::PresetKeyPress(TComponent*, char& Key) {
   // Both would break the register's "name=file" lines.
@@ -96,7 +98,8 @@ void TQXWin::ToolPresetSAVEClick(int Tool) {
 void TQXWin::ToolPresetSelect(int Tool) {
   TComboBox* combo = ToolPresetBoxes[Tool];
   const std::string caption = Caption();
-  if (LoadPresetFile(PresetKindName(Tool), combo->Text(), ProgramDir + PresetKindFolder(Tool), "")) {
+  if (LoadPresetFile(PresetKindName(Tool), combo->Text(), ProgramDir + PresetKindFolder(Tool),
+                     "")) {
     // A tool preset joins the configuration on screen, whose file stays
     // the current one: the caption keeps naming the file Save writes.
     SetCaption(caption);
@@ -107,4 +110,6 @@ void TQXWin::ToolPresetSelect(int Tool) {
   }
 }
 
-void TQXWin::ToolPresetDELClick(int Tool) { DeletePreset(PresetKindName(Tool), ToolPresetBoxes[Tool]->Text()); }
+void TQXWin::ToolPresetDELClick(int Tool) {
+  DeletePreset(PresetKindName(Tool), ToolPresetBoxes[Tool]->Text());
+}

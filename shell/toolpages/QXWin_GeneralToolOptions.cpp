@@ -6,8 +6,8 @@
 namespace {
 
 template <class T>
-void ForCounterparts(const TQXWin* win, const std::string& generalName, void (*apply)(T*, const TControl*),
-                     const TControl* general) {
+void ForCounterparts(const TQXWin* win, const std::string& generalName,
+                     void (*apply)(T*, const TControl*), const TControl* general) {
   const TGeneralCounterpart* entry = FindGeneralCounterpart(generalName);
   if (!entry) return;
   for (const std::string& name : entry->Tools)
@@ -17,19 +17,27 @@ void ForCounterparts(const TQXWin* win, const std::string& generalName, void (*a
 void CheckCounterparts(const TQXWin* win, TCheckBox* general) {
   ForCounterparts<TCheckBox>(
       win, general->Name(),
-      [](TCheckBox* c, const TControl* g) { c->SetChecked(static_cast<const TCheckBox*>(g)->Checked()); }, general);
+      [](TCheckBox* c, const TControl* g) {
+        c->SetChecked(static_cast<const TCheckBox*>(g)->Checked());
+      },
+      general);
 }
 
 void SpinCounterparts(const TQXWin* win, TSpinEdit* general) {
   ForCounterparts<TSpinEdit>(
       win, general->Name(),
-      [](TSpinEdit* c, const TControl* g) { c->SetValue(static_cast<const TSpinEdit*>(g)->Value()); }, general);
+      [](TSpinEdit* c, const TControl* g) {
+        c->SetValue(static_cast<const TSpinEdit*>(g)->Value());
+      },
+      general);
 }
 
 void ComboCounterparts(const TQXWin* win, TComboBox* general) {
   ForCounterparts<TComboBox>(
       win, general->Name(),
-      [](TComboBox* c, const TControl* g) { c->SetItemIndex(static_cast<const TComboBox*>(g)->ItemIndex()); },
+      [](TComboBox* c, const TControl* g) {
+        c->SetItemIndex(static_cast<const TComboBox*>(g)->ItemIndex());
+      },
       general);
 }
 

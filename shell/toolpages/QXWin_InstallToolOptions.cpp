@@ -18,7 +18,8 @@ namespace {
 template <class T>
 T* As(TControl* control, const std::string& line) {
   auto* typed = dynamic_cast<T*>(control);
-  if (!typed) throw EToolBindError("Control " + control->Name() + " does not take the line \"" + line + "\"");
+  if (!typed)
+    throw EToolBindError("Control " + control->Name() + " does not take the line \"" + line + "\"");
   return typed;
 }
 
@@ -104,7 +105,9 @@ void TQXWin::InstallToolOptions(int Tool, bool SetDefaults) {
       const double minValue = static_cast<double>(GetFieldFloat(value, 2, ' ', 0, context));
       const double maxValue = GetFieldInt(value, 3, ' ', 0, context);
       SetNumBounds(edit, minValue, maxValue);
-      if (SetDefaults) edit->SetValue(static_cast<double>(GetFieldFloat(value, 4, ' ', edit->MinValue(), context)));
+      if (SetDefaults)
+        edit->SetValue(
+            static_cast<double>(GetFieldFloat(value, 4, ' ', edit->MinValue(), context)));
     } else if (kind == "SP") {
       auto* spin = As<TSpinEdit>(control, line);
       MarkBound(spin, false);

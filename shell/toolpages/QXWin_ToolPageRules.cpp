@@ -63,17 +63,21 @@ void TQXWin::csguseClick(TComponent*) {
   if (PagesInstalled) SetPageEnabled(Pages[STAGE_CSG], UseBoxes[STAGE_CSG]->Checked());
 }
 
-void TQXWin::bspuseClick(TComponent*) { SetPageEnabled(Pages[STAGE_BSP], UseBoxes[STAGE_BSP]->Checked()); }
+void TQXWin::bspuseClick(TComponent*) {
+  SetPageEnabled(Pages[STAGE_BSP], UseBoxes[STAGE_BSP]->Checked());
+}
 
 void TQXWin::visuseClick(TComponent*) {
   SetPageEnabled(Pages[STAGE_VIS], UseBoxes[STAGE_VIS]->Checked());
   // Only the user's own click excludes NETVIS; presets set both freely.
-  if (UseBoxes[STAGE_VIS]->Focused() && UseBoxes[STAGE_NETVIS]->Checked()) UseBoxes[STAGE_NETVIS]->SetChecked(false);
+  if (UseBoxes[STAGE_VIS]->Focused() && UseBoxes[STAGE_NETVIS]->Checked())
+    UseBoxes[STAGE_NETVIS]->SetChecked(false);
 }
 
 void TQXWin::netvisuseClick(TComponent*) {
   SetPageEnabled(Pages[STAGE_NETVIS], UseBoxes[STAGE_NETVIS]->Checked());
-  if (UseBoxes[STAGE_NETVIS]->Focused() && UseBoxes[STAGE_VIS]->Checked()) UseBoxes[STAGE_VIS]->SetChecked(false);
+  if (UseBoxes[STAGE_NETVIS]->Focused() && UseBoxes[STAGE_VIS]->Checked())
+    UseBoxes[STAGE_VIS]->SetChecked(false);
 }
 
 void TQXWin::raduseClick(TComponent*) {

@@ -20,8 +20,9 @@ void TQXWin::BuildToolSheetControls(int stage, TTabSheet* sheet) {
 
   TCheckBox* use = UseBoxes[stage];
   use->SetChecked(true);
-  use->SetHint("Включить/отключить запуск компилятора "_cp +
-               (stage == STAGE_NETVIS ? std::string("netvis") : "hl" + std::string(use->Name(), 0, 3)));
+  use->SetHint(
+      "Включить/отключить запуск компилятора "_cp +
+      (stage == STAGE_NETVIS ? std::string("netvis") : "hl" + std::string(use->Name(), 0, 3)));
   switch (stage) {
     case STAGE_CSG: use->OnClick = [this](TComponent* s) { csguseClick(s); }; break;
     case STAGE_BSP: use->OnClick = [this](TComponent* s) { bspuseClick(s); }; break;
@@ -34,7 +35,8 @@ void TQXWin::BuildToolSheetControls(int stage, TTabSheet* sheet) {
 void TQXWin::BuildToolOptionsBox(TTabSheet* sheet) {
   ToolOptionsBox = new TGroupBox(sheet, "ToolOptionsBox", "Общие опции компиляторов"_cp);
   ToolOptionsBox->SetLayout(TLayoutKind::lkGrid, 4);
-  auto box = [this](const std::string& name, const std::string& caption, int tag, void (TQXWin::*click)(TComponent*)) {
+  auto box = [this](const std::string& name, const std::string& caption, int tag,
+                    void (TQXWin::*click)(TComponent*)) {
     auto* check = new TCheckBox(ToolOptionsBox, name, caption);
     check->SetTag(tag);
     check->OnClick = [this, click](TComponent* s) { (this->*click)(s); };

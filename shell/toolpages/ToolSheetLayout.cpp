@@ -17,7 +17,8 @@
 
 namespace {
 
-TSheetItem Item(TSheetKind kind, const std::string& name, int number, const std::string& caption = {}) {
+TSheetItem Item(TSheetKind kind, const std::string& name, int number,
+                const std::string& caption = {}) {
   TSheetItem item;
   item.Kind = kind;
   item.Name = name;
@@ -58,7 +59,8 @@ TControl* MakeControl(TWinControl* parent, const TSheetItem& item, const TSheetH
       combo->OnChange = handlers.PriorityChange;
       return combo;
     }
-    case TSheetKind::OwnerDraw: return new TComboBox(parent, item.Name, TComboBoxStyle::csOwnerDrawFixed);
+    case TSheetKind::OwnerDraw:
+      return new TComboBox(parent, item.Name, TComboBoxStyle::csOwnerDrawFixed);
     case TSheetKind::ListBox: return new TListBox(parent, item.Name);
     case TSheetKind::Button: return new TButton(parent, item.Name, item.Caption);
     case TSheetKind::BitBtn: return new TBitBtn(parent, item.Name, item.Caption);
@@ -88,21 +90,30 @@ TSheetItem Sheet(const std::string& name, const std::string& caption, int column
   return item;
 }
 TSheetItem End() { return Item(TSheetKind::End, {}, 0); }
-TSheetItem Check(const std::string& name, int number, const std::string& caption, TSheetHandler handler) {
+TSheetItem Check(const std::string& name, int number, const std::string& caption,
+                 TSheetHandler handler) {
   TSheetItem item = Item(TSheetKind::Check, name, number, caption);
   item.Handler = handler;
   return item;
 }
-TSheetItem Edit(const std::string& name, int number) { return Item(TSheetKind::Edit, name, number); }
-TSheetItem Spin(const std::string& name, int number) { return Item(TSheetKind::Spin, name, number); }
+TSheetItem Edit(const std::string& name, int number) {
+  return Item(TSheetKind::Edit, name, number);
+}
+TSheetItem Spin(const std::string& name, int number) {
+  return Item(TSheetKind::Spin, name, number);
+}
 TSheetItem Num(const std::string& name, int number) { return Item(TSheetKind::Num, name, number); }
 TSheetItem List(const std::string& name, int number, const std::vector<std::string>& items) {
   TSheetItem item = Item(TSheetKind::List, name, number);
   item.Items = items;
   return item;
 }
-TSheetItem OwnerDraw(const std::string& name, int number) { return Item(TSheetKind::OwnerDraw, name, number); }
-TSheetItem ListBox(const std::string& name, int number) { return Item(TSheetKind::ListBox, name, number); }
+TSheetItem OwnerDraw(const std::string& name, int number) {
+  return Item(TSheetKind::OwnerDraw, name, number);
+}
+TSheetItem ListBox(const std::string& name, int number) {
+  return Item(TSheetKind::ListBox, name, number);
+}
 TSheetItem Button(const std::string& name, int number, const std::string& caption) {
   return Item(TSheetKind::Button, name, number, caption);
 }
@@ -118,7 +129,9 @@ TSheetItem Sized(TSheetItem item, int width) {
   item.Width = width;
   return item;
 }
-TSheetItem Browse(TSheetKind kind, const std::string& name) { return Sized(Item(kind, name, 254, "..."), 32); }
+TSheetItem Browse(TSheetKind kind, const std::string& name) {
+  return Sized(Item(kind, name, 254, "..."), 32);
+}
 
 void BuildToolSheet(TTabSheet* sheet, const TSheetTable& table, const TSheetHandlers& handlers) {
   std::vector<TWinControl*> open{sheet};

@@ -10,23 +10,23 @@
 class TTabSheet;
 
 enum class TSheetKind {
-  Group,     // group box; Number is its page number
-  Scroller,  // page scroller (Tag 0)
-  Panel,     // panel (Tag 0)
-  Pages,     // page control (Tag 0)
-  Sheet,     // tab sheet of the page control above (Tag 0)
-  End,       // closes the innermost open container
-  Check,     // check box
-  Edit,      // text edit (a masked edit)
-  Spin,      // spin edit, whole numbers
-  Num,       // numeric edit, real numbers; invalid entries go to InvalidEntry
-  List,      // drop-down-list combo box; user changes go to PriorityChange
-  OwnerDraw, // owner-drawn fixed combo box
+  Group,      // group box; Number is its page number
+  Scroller,   // page scroller (Tag 0)
+  Panel,      // panel (Tag 0)
+  Pages,      // page control (Tag 0)
+  Sheet,      // tab sheet of the page control above (Tag 0)
+  End,        // closes the innermost open container
+  Check,      // check box
+  Edit,       // text edit (a masked edit)
+  Spin,       // spin edit, whole numbers
+  Num,        // numeric edit, real numbers; invalid entries go to InvalidEntry
+  List,       // drop-down-list combo box; user changes go to PriorityChange
+  OwnerDraw,  // owner-drawn fixed combo box
   ListBox,
   Button,
   BitBtn,
   SpeedBtn,
-  Label,     // a caption or an empty cell of a grid (Tag 0)
+  Label,  // a caption or an empty cell of a grid (Tag 0)
 };
 
 // Handlers of the check boxes.
@@ -59,7 +59,8 @@ TSheetItem Panel(const std::string& name, int columns = 0);
 TSheetItem Pages(const std::string& name);
 TSheetItem Sheet(const std::string& name, const std::string& caption, int columns = 0);
 TSheetItem End();
-TSheetItem Check(const std::string& name, int number, const std::string& caption, TSheetHandler handler);
+TSheetItem Check(const std::string& name, int number, const std::string& caption,
+                 TSheetHandler handler);
 TSheetItem Edit(const std::string& name, int number);
 TSheetItem Spin(const std::string& name, int number);
 TSheetItem Num(const std::string& name, int number);

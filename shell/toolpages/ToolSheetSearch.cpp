@@ -39,7 +39,8 @@ void ResetDescribedFlags(TWinControl* Container, bool ClearDescribed, bool Clear
     TControl* child = Container->Controls(i);
     if (ClearDescribed) SetTagBit(child, TagDescribed, false);
     if (ClearActive) SetTagBit(child, TagActive, false);
-    if (TWinControl* inner = AsFilledContainer(child)) ResetDescribedFlags(inner, ClearDescribed, ClearActive);
+    if (TWinControl* inner = AsFilledContainer(child))
+      ResetDescribedFlags(inner, ClearDescribed, ClearActive);
   }
 }
 
@@ -56,8 +57,8 @@ void DisableUndescribedControls(TWinControl* Container) {
     if (ClassNameStarts(kind, "Ch")) {
       child->SetEnabled(false);
       if (auto* box = dynamic_cast<TCheckBox*>(child)) box->SetChecked(false);
-    } else if (ClassNameStarts(kind, "Ma") || ClassNameStarts(kind, "Sp") || ClassNameStarts(kind, "Co") ||
-               ClassNameStarts(kind, "Li")) {
+    } else if (ClassNameStarts(kind, "Ma") || ClassNameStarts(kind, "Sp") ||
+               ClassNameStarts(kind, "Co") || ClassNameStarts(kind, "Li")) {
       child->SetEnabled(false);
     }
   }

@@ -18,6 +18,8 @@ std::string Additional() { return "Дополнительные параметр
 std::string PriorityLabel() { return "Приоритет"_cp; }
 std::string ModeLabel() { return "Режим"_cp; }
 
+// The sheets are nested tables: their indentation is the controls' nesting.
+// clang-format off
 // Pages 1, 2 and 7 are alike on every sheet but for the prefix and the
 // letter case of the RAD names.
 void AddInfoPage(TSheetTable& t, const std::string& p, const std::string& estimate, const std::string& nolog,
@@ -304,11 +306,13 @@ TSheetTable RadSheet() {
   });
   return t;
 }
+// clang-format on
 
 }  // namespace
 
 const TSheetTable& ToolSheetTable(int tool) {
-  static const TSheetTable tables[5] = {CsgSheet(), BspSheet(), VisSheet(), NetvisSheet(), RadSheet()};
+  static const TSheetTable tables[5] = {CsgSheet(), BspSheet(), VisSheet(), NetvisSheet(),
+                                        RadSheet()};
   if (tool < 1 || tool > 5) throw std::out_of_range("tool sheet " + std::to_string(tool));
   return tables[tool - 1];
 }
@@ -326,9 +330,13 @@ bool IsBrowsedField(int tool, const std::string& name) {
 }
 
 const std::vector<std::string>& DevItems() {
-  static const std::vector<std::string> items = {
-      "Выкл."_cp,           "Ошибки"_cp,           "Предупреждения"_cp,        "Мало информации"_cp,
-      "Немного информации"_cp, "Много информации"_cp, "Очень много информации"_cp};
+  static const std::vector<std::string> items = {"Выкл."_cp,
+                                                 "Ошибки"_cp,
+                                                 "Предупреждения"_cp,
+                                                 "Мало информации"_cp,
+                                                 "Немного информации"_cp,
+                                                 "Много информации"_cp,
+                                                 "Очень много информации"_cp};
   return items;
 }
 

@@ -13,7 +13,9 @@ inline constexpr int TagFollower = 254;
 // The wad.cfg group editor: usable only with a group chosen.
 inline constexpr int TagWadGroupEditor = 253;
 
-inline int TagLowByte(std::int32_t tag) { return static_cast<int>(static_cast<std::uint32_t>(tag) & 0xFFu); }
+inline int TagLowByte(std::int32_t tag) {
+  return static_cast<int>(static_cast<std::uint32_t>(tag) & 0xFFu);
+}
 inline int TagLowByte(const TComponent* c) { return TagLowByte(c->Tag()); }
 
 inline bool HasTagBit(const TComponent* c, std::uint32_t bit) {

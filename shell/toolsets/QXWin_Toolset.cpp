@@ -68,7 +68,8 @@ bool TQXWin::InstallToolset(bool SetDefaults) {
     if (OptionOn(GeneralOptions, GeneralOption::ExeNamesOnToolsetChange)) LoadToolFileNames(true);
     Ini->Items().SetValue(SettingsKey::DrovanVersion, DrovanType->Text());
     for (int tool = 1; tool <= 5; ++tool) InstallToolOptions(tool, SetDefaults);
-    if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList"))) ClearListBox(wads->Items());
+    if (auto* wads = dynamic_cast<TListBox*>(FindComponent("_CSGWadincludeList")))
+      ClearListBox(wads->Items());
     ShowToolsetInfo();
     return true;
   } catch (const std::exception&) {

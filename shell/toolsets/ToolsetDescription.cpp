@@ -7,7 +7,9 @@
 #include "platform/os/Files.h"
 #include "platform/os/Paths.h"
 
-std::string ToolsetDescriptionPath(const std::string& fileName) { return ProgramDir + "Drovans\\" + fileName; }
+std::string ToolsetDescriptionPath(const std::string& fileName) {
+  return ProgramDir + "Drovans\\" + fileName;
+}
 
 std::string BuiltInDescriptionName(const std::string& fileName) {
   std::string name;
@@ -29,7 +31,8 @@ std::array<TStringList, 6> ReadToolBlocks(const TStringList& description) {
     try {
       ExtractCfgBlock(blocks[tool], source, CompilerNames[tool], false, false);
     } catch (const EListError&) {
-      throw EToolsetFormatError("[" + CompilerNames[tool] + "] without [END_" + CompilerNames[tool] + "]");
+      throw EToolsetFormatError("[" + CompilerNames[tool] + "] without [END_" +
+                                CompilerNames[tool] + "]");
     }
   }
   return blocks;

@@ -46,7 +46,8 @@ bool CreateMissingWadCfg(const std::string& path) {
 std::string TQXWin::WadCfgPath() const {
   auto* option = WadControl<TCheckBox>(*this, "CSGwadcfgfile");
   auto* folder = WadControl<TEdit>(*this, "_CSGwadcfgfile");
-  return WadCfgFileName(option && option->Checked(), folder ? folder->Text() : std::string(), ProgramDir);
+  return WadCfgFileName(option && option->Checked(), folder ? folder->Text() : std::string(),
+                        ProgramDir);
 }
 
 void TQXWin::SaveWadCfg() {

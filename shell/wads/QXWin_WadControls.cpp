@@ -25,14 +25,16 @@ void TQXWin::BuildWadControls() {
   SetHintOf(*this, "CSGwadconfigDEL", "Удалить группу"_cp);
   SetHintOf(*this, "CSGwadconfigEDIT", "Переименовать группу"_cp);
   SetHintOf(*this, "CSGwadconfigADDWAD", addHint);
-  SetHintOf(*this, "CSGwadconfigINWAD", "Добавить wad-файл в список используемых картой (прикомпилируется)"_cp);
+  SetHintOf(*this, "CSGwadconfigINWAD",
+            "Добавить wad-файл в список используемых картой (прикомпилируется)"_cp);
   SetHintOf(*this, "CSGwadconfigDELWAD", delHint);
   SetHintOf(*this, "CSGwadconfigOPENWADCFG", "Перечитать wad.cfg"_cp);
   SetHintOf(*this, "CSGwadconfigSAVEWADCFG", "Сохранить wad.cfg"_cp);
   SetHintOf(*this, "CSGwadcfgfile", "Указать расположение wad.cfg"_cp);
   SetHintOf(*this, "_CSGwadcfgfile", "Путь к wad.cfg"_cp);
   SetHintOf(*this, "CSGwadcfgfileBRS", "Найти wad.cfg"_cp);
-  if (auto* sheet = WadControl<TControl>(*this, "WADSheetcfg")) sheet->SetHelpKeyword("IDH_WADCFG_EDITOR");
+  if (auto* sheet = WadControl<TControl>(*this, "WADSheetcfg"))
+    sheet->SetHelpKeyword("IDH_WADCFG_EDITOR");
   if (auto* folder = WadControl<TEdit>(*this, "_CSGwadcfgfile")) folder->SetReadOnly(true);
 
   MENUwad = new TPopupMenu(this, "MENUwad");
@@ -48,15 +50,21 @@ void TQXWin::BuildWadControls() {
     list->SetPopupMenu(MENUwad);
     list->OnMouseUp = [this](TComponent* s) { _CSGWadincludeListMouseUp(s); };
   }
-  WadIncludeList(*this)->OnKeyDown = [this](TComponent* s, int& k, int sh) { _CSGWadincludeListKeyDown(s, k, sh); };
-  WadGroupLines(*this)->OnKeyDown = [this](TComponent* s, int& k, int sh) { CSGwadconfigWADSKeyDown(s, k, sh); };
+  WadIncludeList(*this)->OnKeyDown = [this](TComponent* s, int& k, int sh) {
+    _CSGWadincludeListKeyDown(s, k, sh);
+  };
+  WadGroupLines(*this)->OnKeyDown = [this](TComponent* s, int& k, int sh) {
+    CSGwadconfigWADSKeyDown(s, k, sh);
+  };
   WadGroupCombo(*this)->OnSelect = [this](TComponent* s) { CSGwadconfigpresetSelect(s); };
   WadControl<TPageControl>(*this, "WADcontrol")->OnChanging = [this](TComponent* s, bool& allow) {
     WADcontrolChanging(s, allow);
   };
 
   const auto click = [this](const char* name, void (TQXWin::*handler)(TComponent*)) {
-    WadControl<TControl>(*this, name)->OnClick = [this, handler](TComponent* s) { (this->*handler)(s); };
+    WadControl<TControl>(*this, name)->OnClick = [this, handler](TComponent* s) {
+      (this->*handler)(s);
+    };
   };
   click("_CSGWadincludeADD", &TQXWin::_CSGWadincludeADDClick);
   click("_CSGWadincludeDEL", &TQXWin::_CSGWadincludeDELClick);
@@ -87,7 +95,8 @@ void TQXWin::_CSGWadincludeListMouseUp(TComponent* Sender) {
   auto* list = dynamic_cast<TListBox*>(Sender);
   if (!list) return;
   // A long path can be read in the hint.
-  if (list->Count() > 0) list->SetHint(list->Items().Get(list->ItemIndex() >= 0 ? list->ItemIndex() : 0));
+  if (list->Count() > 0)
+    list->SetHint(list->Items().Get(list->ItemIndex() >= 0 ? list->ItemIndex() : 0));
   LastWadList = list == WadIncludeList(*this) ? 1 : 2;
 }
 
@@ -99,7 +108,8 @@ void TQXWin::_CSGWadincludeListKeyDown(TComponent*, int& Key, int) {
 void TQXWin::CSGwadconfigWADSKeyDown(TComponent*, int& Key, int Shift) {
   if (Key == VK_DELETE) CSGwadconfigDELWADClick(WadGroupLines(*this));
   if (Key == VK_INSERT)
-    CSGwadconfigADDWADClick(WadControl<TComponent>(*this, Shift == ssShift ? "CSGwadconfigINWAD" : "CSGwadconfigADDWAD"));
+    CSGwadconfigADDWADClick(WadControl<TComponent>(
+        *this, Shift == ssShift ? "CSGwadconfigINWAD" : "CSGwadconfigADDWAD"));
 }
 
 void TQXWin::MenuAddWadClick(TComponent*) {

@@ -52,8 +52,8 @@ void StoreGroupLines(const TQXWin& win, int group) {
 void TQXWin::UpdateWadConfigButtons() {
   const bool chosen = WadGroupCombo(*this)->ItemIndex() >= 0;
   const bool enable = chosen && UseBoxes[STAGE_CSG]->Checked();
-  for (const char* name : {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADDWAD", "CSGwadconfigINWAD",
-                           "CSGwadconfigDELWAD", "CSGwadconfigWADS"}) {
+  for (const char* name : {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADDWAD",
+                           "CSGwadconfigINWAD", "CSGwadconfigDELWAD", "CSGwadconfigWADS"}) {
     auto* c = WadControl<TControl>(*this, name);
     SetTagBit(c, TagActive, chosen);
     c->SetEnabled(enable);
@@ -133,7 +133,8 @@ void TQXWin::CSGwadconfigADDWADClick(TComponent* Sender) {
   const std::vector<std::string> chosen = ChooseWadFiles(DrovanPath->Text());
   if (chosen.empty()) return;
   TListBox* lines = WadGroupLines(*this);
-  for (const std::string& file : chosen) lines->Items().Add((include ? "include " : "") + QuoteString(file));
+  for (const std::string& file : chosen)
+    lines->Items().Add((include ? "include " : "") + QuoteString(file));
   StoreGroupLines(*this, group);
   SaveWadCfg();
 }

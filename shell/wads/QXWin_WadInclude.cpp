@@ -8,7 +8,8 @@
 
 void TQXWin::_CSGWadincludeADDClick(TComponent*) {
   TListBox* list = WadIncludeList(*this);
-  for (const std::string& file : ChooseWadFiles(DrovanPath->Text())) list->Items().Add(QuoteString(file));
+  for (const std::string& file : ChooseWadFiles(DrovanPath->Text()))
+    list->Items().Add(QuoteString(file));
 }
 
 void TQXWin::_CSGWadincludeDELClick(TComponent*) { DeleteSelectedWads(WadIncludeList(*this)); }

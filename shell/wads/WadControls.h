@@ -9,6 +9,12 @@ T* WadControl(const TQXWin& win, const char* name) {
   return dynamic_cast<T*>(win.FindComponent(name));
 }
 
-inline TListBox* WadIncludeList(const TQXWin& win) { return WadControl<TListBox>(win, "_CSGWadincludeList"); }
-inline TListBox* WadGroupLines(const TQXWin& win) { return WadControl<TListBox>(win, "CSGwadconfigWADS"); }
-inline TComboBox* WadGroupCombo(const TQXWin& win) { return WadControl<TComboBox>(win, "CSGwadconfigpreset"); }
+inline TListBox* WadIncludeList(const TQXWin& win) {
+  return WadControl<TListBox>(win, "_CSGWadincludeList");
+}
+inline TListBox* WadGroupLines(const TQXWin& win) {
+  return WadControl<TListBox>(win, "CSGwadconfigWADS");
+}
+inline TComboBox* WadGroupCombo(const TQXWin& win) {
+  return WadControl<TComboBox>(win, "CSGwadconfigpreset");
+}

@@ -23,7 +23,8 @@ void TPrefWin::ButClearPresetsClick(TComponent*) {
     ComPresets->SetChecked(i, false);
     ExtractCfgBlock(scratch, *SettingsList, kind, false, true);
     for (int n = 0; n < scratch.Count(); ++n)
-      DeleteRegisteredPresetFile(ProgramDir + PresetKindFolder(i) + "\\", CopyAfterChar(scratch.Get(n), "="));
+      DeleteRegisteredPresetFile(ProgramDir + PresetKindFolder(i) + "\\",
+                                 CopyAfterChar(scratch.Get(n), "="));
     AppendCfgBlock(*SettingsList, kind);
     scratch.Clear();
   }

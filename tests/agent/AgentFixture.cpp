@@ -19,12 +19,13 @@ std::ostream& operator<<(std::ostream& out, const TShellMessage& m) {
 }
 
 TShellDouble::TShellDouble() {
-  handle_ = RegisterWindowEndpoint("TQXWin", "", [this](unsigned msg, std::int64_t w, std::int64_t l) {
-    if (msg != WM_USER) return std::int64_t{0};
-    Received.push_back({InSendMessage(), w, l});
-    if (auto it = OnCode.find(w); it != OnCode.end()) it->second(l);
-    return std::int64_t{0};
-  });
+  handle_ =
+      RegisterWindowEndpoint("TQXWin", "", [this](unsigned msg, std::int64_t w, std::int64_t l) {
+        if (msg != WM_USER) return std::int64_t{0};
+        Received.push_back({InSendMessage(), w, l});
+        if (auto it = OnCode.find(w); it != OnCode.end()) it->second(l);
+        return std::int64_t{0};
+      });
 }
 
 TShellDouble::~TShellDouble() { UnregisterWindowEndpoint(handle_); }

@@ -25,7 +25,9 @@ struct TShellMessage {
 };
 std::ostream& operator<<(std::ostream& out, const TShellMessage& m);
 inline TShellMessage Sent(std::int64_t code, std::int64_t value = 0) { return {true, code, value}; }
-inline TShellMessage Posted(std::int64_t code, std::int64_t value = 0) { return {false, code, value}; }
+inline TShellMessage Posted(std::int64_t code, std::int64_t value = 0) {
+  return {false, code, value};
+}
 
 // The shell's main window, played by the test.
 class TShellDouble {
@@ -48,8 +50,8 @@ struct TToolStart {
   std::string Cwd;                // native
   std::string Title;              // UTF-8
   int ShowMode = -1;
-  std::string Hint;               // the tray hint then (CP1251)
-  bool ControlsEnabled = true;    // StartCompile then
+  std::string Hint;             // the tray hint then (CP1251)
+  bool ControlsEnabled = true;  // StartCompile then
 };
 
 class AgentTest : public testing::Test {

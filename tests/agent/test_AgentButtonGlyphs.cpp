@@ -7,8 +7,8 @@ namespace {
 
 TEST_F(AgentTest, EveryButtonOfThePanelShowsAPictureAndNoCaption) {
   MakeAgent();
-  for (TSpeedButton* button :
-       {agent->StartCompile, agent->QXshow, agent->ExecShell, agent->OpenPreset, agent->TrayButton}) {
+  for (TSpeedButton* button : {agent->StartCompile, agent->QXshow, agent->ExecShell,
+                               agent->OpenPreset, agent->TrayButton}) {
     EXPECT_TRUE(button->HasGlyph()) << button->Name();
     EXPECT_EQ(button->Caption(), "") << button->Name();
   }

@@ -34,7 +34,8 @@ TEST_F(AgentTest, StartWithAShellGreetsItAndTakesItsAnswers) {
   };
   MakeAgent();
 
-  EXPECT_EQ(shell->Received, (std::vector<TShellMessage>{Sent(QXM_AGENTREADY), Sent(QXM_AGENTSTARTED)}));
+  EXPECT_EQ(shell->Received,
+            (std::vector<TShellMessage>{Sent(QXM_AGENTREADY), Sent(QXM_AGENTSTARTED)}));
   EXPECT_EQ(byClass, agent->Handle());
   EXPECT_EQ(byTestTitle, agent->Handle());
   EXPECT_EQ(byTitle, 0u);
@@ -76,8 +77,9 @@ TEST_F(AgentTest, SecondAgentEndsAtOnceAndSendsNothing) {
     if (byLock)
       ASSERT_TRUE(lock.TryAcquire("TQXAgentWin", "KVRT SHELL Agent"));
     else
-      other = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
-                                     [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; });
+      other = RegisterWindowEndpoint(
+          "TQXAgentWin", "KVRT SHELL Agent",
+          [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; });
     MakeAgent();
     EXPECT_TRUE(Application->Terminated());
     EXPECT_TRUE(shell->Received.empty());
@@ -180,7 +182,8 @@ TEST_F(AgentTest, ShellStartedIsAnsweredWithReadyAndHide) {
   EXPECT_EQ(ShellWnd, shell->Handle());
   EXPECT_TRUE(agent->StartCompile->Enabled());
   DrainPosts();
-  EXPECT_EQ(shell->Received, (std::vector<TShellMessage>{Posted(QXM_AGENTREADY), Posted(QXM_AGENTHIDE)}));
+  EXPECT_EQ(shell->Received,
+            (std::vector<TShellMessage>{Posted(QXM_AGENTREADY), Posted(QXM_AGENTHIDE)}));
 }
 
 TEST_F(AgentTest, CommandsTellTheShell) {
@@ -194,8 +197,9 @@ TEST_F(AgentTest, CommandsTellTheShell) {
   TUserInput::Click(agent->OpenPreset);
   DrainPosts();
   EXPECT_EQ(shell->Received,
-            (std::vector<TShellMessage>{Sent(QXM_STARTCOMPILE), Sent(QXM_SHELLRESTORE), Sent(QXM_SHELLMINIMIZE),
-                                        Sent(QXM_STARTCOMPILE), Posted(QXM_OPENCONFIG)}));
+            (std::vector<TShellMessage>{Sent(QXM_STARTCOMPILE), Sent(QXM_SHELLRESTORE),
+                                        Sent(QXM_SHELLMINIMIZE), Sent(QXM_STARTCOMPILE),
+                                        Posted(QXM_OPENCONFIG)}));
 }
 
 // Every change of visibility is told once, whether the desktop has a tray
@@ -223,9 +227,9 @@ TEST_F(AgentTest, HidingAndShowingAreReportedOnce) {
     DrainPosts();
     TUserInput::Click(agent->Restore1);
     DrainPosts();
-    EXPECT_EQ(shell->Received,
-              (std::vector<TShellMessage>{Sent(QXM_AGENTSHOW), Sent(QXM_AGENTHIDE), Sent(QXM_AGENTSHOW),
-                                          Sent(QXM_AGENTSHOW), Sent(QXM_AGENTHIDE)}));
+    EXPECT_EQ(shell->Received, (std::vector<TShellMessage>{Sent(QXM_AGENTSHOW), Sent(QXM_AGENTHIDE),
+                                                           Sent(QXM_AGENTSHOW), Sent(QXM_AGENTSHOW),
+                                                           Sent(QXM_AGENTHIDE)}));
     if (tray) {
       EXPECT_FALSE(agent->Showing());
     }
@@ -243,7 +247,8 @@ TEST_F(AgentTest, UserMinimiseAndRestoreAreReported) {
   DrainPosts();
   Application->Restore();
   DrainPosts();
-  EXPECT_EQ(shell->Received, (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Posted(QXM_AGENTSHOW)}));
+  EXPECT_EQ(shell->Received,
+            (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Posted(QXM_AGENTSHOW)}));
 }
 
 TEST_F(AgentTest, StartShellOnlyWhenNoneRuns) {
@@ -258,7 +263,8 @@ TEST_F(AgentTest, StartShellOnlyWhenNoneRuns) {
   env.Dialogs.Answer(IDOK);
   TUserInput::Click(agent->ExecShell);
   ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
-  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Файл \"QXpro.exe\" не найден - запуск оболочки невозможен!"_cp);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text,
+            "Файл \"QXpro.exe\" не найден - запуск оболочки невозможен!"_cp);
   EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional");
   EXPECT_TRUE(started.empty());
 

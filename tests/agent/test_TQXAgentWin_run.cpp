@@ -34,7 +34,8 @@ std::vector<std::string> Programs(const std::vector<TToolStart>& starts) {
 class RunTest : public AgentTest {
  protected:
   RunTest() {
-    for (const char* tool : {"hlcsg", "hlbsp", "hlrad", "prep", "after", "REM", "SET"}) MakeTool(tool);
+    for (const char* tool : {"hlcsg", "hlbsp", "hlrad", "prep", "after", "REM", "SET"})
+      MakeTool(tool);
     StartShell();
     MakeAgent();
     shell->Received.clear();
@@ -47,7 +48,8 @@ class RunTest : public AgentTest {
     return {"ExeDir=" + WinPath("tools"), "TargetDir=" + WinPath("out"), "MapName=de_x.map",
             "HL=hl.exe"};
   }
-  static std::vector<std::string> Block(const std::string& name, const std::vector<std::string>& lines) {
+  static std::vector<std::string> Block(const std::string& name,
+                                        const std::vector<std::string>& lines) {
     std::vector<std::string> out{"[" + name + "MIDLINES]"};
     out.insert(out.end(), lines.begin(), lines.end());
     out.push_back("[END_" + name + "MIDLINES]");
@@ -78,12 +80,17 @@ TEST_F(RunTest, RunsEveryLineInOrderAndReportsEachStage) {
   WritePlan({{"CSG=hlcsg.exe -estimate \"" + map + "\""},
              Block("CSG", {"rem prep.exe skipped", "set X=1", "SeT Y=2", "REM", "nosuch.exe 1", "",
                            "prep.exe one"}),
-             {"BSP=hlbsp.exe \"" + map + "\""}, Block("BSP", {}), Block("VIS", {}), Block("NETVIS", {}),
-             {"RAD=hlrad.exe -extra \"" + map + "\""}, Block("RAD", {}),
+             {"BSP=hlbsp.exe \"" + map + "\""},
+             Block("BSP", {}),
+             Block("VIS", {}),
+             Block("NETVIS", {}),
+             {"RAD=hlrad.exe -extra \"" + map + "\""},
+             Block("RAD", {}),
              Block("HL", {"after.exe hl"})});
   agent->RunCompile(0);
 
-  EXPECT_EQ(Programs(starts), (std::vector<std::string>{"REM", "prep", "hlcsg", "hlbsp", "hlrad", "after"}));
+  EXPECT_EQ(Programs(starts),
+            (std::vector<std::string>{"REM", "prep", "hlcsg", "hlbsp", "hlrad", "after"}));
   const std::string nativeMap = dir.Native("maps/de_x");
   EXPECT_TRUE(starts[0].Args.empty());
   EXPECT_EQ(starts[1].Args, (std::vector<std::string>{"one"}));
@@ -99,7 +106,8 @@ TEST_F(RunTest, RunsEveryLineInOrderAndReportsEachStage) {
     EXPECT_EQ(starts[i].Title, "KVRT SHELL - Компиляция...");
   }
   EXPECT_EQ(shell->Received,
-            (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Sent(QXM_RUNINPROGRESS), Sent(QXM_STAGESTART, 1), Sent(QXM_STAGEDONE, 1),
+            (std::vector<TShellMessage>{Sent(QXM_AGENTHIDE), Sent(QXM_RUNINPROGRESS),
+                                        Sent(QXM_STAGESTART, 1), Sent(QXM_STAGEDONE, 1),
                                         Sent(QXM_STAGESTART, 2), Sent(QXM_STAGEDONE, 2),
                                         Sent(QXM_STAGESTART, 5), Sent(QXM_STAGEDONE, 5),
                                         Sent(QXM_STAGEDONE, 7), Sent(QXM_AGENTHIDE)}));
@@ -122,7 +130,8 @@ TEST_F(RunTest, PlanWithoutStagesStartsNothingAndFinishes) {
   WritePlan({});
   agent->RunCompile(0);
   EXPECT_TRUE(starts.empty());
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGEDONE, QXM_AGENTHIDE}));
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGEDONE,
+                                                QXM_AGENTHIDE}));
   EXPECT_EQ(shell->Received[2], Sent(QXM_STAGEDONE, 7));
   ExpectRestored();
 }
@@ -193,7 +202,9 @@ TEST_F(RunTest, AStageThatFailsEndsTheRunThere) {
 }
 
 TEST_F(RunTest, NoAtAStageStartStopsBeforeItsCommandLine) {
-  WritePlan({Block("CSG", {}), {"BSP=hlbsp.exe \"" + map + "\""}, Block("BSP", {"prep.exe bsp"}),
+  WritePlan({Block("CSG", {}),
+             {"BSP=hlbsp.exe \"" + map + "\""},
+             Block("BSP", {"prep.exe bsp"}),
              {"RAD=hlrad.exe \"" + map + "\""}});
   shell->OnCode[QXM_STAGESTART] = [this](std::int64_t stage) {
     if (stage == 2) SendMessage(agent->Handle(), WM_USER, QXM_ABORTCOMPILE, 0);
@@ -240,8 +251,7 @@ TEST_P(BrokenPlanTest, ReportsTheFileAndAbortsWithControlsBack) {
   const TBrokenPlan& c = GetParam();
   std::vector<std::vector<std::string>> parts{{"CSG=hlcsg.exe \"" + map + "\""},
                                               {"BSP=hlbsp.exe \"" + map + "\""}};
-  if (c.BspBlockUnended)
-    parts.push_back({"[BSPMIDLINES]", "prep.exe never", "BEFOREBSP"});
+  if (c.BspBlockUnended) parts.push_back({"[BSPMIDLINES]", "prep.exe never", "BEFOREBSP"});
   if (!c.MissingAtStart) WritePlan(parts);
   if (c.DeletedByCsg)
     whileToolRuns = [this](const TToolStart& s) {
@@ -261,11 +271,23 @@ TEST_P(BrokenPlanTest, ReportsTheFileAndAbortsWithControlsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, BrokenPlanTest,
-    testing::Values(TBrokenPlan{"MissingAtStart", true, false, false, {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_ABORTCOMPILE}},
-                    TBrokenPlan{"DeletedBetweenStages", false, true, false,
-                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}},
-                    TBrokenPlan{"BlockWithoutEnd", false, false, true,
-                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE, QXM_ABORTCOMPILE}}),
+    testing::Values(TBrokenPlan{"MissingAtStart",
+                                true,
+                                false,
+                                false,
+                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_ABORTCOMPILE}},
+                    TBrokenPlan{"DeletedBetweenStages",
+                                false,
+                                true,
+                                false,
+                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE,
+                                 QXM_ABORTCOMPILE}},
+                    TBrokenPlan{"BlockWithoutEnd",
+                                false,
+                                false,
+                                true,
+                                {QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE,
+                                 QXM_ABORTCOMPILE}}),
     [](const testing::TestParamInfo<TBrokenPlan>& info) { return std::string(info.param.Name); });
 
 TEST_F(RunTest, ShellClosingInsideTheLastReportEndsTheAgentAfterTheRun) {
@@ -294,8 +316,8 @@ TEST_F(RunTest, StartSentDuringARunWaitsForItsEnd) {
   };
   agent->RunCompile(0);
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE,
-                                                QXM_STAGEDONE, QXM_AGENTHIDE}));
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART,
+                                                QXM_STAGEDONE, QXM_STAGEDONE, QXM_AGENTHIDE}));
   DrainPosts();
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[1].ShowMode, 6);
@@ -318,8 +340,8 @@ TEST_F(RunTest, StartWaitingWhileABoxOfTheRunIsOpenRunsOnceAfterIt) {
   env.Dialogs.Answer(IDOK);
   SendMessage(agent->Handle(), WM_USER, QXM_STARTCOMPILE, 0);
   EXPECT_EQ(openLoops, 1);
-  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART, QXM_STAGEDONE,
-                                                QXM_ABORTCOMPILE}));
+  EXPECT_EQ(Codes(), (std::vector<std::int64_t>{QXM_AGENTHIDE, QXM_RUNINPROGRESS, QXM_STAGESTART,
+                                                QXM_STAGEDONE, QXM_ABORTCOMPILE}));
   ExpectRestored();
 
   // After the run the start comes round once: the plan is back by then.
@@ -354,14 +376,15 @@ TEST_F(RunTest, AShellThatGreetsDuringARunHearsOfItFirst) {
   std::vector<TShellMessage> posted;
   for (const TShellMessage& m : shell->Received)
     if (!m.Sent) posted.push_back(m);
-  EXPECT_EQ(posted, (std::vector<TShellMessage>{Posted(QXM_RUNINPROGRESS, 2), Posted(QXM_AGENTREADY),
-                                                Posted(QXM_AGENTHIDE)}));
+  EXPECT_EQ(posted, (std::vector<TShellMessage>{Posted(QXM_RUNINPROGRESS, 2),
+                                                Posted(QXM_AGENTREADY), Posted(QXM_AGENTHIDE)}));
   ExpectRestored();
   // Between runs a greeting hears of none.
   shell->Received.clear();
   SendMessage(agent->Handle(), WM_USER, QXM_SHELLSTARTED, 0);
   DrainPosts();
-  EXPECT_EQ(shell->Received, (std::vector<TShellMessage>{Posted(QXM_AGENTREADY), Posted(QXM_AGENTHIDE)}));
+  EXPECT_EQ(shell->Received,
+            (std::vector<TShellMessage>{Posted(QXM_AGENTREADY), Posted(QXM_AGENTHIDE)}));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST(MessageShortcuts, DeliverKindAndPopup) {
   AddWarningMessage("w", false);
   AddTextMessage("t", false);
   EXPECT_EQ(env.Messages.Lines,
-            (std::vector<TRecordedMessage>{{"e", MSG_ERROR, true}, {"w", MSG_WARNING, false},
-                                           {"t", MSG_TEXT, false}}));
+            (std::vector<TRecordedMessage>{
+                {"e", MSG_ERROR, true}, {"w", MSG_WARNING, false}, {"t", MSG_TEXT, false}}));
 }
 
 TEST(QuitProgram, RunsTheProgramsHandler) {

@@ -47,8 +47,8 @@ TEST(CopyLinesBetweenMarkers, TakesTheLinesBetweenTheMarkers) {
       {"%csg%", "%bsp%", true, {"mid"}},
       {"%BSP%", "", false, {"post"}},
       {"", "", false, kTemplate.Lines()},
-      {"%CSG%", "%VIS%", false, {}},   // end missing
-      {"%BSP%", "%CSG%", false, {}},   // end before start
+      {"%CSG%", "%VIS%", false, {}},                 // end missing
+      {"%BSP%", "%CSG%", false, {}},                 // end before start
       {"%NONE%", "%CSG%", false, {"pre1", "pre2"}},  // start missing: from the top
   };
   for (const auto& c : cases) {
@@ -86,7 +86,8 @@ TEST(ListProc, ClearCopyAndCheckList) {
   check.items.Add("stale");
   CopyToCheckListBox(check, TStringList{"u", "v"});
   EXPECT_EQ(check.items.Lines(), (Lines{"u", "v"}));
-  EXPECT_EQ(check.calls, (std::vector<std::string>{"enabled 0", "checked 0", "enabled 1", "checked 1"}));
+  EXPECT_EQ(check.calls,
+            (std::vector<std::string>{"enabled 0", "checked 0", "enabled 1", "checked 1"}));
 }
 
 TEST(LoadListBoxFromFile, LoadsOrReportsAndQuitsWhenCritical) {
@@ -108,8 +109,9 @@ TEST(LoadListBoxFromFile, LoadsOrReportsAndQuitsWhenCritical) {
     EXPECT_FALSE(LoadListBoxFromFile(list, name, critical));
     EXPECT_EQ(list.Count(), 0);
     ASSERT_EQ(env.Messages.Lines.size(), 1u);
-    EXPECT_EQ(env.Messages.Lines[0],
-              (TRecordedMessage{"Ошибка при загрузке файла \""_cp + name + "\"", MSG_ERROR, false}));
+    EXPECT_EQ(
+        env.Messages.Lines[0],
+        (TRecordedMessage{"Ошибка при загрузке файла \""_cp + name + "\"", MSG_ERROR, false}));
     ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
     const auto& box = env.Dialogs.Shown()[0];
     EXPECT_EQ(box.Caption, "KVRT SHELL Professional");

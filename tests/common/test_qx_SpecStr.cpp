@@ -93,8 +93,8 @@ TEST(TrimRightChar, DropsOnlyTheTrailingRun) {
     char ch;
     std::string expected;
   } cases[] = {
-      {"", ' ', ""},      {"ab  ", ' ', "ab"}, {"   ", ' ', ""},     {"a b", ' ', "a b"},
-      {"  a", ' ', "  a"}, {"x;;", ';', "x"},  {"x; ", ';', "x; "},
+      {"", ' ', ""},       {"ab  ", ' ', "ab"}, {"   ", ' ', ""},    {"a b", ' ', "a b"},
+      {"  a", ' ', "  a"}, {"x;;", ';', "x"},   {"x; ", ';', "x; "},
   };
   for (const auto& c : cases) EXPECT_EQ(TrimRightChar(c.s, c.ch), c.expected) << c.s;
 }

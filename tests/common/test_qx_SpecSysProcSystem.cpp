@@ -18,10 +18,10 @@
 #include "platform/os/PowerOff.h"
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
+#include "support/ChildProcess.h"
 #include "support/EnvScope.h"
 #include "support/PowerOffRecorder.h"
 #include "support/SoundRecorder.h"
-#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

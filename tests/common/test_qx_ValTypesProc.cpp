@@ -37,15 +37,20 @@ TEST(IsBadNumber, Rules) {
     int kind;
     bool bad;
   } cases[] = {
-      {"", 1, true},       {"", 2, true},       {"", 3, true},
-      {"-", 1, false},     {"-5", 1, false},    {"007", 1, false},
-      {"12", 2, false},    {"-1.5", 2, false},  {"0.25", 2, false},
-      {"-1.5", 1, true},   {"1.", 2, true},     {".5", 2, true},
-      {".", 2, true},      {"1-2", 1, true},    {"5-", 2, true},
-      {"--5", 1, true},    {"1.2.3", 2, true},  {"+5", 1, true},
-      {"+5", 2, true},     {"1,5", 2, true},    {" 5", 1, true},
-      {"12a", 1, true},    {"1e3", 2, true},    {"abc", 3, false},  // other kinds skip the character check
-      {"a-b", 3, true},    {".a", 0, true},     {"a.b-", 0, true},
+      {"", 1, true},      {"", 2, true},
+      {"", 3, true},      {"-", 1, false},
+      {"-5", 1, false},   {"007", 1, false},
+      {"12", 2, false},   {"-1.5", 2, false},
+      {"0.25", 2, false}, {"-1.5", 1, true},
+      {"1.", 2, true},    {".5", 2, true},
+      {".", 2, true},     {"1-2", 1, true},
+      {"5-", 2, true},    {"--5", 1, true},
+      {"1.2.3", 2, true}, {"+5", 1, true},
+      {"+5", 2, true},    {"1,5", 2, true},
+      {" 5", 1, true},    {"12a", 1, true},
+      {"1e3", 2, true},   {"abc", 3, false},  // other kinds skip the character check
+      {"a-b", 3, true},   {".a", 0, true},
+      {"a.b-", 0, true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsBadNumber(c.text, c.kind), c.bad) << "\"" << c.text << "\" kind " << c.kind;
@@ -56,7 +61,11 @@ TEST_F(ValTypesProc, StrToIntCheckedConverts) {
     const char* text;
     int value;
   } cases[] = {
-      {"12", 12}, {" 1 2 ", 12}, {"-5", -5}, {"007", 7}, {" 2147483647 ", 2147483647},
+      {"12", 12},
+      {" 1 2 ", 12},
+      {"-5", -5},
+      {"007", 7},
+      {" 2147483647 ", 2147483647},
       {"- 2147483648", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToIntChecked(c.text, 99, "CSG"), c.value) << c.text;
@@ -129,8 +138,7 @@ TEST_F(ValTypesProc, GetFieldIntReportsTheField) {
     const char* field;
   } cases[] = {
       {"a b 7", 4, ' ', ""},  // no such field: reported, unlike an empty StrToIntChecked
-      {"a b 7", 0, ' ', ""},
-      {"a b x", 3, ' ', "x"},
+      {"a b 7", 0, ' ', ""},  {"a b x", 3, ' ', "x"},
       {"1; 2", 2, ';', " 2"},  // blanks are not removed from a field
       {"1;;3", 2, ';', ""},
   };

@@ -52,10 +52,10 @@ TEST(TQXPgeneralBlock, FreshBlockWritesEmptyValuesAndTheFixedLines) {
   TStringList l{"before", "[GENERAL]"};
   b.WriteTo(l);
   EXPECT_EQ(l.Lines(), (std::vector<std::string>{
-                           "before", "[GENERAL]", "[GENERAL]", "Programver=", "Map Path=", "Bsp Path=",
-                           "Drovan Path=", "CSG File=", "BSP File=", "RAD File=", "VIS File=", "NETVIS File=",
-                           "RIPENT File=ripent.exe", "AFTER COMPILE=0", "HL Path=", "HL.EXE Path=",
-                           "HL PARAMS=", "[END_GENERAL]"}));
+                           "before", "[GENERAL]", "[GENERAL]", "Programver=", "Map Path=",
+                           "Bsp Path=", "Drovan Path=", "CSG File=", "BSP File=", "RAD File=",
+                           "VIS File=", "NETVIS File=", "RIPENT File=ripent.exe", "AFTER COMPILE=0",
+                           "HL Path=", "HL.EXE Path=", "HL PARAMS=", "[END_GENERAL]"}));
 }
 
 TEST(TQXPgeneralBlock, WritesEveryFieldInBlockOrder) {
@@ -69,11 +69,12 @@ TEST(TQXPgeneralBlock, WritesEveryFieldInBlockOrder) {
   b.HLPath = "g";
   b.HLExePath = "g\\hl.exe";
   b.HLParams = "+map \"Карта\""_cp;
-  EXPECT_EQ(Written(b), (std::vector<std::string>{
-                            "[GENERAL]", "Programver=9", "Map Path=m", "Bsp Path=o", "Drovan Path=t",
-                            "CSG File=csg", "BSP File=bsp", "RAD File=rad", "VIS File=vis",
-                            "NETVIS File=netvis", "RIPENT File=ripent.exe", "AFTER COMPILE=3", "HL Path=g",
-                            "HL.EXE Path=g\\hl.exe", "HL PARAMS=+map \"Карта\""_cp, "[END_GENERAL]"}));
+  EXPECT_EQ(Written(b),
+            (std::vector<std::string>{
+                "[GENERAL]", "Programver=9", "Map Path=m", "Bsp Path=o", "Drovan Path=t",
+                "CSG File=csg", "BSP File=bsp", "RAD File=rad", "VIS File=vis",
+                "NETVIS File=netvis", "RIPENT File=ripent.exe", "AFTER COMPILE=3", "HL Path=g",
+                "HL.EXE Path=g\\hl.exe", "HL PARAMS=+map \"Карта\""_cp, "[END_GENERAL]"}));
   b.AfterCompileChoice = -1;
   EXPECT_EQ(Written(b)[11], "AFTER COMPILE=-1");
 }
@@ -105,8 +106,8 @@ TEST_F(GeneralBlockSettings, LoadsFromSettingsAndWritesTheSameValues) {
   settings = FullSettings();
   TQXPgeneralBlock b;
   b.LoadFromSettings();
-  EXPECT_EQ(b.ToolFiles, (std::array<std::string, 6>{"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe", "netvis.exe",
-                                                     "hlrad.exe"}));
+  EXPECT_EQ(b.ToolFiles, (std::array<std::string, 6>{"", "hlcsg.exe", "hlbsp.exe", "hlvis.exe",
+                                                     "netvis.exe", "hlrad.exe"}));
   EXPECT_EQ(Written(b), (std::vector<std::string>{
                             "[GENERAL]", "Programver=1.0.0.1", "Map Path=C:\\maps\\de_x.map",
                             "Bsp Path=C:\\out\\", "Drovan Path=C:\\tools\\", "CSG File=hlcsg.exe",
@@ -117,8 +118,9 @@ TEST_F(GeneralBlockSettings, LoadsFromSettingsAndWritesTheSameValues) {
 }
 
 TEST_F(GeneralBlockSettings, EmptySettingsKeepPathsButClearNamesAndParams) {
-  settings = {"map path=", "Bsp Path=", "Drovan Path=", "CSG File=", "BSP File=", "RAD File=", "VIS File=",
-              "NETVIS File=", "AFTER COMPILE=1", "HL Path=", "HL.EXE Path=", "HL PARAMS="};
+  settings = {
+      "map path=", "Bsp Path=",    "Drovan Path=",    "CSG File=", "BSP File=",    "RAD File=",
+      "VIS File=", "NETVIS File=", "AFTER COMPILE=1", "HL Path=",  "HL.EXE Path=", "HL PARAMS="};
   TQXPgeneralBlock b;
   b.MapPath = "keep map";
   b.BspPath = "keep bsp";
@@ -150,7 +152,8 @@ TEST_F(GeneralBlockSettings, SetterAfterLoadKeepsTheSettingsValueForEmptyText) {
 }
 
 TEST_F(GeneralBlockSettings, KeysMatchWholeWithoutRegardToCase) {
-  settings = {"Map Path =wrong", "MAP PATH=C:\\a.map", "Map Path=second", "csg file=x=y.exe", "after compile= 3"};
+  settings = {"Map Path =wrong", "MAP PATH=C:\\a.map", "Map Path=second", "csg file=x=y.exe",
+              "after compile= 3"};
   TQXPgeneralBlock b;
   b.LoadFromSettings();
   EXPECT_EQ(b.MapPath, "C:\\a.map");
@@ -159,7 +162,8 @@ TEST_F(GeneralBlockSettings, KeysMatchWholeWithoutRegardToCase) {
 }
 
 TEST_F(GeneralBlockSettings, AfterCompileThatIsNotAnIntegerFails) {
-  const char* values[] = {"AFTER COMPILE=", "AFTER COMPILE=one", "AFTER COMPILE=1,5", "AFTER COMPILE=2x", nullptr};
+  const char* values[] = {"AFTER COMPILE=", "AFTER COMPILE=one", "AFTER COMPILE=1,5",
+                          "AFTER COMPILE=2x", nullptr};
   for (const char* line : values) {
     settings = FullSettings();
     settings.Delete(settings.IndexOfName("AFTER COMPILE"));

@@ -11,8 +11,8 @@
 #include "platform/os/DesktopIntegration.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
-#include "support/EnvScope.h"
 #include "support/ChildProcess.h"
+#include "support/EnvScope.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +24,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   if (!fs::exists(folder)) return files;
   for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file())
+      files[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
   return files;
 }
 
@@ -299,7 +300,8 @@ TEST_F(RegistryTest, TheCachesAreRefreshedOnlyWhenTheRegistrationChanged) {
     std::ofstream(script) << "#!/bin/sh\necho " << tool << " >> '" << log << "'\n";
     fs::permissions(script, fs::perms::owner_all);
   }
-  Vars.Set("PATH", tools.string() + ":" + std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"));
+  Vars.Set("PATH",
+           tools.string() + ":" + std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"));
   const std::string first = ToWindowsPath(ProgramFolder("qx")) + "QXpro.exe";
   RegisterFileType(first, "QXP");
   EXPECT_EQ(ReadWholeFile(log), "update-mime-database\nupdate-desktop-database\n");

@@ -45,11 +45,9 @@ TEST_F(DelayTest, WholeSecondsOfTheTickCount) {
     int seconds;
     long long minMs, maxMs;
   } cases[] = {
-      {0, 4, 4000, 4000},         // on a second boundary: the full time
-      {999, 4, 3001, 3010},       // just before a boundary: one second less
-      {500, 1, 500, 510},
-      {5000, 0, 0, 0},
-      {5000, -3, 0, 0},
+      {0, 4, 4000, 4000},    // on a second boundary: the full time
+      {999, 4, 3001, 3010},  // just before a boundary: one second less
+      {500, 1, 500, 510},   {5000, 0, 0, 0}, {5000, -3, 0, 0},
   };
   for (const auto& c : cases) {
     slept = 0;

@@ -27,16 +27,12 @@ void RemoveFolder() {
 int TAnswerEveryBox::MessageBox(const std::string&, const std::string&, int flags) {
   ++Boxes;
   switch (flags & 0x0F) {
-    case MB_ABORTRETRYIGNORE:
-      return IDABORT;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
     case MB_OKCANCEL:
-    case MB_RETRYCANCEL:
-      return IDCANCEL;
+    case MB_RETRYCANCEL: return IDCANCEL;
     case MB_YESNO:
-    case MB_YESNOCANCEL:
-      return IDNO;
-    default:
-      return IDOK;
+    case MB_YESNOCANCEL: return IDNO;
+    default: return IDOK;
   }
 }
 

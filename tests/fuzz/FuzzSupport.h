@@ -28,8 +28,8 @@ class TDiscardMessages : public TMessageTarget {
 };
 
 // Makes the application (offscreen unless QT_QPA_PLATFORM says otherwise),
-// a fresh program folder under TMPDIR (best a memory file system) with HOME and the XDG folders inside it, and a
-// message folder; installs the box answerer and the message sink. Once per
+// a fresh program folder under TMPDIR (best a memory file system) with HOME and the XDG folders
+// inside it, and a message folder; installs the box answerer and the message sink. Once per
 // process; everything goes when the process ends.
 void StartFuzzApplication();
 // Native path of the program folder, with its trailing '/'.

@@ -25,12 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(items.Lines() == lines.Lines());
 
   const std::int64_t count = items.Count();
-  for (const std::int64_t index : {std::int64_t{-1}, std::int64_t{0}, count - 1, count, count + 1,
-                                   std::int64_t{1} << 40}) {
+  for (const std::int64_t index :
+       {std::int64_t{-1}, std::int64_t{0}, count - 1, count, count + 1, std::int64_t{1} << 40}) {
     SendMessage(agent.Handle(), WM_USER, QXM_SELECTPRESET, index);
     const int chosen = agent.Presets->ItemIndex();
     Check(chosen >= -1 && chosen < count);
-    if (index >= 0 && index < count) Check(chosen == index && agent.Presets->Text() == items[chosen]);
+    if (index >= 0 && index < count)
+      Check(chosen == index && agent.Presets->Text() == items[chosen]);
   }
   return 0;
 }

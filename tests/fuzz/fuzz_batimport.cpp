@@ -31,7 +31,8 @@ namespace {
 class TAnsweredChoices : public TBatImportChoices {
  public:
   bool ChooseLaunchLines(TBatLineList&) override { return true; }
-  TMapPathChoice ChooseMapPath(const std::string&, const std::string&, const std::string&) override {
+  TMapPathChoice ChooseMapPath(const std::string&, const std::string&,
+                               const std::string&) override {
     static constexpr TMapPathChoice kTurns[] = {TMapPathChoice::First, TMapPathChoice::Second,
                                                 TMapPathChoice::Skip};
     return kTurns[turn_++ % 3];
@@ -47,7 +48,8 @@ const std::array<std::string, 4>& Descriptions() {
   static const std::array<std::string, 4> texts = [] {
     std::array<std::string, 4> t;
     for (int i = 0; i < 4; ++i)
-      t[i] = LoadResourceBytes("EXEFILE", BuiltInDescriptionName(std::string(kToolsets[i]) + ".dvn"));
+      t[i] =
+          LoadResourceBytes("EXEFILE", BuiltInDescriptionName(std::string(kToolsets[i]) + ".dvn"));
     return t;
   }();
   return texts;
@@ -58,7 +60,8 @@ const std::array<std::string, 4>& Descriptions() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TQXWin& win = FuzzShellWindow();
   const std::string path = ToWindowsPath(FuzzProgramFile("fuzz.bat"));
-  WriteFuzzFile(FuzzProgramFile("fuzz.bat"), std::string(reinterpret_cast<const char*>(data), size));
+  WriteFuzzFile(FuzzProgramFile("fuzz.bat"),
+                std::string(reinterpret_cast<const char*>(data), size));
 
   TCheckListBox* list = Application->EnsureForm(SelBatLinesWin)->BatLines;
   LoadListBoxFromFile(list->Items(), path, false);
@@ -69,12 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TBatLineList lines = ReadBatLines(*list);
   TAnsweredChoices choices;
   TStringList preset;
-  const bool converted = ConvertBatLinesToPreset(lines, preset, "fuzz", kToolsets[which], choices,
-                                                 [&](TStringList& description) {
-                                                   description.SetText(Descriptions()[which]);
-                                                   return true;
-                                                 },
-                                                 ExtractFileDir(path));
+  const bool converted = ConvertBatLinesToPreset(
+      lines, preset, "fuzz", kToolsets[which], choices,
+      [&](TStringList& description) {
+        description.SetText(Descriptions()[which]);
+        return true;
+      },
+      ExtractFileDir(path));
   WriteBatLines(*list, lines);
   if (!converted) return 0;
   Check(preset.Count() > 0 && SameTextOem(preset.Get(0), QxpFileKinds[0]));

@@ -14,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TQXWin& win = FuzzShellWindow();
   RestoreFuzzToolset(win);
-  WriteFuzzFile(FuzzProgramFile("fuzz.qxp"), std::string(reinterpret_cast<const char*>(data), size));
+  WriteFuzzFile(FuzzProgramFile("fuzz.qxp"),
+                std::string(reinterpret_cast<const char*>(data), size));
   const int boxes = FuzzBoxes().Boxes;
   const bool loaded = win.LoadPresetFile("", "", ToWindowsPath(FuzzProgramFolder()), "fuzz.qxp");
   // A refused file said so.

@@ -12,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TQXWin& win = FuzzShellWindow();
-  WriteFuzzFile(FuzzProgramFile(SettingsFileName), std::string(reinterpret_cast<const char*>(data), size));
+  WriteFuzzFile(FuzzProgramFile(SettingsFileName),
+                std::string(reinterpret_cast<const char*>(data), size));
   ResetQuitProgramCalled();
   const int boxes = FuzzBoxes().Boxes;
   win.LoadSettings();

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Bound: the tool lists hold the file's blocks.
   const std::array<TStringList, 6> blocks = ReadToolBlocks(win.CONFIG->Items());
-  for (int tool = 1; tool <= 5; ++tool) Check(win.ToolCfgLists[tool]->Items().Lines() == blocks[tool].Lines());
+  for (int tool = 1; tool <= 5; ++tool)
+    Check(win.ToolCfgLists[tool]->Items().Lines() == blocks[tool].Lines());
   Check(DescriptionFormatVer == win.CONFIG->Items().Values("Formatver"));
   return 0;
 }

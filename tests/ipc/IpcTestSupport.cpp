@@ -171,10 +171,8 @@ int ConnectRaw(HWND window) {
   for (;;) {
     int fd = -1;
     switch (ConnectToSocket(path, fd)) {
-      case TConnectResult::Connected:
-        return fd;
-      case TConnectResult::Gone:
-        return -1;
+      case TConnectResult::Connected: return fd;
+      case TConnectResult::Gone: return -1;
       case TConnectResult::Busy:
         if (std::chrono::steady_clock::now() >= deadline) return -1;
         usleep(1000);

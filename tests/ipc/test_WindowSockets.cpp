@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "IpcTestSupport.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/os/WindowRegistry.h"
 #include "platform/os/WindowSockets.h"
 #include "platform/os/WindowTransport.h"
-#include "IpcTestSupport.h"
 
 namespace {
 

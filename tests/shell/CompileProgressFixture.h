@@ -31,19 +31,19 @@ class CompileProgressTest : public CommandLineTest {
     std::filesystem::create_directory(prog.Path() / "tools");
     std::filesystem::create_directory(prog.Path() / "game");
     prog.Write("game/hl.exe", "");
-    std::filesystem::permissions(prog.Path() / "game" / "hl.exe", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(prog.Path() / "game" / "hl.exe",
+                                 std::filesystem::perms::owner_all);
     prog.Write("maps/de_x.map", "{}\r\n");
     for (const char* exe : {"hlcsg.exe", "hlbsp.exe", "hlvis.exe", "hlrad.exe"})
       prog.Write(std::string("tools/") + exe, "");
     win->FMAPpath->SetText(ProgramDir + "maps\\de_x.map");
     win->DrovanPath->SetText(ProgramDir + "tools");
     win->FBSPpath->SetText(ProgramDir + "out");
-    agent = RegisterWindowEndpoint(
-        "TQXAgentWin", "KVRT SHELL Agent",
-        [this](unsigned, std::int64_t code, std::int64_t value) {
-          received.push_back({code, value});
-          return std::int64_t{0};
-        });
+    agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
+                                   [this](unsigned, std::int64_t code, std::int64_t value) {
+                                     received.push_back({code, value});
+                                     return std::int64_t{0};
+                                   });
     AgentWnd = agent;
     Send(QXM_AGENTREADY, 0);
     SetPowerOffRequest([this] { return ++powerOffs, true; });

@@ -16,8 +16,8 @@
 #include "shell/windows/BatFormWin.h"
 #include "shell/windows/PrefWin.h"
 #include "support/EnvScope.h"
-#include "support/shell/ShellState.h"
 #include "support/TestSupport.h"
+#include "support/shell/ShellState.h"
 
 class ShellTest : public testing::Test {
  protected:

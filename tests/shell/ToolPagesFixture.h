@@ -16,7 +16,8 @@ class ToolPagesTest : public ShellTest {
     TStringList description;
     description.SetText(LoadResourceBytes("EXEFILE", BuiltInDescriptionName(toolset + ".dvn")));
     const std::array<TStringList, 6> blocks = ReadToolBlocks(description);
-    for (int tool = 1; tool <= 5; ++tool) win->ToolCfgLists[tool]->Items().SetText(blocks[tool].Text());
+    for (int tool = 1; tool <= 5; ++tool)
+      win->ToolCfgLists[tool]->Items().SetText(blocks[tool].Text());
   }
   void SetBlock(int tool, std::initializer_list<std::string> lines) {
     TStringList& list = win->ToolCfgLists[tool]->Items();

@@ -16,8 +16,9 @@ void Code(TQXWin* win, int code) {
 // A window of the agent's class that answers every message with 0.
 struct TAgentWindow {
   TAgentWindow()
-      : Handle(RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
-                                      [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; })) {}
+      : Handle(RegisterWindowEndpoint(
+            "TQXAgentWin", "KVRT SHELL Agent",
+            [](unsigned, std::int64_t, std::int64_t) { return std::int64_t{0}; })) {}
   ~TAgentWindow() {
     UnregisterWindowEndpoint(Handle);
     AgentWnd = 0;
@@ -26,19 +27,19 @@ struct TAgentWindow {
 };
 
 bool CompileControlsOn(TQXWin* win) {
-  return win->CompileButton->Enabled() && win->RunCompile->Enabled() && win->ShowAgentButton->Enabled() &&
-         win->MmenuAgent->Enabled() && win->SetStartTimeCompile->Enabled() &&
-         win->RBstartCompileIn->Enabled() && win->RBstartCompileThrough->Enabled() &&
-         win->TimeOfStartCompile->Enabled() && win->StartCompileLabelTime->Enabled() &&
-         win->StartCompileLabelMode->Enabled();
+  return win->CompileButton->Enabled() && win->RunCompile->Enabled() &&
+         win->ShowAgentButton->Enabled() && win->MmenuAgent->Enabled() &&
+         win->SetStartTimeCompile->Enabled() && win->RBstartCompileIn->Enabled() &&
+         win->RBstartCompileThrough->Enabled() && win->TimeOfStartCompile->Enabled() &&
+         win->StartCompileLabelTime->Enabled() && win->StartCompileLabelMode->Enabled();
 }
 
 bool AnyCompileControlOn(TQXWin* win) {
-  return win->CompileButton->Enabled() || win->RunCompile->Enabled() || win->ShowAgentButton->Enabled() ||
-         win->MmenuAgent->Enabled() || win->SetStartTimeCompile->Enabled() ||
-         win->RBstartCompileIn->Enabled() || win->RBstartCompileThrough->Enabled() ||
-         win->TimeOfStartCompile->Enabled() || win->StartCompileLabelTime->Enabled() ||
-         win->StartCompileLabelMode->Enabled();
+  return win->CompileButton->Enabled() || win->RunCompile->Enabled() ||
+         win->ShowAgentButton->Enabled() || win->MmenuAgent->Enabled() ||
+         win->SetStartTimeCompile->Enabled() || win->RBstartCompileIn->Enabled() ||
+         win->RBstartCompileThrough->Enabled() || win->TimeOfStartCompile->Enabled() ||
+         win->StartCompileLabelTime->Enabled() || win->StartCompileLabelMode->Enabled();
 }
 
 TEST_F(ShellTest, AFreshWindowWaitsForTheAgentWithEveryCompileControlOff) {

@@ -193,7 +193,7 @@ TEST_F(BatConvertTest, SwitchValuesLandInTheirParameterLines) {
   struct Case {
     const char* file;
     const char* block;
-    Lines lines;  // lines the block holds
+    Lines lines;                                              // lines the block holds
     std::vector<std::pair<const char*, const char*>> values;  // of the general block
   } cases[] = {
       {"hlrad.exe -threads\r\n", "RAD", {"1CH+1", "#SP+2=1"}, {}},
@@ -202,7 +202,10 @@ TEST_F(BatConvertTest, SwitchValuesLandInTheirParameterLines) {
        {"#ED+33= 0.5 0.5 0.5", "#SP+48=32"},
        {{"Map Path", "C:\\maps\\x.map"}}},
       {"hlcsg.exe -dev 9 C:\\maps\\x\r\n", "CSG", {"1CH+6", "#CO+7=0"}, {}},
-      {"REM hlvis.exe -full C:\\maps\\x\r\n", "VIS", {"Use=0", "0CO+1=2"}, {{"VIS File", "hlvis.exe"}}},
+      {"REM hlvis.exe -full C:\\maps\\x\r\n",
+       "VIS",
+       {"Use=0", "0CO+1=2"},
+       {{"VIS File", "hlvis.exe"}}},
       {"hlcsg.exe -wadinclude C:\\wads\\a.wad -wadinclude \"C:\\my wads\\b.WAD\" C:\\maps\\x\r\n",
        "WADS",
        {"[WADS]", "\"C:\\wads\\a.wad\"", "\"C:\\my wads\\b.WAD\"", "[END_WADS]"},
@@ -433,26 +436,44 @@ TEST_F(BatConvertTest, LaunchLinesAsMappersWriteThemGiveTheirOwnWords) {
     std::vector<std::pair<const char*, const char*>> values;
     Lines errors;
   } cases[] = {
-      {"hlcsg.exe -estimate -wadinclude C:\\wads\\sablecreek.wad C:\\maps\\sablecreek || goto :fail\r\n"
+      {"hlcsg.exe -estimate -wadinclude C:\\wads\\sablecreek.wad C:\\maps\\sablecreek || goto "
+       ":fail\r\n"
        "hlbsp.exe -estimate C:\\maps\\sablecreek || goto :fail\r\n",
        "WADS",
        {"[WADS]", "\"C:\\wads\\sablecreek.wad\"", "[END_WADS]"},
        {{"Map Path", "C:\\maps\\sablecreek.map"}},
        {}},
-      {"hlrad.exe -chop 32 C:\\maps\\x > rad.log 2>&1\r\n", "RAD", {"#SP+48=32"},
-       {{"Map Path", "C:\\maps\\x.map"}}, {}},
-      {"call hlbsp.exe -estimate C:\\maps\\x\r\n", "BSP", {"Use=1", "0CH+1"},
-       {{"BSP File", "hlbsp.exe"}, {"Map Path", "C:\\maps\\x.map"}}, {}},
-      {"REM call \"C:\\My Tools\\hlvis.exe\" -full C:\\maps\\x\r\n", "VIS", {"Use=0", "0CO+1=2"},
-       {{"VIS File", "hlvis.exe"}}, {}},
-      {"hlrad.exe -extra ^\r\n-smooth 50 ^\r\nC:\\maps\\x\r\n", "RAD", {"0CH+1", "#NE+8=50"},
-       {{"Map Path", "C:\\maps\\x.map"}}, {}},
-      {"hlvis.exe\t-full\t-threads\t3\tC:\\maps\\x\r\n", "VIS", {"0CO+1=2", "#SP+2=3"},
-       {{"Map Path", "C:\\maps\\x.map"}}, {}},
+      {"hlrad.exe -chop 32 C:\\maps\\x > rad.log 2>&1\r\n",
+       "RAD",
+       {"#SP+48=32"},
+       {{"Map Path", "C:\\maps\\x.map"}},
+       {}},
+      {"call hlbsp.exe -estimate C:\\maps\\x\r\n",
+       "BSP",
+       {"Use=1", "0CH+1"},
+       {{"BSP File", "hlbsp.exe"}, {"Map Path", "C:\\maps\\x.map"}},
+       {}},
+      {"REM call \"C:\\My Tools\\hlvis.exe\" -full C:\\maps\\x\r\n",
+       "VIS",
+       {"Use=0", "0CO+1=2"},
+       {{"VIS File", "hlvis.exe"}},
+       {}},
+      {"hlrad.exe -extra ^\r\n-smooth 50 ^\r\nC:\\maps\\x\r\n",
+       "RAD",
+       {"0CH+1", "#NE+8=50"},
+       {{"Map Path", "C:\\maps\\x.map"}},
+       {}},
+      {"hlvis.exe\t-full\t-threads\t3\tC:\\maps\\x\r\n",
+       "VIS",
+       {"0CO+1=2", "#SP+2=3"},
+       {{"Map Path", "C:\\maps\\x.map"}},
+       {}},
       // Page 7 of this toolset's BSP block has an option line of a text:
       // it names no switch and takes none.
-      {"hlcsg.exe C:\\maps\\x\r\nhlbsp.exe -nosuchswitch 5 -estimate C:\\maps\\x\r\n", "BSP",
-       {"0CH+1", "2ED-2= "}, {},
+      {"hlcsg.exe C:\\maps\\x\r\nhlbsp.exe -nosuchswitch 5 -estimate C:\\maps\\x\r\n",
+       "BSP",
+       {"0CH+1", "2ED-2= "},
+       {},
        {"(*) Неизвестная опция \"-nosuchswitch\" компилятора BSP!"_cp,
         "(*) Неизвестная опция \"5\" компилятора BSP!"_cp}},
   };
@@ -538,8 +559,8 @@ TEST_F(BatConvertTest, ARefusedBatchFileLeavesTheTemplateAndTheListsAsTheyWere) 
   const Lines wadsBefore = wads->Items().Lines();
   const std::string caption = win->Caption();
   std::size_t boxes = 0;
-  for (const char* refused : {"echo no tool here\r\nhlcsg.exe\r\n",
-                              "call other.bat C:\\maps\\other\r\nhlbsp\r\n"}) {
+  for (const char* refused :
+       {"echo no tool here\r\nhlcsg.exe\r\n", "call other.bat C:\\maps\\other\r\nhlbsp\r\n"}) {
     SCOPED_TRACE(refused);
     env.Dialogs.Answer(IDOK);
     EXPECT_FALSE(Load("bad.bat", refused));
@@ -548,7 +569,8 @@ TEST_F(BatConvertTest, ARefusedBatchFileLeavesTheTemplateAndTheListsAsTheyWere) 
     EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\good.map");
     EXPECT_EQ(win->Caption(), caption);
     ASSERT_EQ(env.Dialogs.Shown().size(), ++boxes);
-    EXPECT_EQ(env.Dialogs.Shown().back().Text, "Неверный формат файла \""_cp + BatPath("bad.bat") + "\"");
+    EXPECT_EQ(env.Dialogs.Shown().back().Text,
+              "Неверный формат файла \""_cp + BatPath("bad.bat") + "\"");
   }
 }
 
@@ -561,7 +583,8 @@ TEST_F(BatImportTest, ExecutablesWithBlanksComeBackFromTheBatchFileTheShellSaved
   GeneralOptions = "10011100110";
   Select("KVRT 2.5.3-1.7");
   win->FMAPpath->SetText("C:\\maps\\de_x.map");
-  const std::vector<std::string> exes = {"my csg.exe", "my bsp.exe", "hlvis.exe", "netvis.exe", "the rad"};
+  const std::vector<std::string> exes = {"my csg.exe", "my bsp.exe", "hlvis.exe", "netvis.exe",
+                                         "the rad"};
   for (int tool = 1; tool <= 5; ++tool) win->ExecutableField(tool)->SetText(exes[tool - 1]);
   win->UseBoxes[2]->SetChecked(false);
   win->SaveCompileBat(Folder("in"), "blanks.bat");
@@ -571,10 +594,12 @@ TEST_F(BatImportTest, ExecutablesWithBlanksComeBackFromTheBatchFileTheShellSaved
 
   for (int tool = 1; tool <= 5; ++tool) win->ExecutableField(tool)->SetText("");
   ASSERT_TRUE(win->LoadPresetFile("", "", Folder("in"), "blanks.bat"));
-  for (int tool = 1; tool <= 5; ++tool) EXPECT_EQ(win->ExecutableField(tool)->Text(), exes[tool - 1]);
+  for (int tool = 1; tool <= 5; ++tool)
+    EXPECT_EQ(win->ExecutableField(tool)->Text(), exes[tool - 1]);
   EXPECT_FALSE(win->UseBoxes[2]->Checked());
   EXPECT_TRUE(win->UseBoxes[1]->Checked());
-  for (const TRecordedMessage& m : env.Messages.Lines) EXPECT_NE(m.Kind, MSG_ERROR) << Cp1251ToUtf8(m.Text);
+  for (const TRecordedMessage& m : env.Messages.Lines)
+    EXPECT_NE(m.Kind, MSG_ERROR) << Cp1251ToUtf8(m.Text);
 }
 
 void ForEachDescribed(TWinControl* parent, const std::function<void(TControl*)>& fn) {
@@ -626,7 +651,8 @@ TEST_F(BatImportTest, ABatchFileTheShellSavedOpensAsTheConfigurationItWasSavedFr
       ForEachDescribed(win->Pages[tool], [&](TControl* control) {
         if (auto* box = dynamic_cast<TCheckBox*>(control)) {
           const std::string caption = box->Caption();
-          if (caption.find(' ') == std::string::npos || box->Name() == "CSGWadinclude") box->SetChecked(true);
+          if (caption.find(' ') == std::string::npos || box->Name() == "CSGWadinclude")
+            box->SetChecked(true);
         } else if (auto* spin = dynamic_cast<TSpinEdit*>(control)) {
           if (spin->MaxValue() > spin->MinValue()) spin->SetValue(spin->MinValue() + 1);
         }

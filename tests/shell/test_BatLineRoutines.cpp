@@ -341,10 +341,14 @@ TEST(MarkCompilerLines, ChecksAndCountsTheLaunchLinesOnly) {
 // remarks and are not offered again. A stage with remarked-out lines alone
 // keeps them all.
 TEST(UnmarkRemarkedAlternatives, ALineInForceOutranksItsRemarkedOutAlternatives) {
-  TBatLineList list = {{"hlvis.exe -full x"},      {"REM hlvis.exe -fast x"},
-                       {"rem hlvis.exe x"},        {"REM netvis.exe x"},
-                       {"REM netvis.exe -fast x"}, {"call hlrad.exe x"},
-                       {"REM call hlrad.exe -extra x"}, {"REM plain remark"}};
+  TBatLineList list = {{"hlvis.exe -full x"},
+                       {"REM hlvis.exe -fast x"},
+                       {"rem hlvis.exe x"},
+                       {"REM netvis.exe x"},
+                       {"REM netvis.exe -fast x"},
+                       {"call hlrad.exe x"},
+                       {"REM call hlrad.exe -extra x"},
+                       {"REM plain remark"}};
   MarkCompilerLines(list);
   UnmarkRemarkedAlternatives(list);
   const bool kept[] = {true, false, false, true, true, true, false, false};

@@ -19,9 +19,14 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
-const Lines P1 = {"@1",        "0CH 1=estimate", "0CH 2=nolog", "0CH 3=chart",
-                  "0CH 4=Verbose", "0CH 5=Noinfo", "1CH 6=Dev",   "#CO 7=0|1|2|3|4|5|6|0"};
-const Lines P2 = {"@2", "1CH 1=Threads", "#SP 2=6 1 999999 1", "1CH 3=Texdata", "#SP 4=7 2048 9999999 2048",
+const Lines P1 = {"@1",          "0CH 1=estimate",       "0CH 2=nolog",
+                  "0CH 3=chart", "0CH 4=Verbose",        "0CH 5=Noinfo",
+                  "1CH 6=Dev",   "#CO 7=0|1|2|3|4|5|6|0"};
+const Lines P2 = {"@2",
+                  "1CH 1=Threads",
+                  "#SP 2=6 1 999999 1",
+                  "1CH 3=Texdata",
+                  "#SP 4=7 2048 9999999 2048",
                   "0CO 5= |Low|High|0"};
 const Lines P7 = {"@7", "1CH 1= ", "#ED 2=255| "};
 const Lines P7Two = {"@7", "1CH 1= ", "2ED 2=255| "};
@@ -57,24 +62,44 @@ Description Kvrt17() {
   Description d;
   d.info = {"KVRT", "Расширенные утилиты компиляции"_cp, "2.5.3-1.7", "", "", " ", "", "08-12-02"};
   d.general = {"hlcsg.exe", "hlbsp.exe", "hlrad.exe", "hlvis.exe", "netvis.exe", "ripent.exe"};
-  d.tools[0] = P1 + P2 +
-               Lines{"@3", "0CH 1=Noclip", "0CH 2=Onlyents", "0CH 3=Noclipeconomy", "1CH 4=Hullfile", LineH,
-                     "0CH 6=Noskyclip"} +
-               Lines{"@4", "0CH 1=wadautodetect", "1CH 2=wadcfgfile", LineW, "~CH 4=wadinclude",
-                     "0CH 5=nowadtextures", "1CH 6=wadconfig", "#CO 7=noname"} +
-               Lines{"@5", "1CH 1=Tiny", "#NE 2=4 16 1024 64", "1CH 3=Brushunion", "#SP 4=6 0 999999 0",
-                     "0CH 5=nonulltex"} +
-               P7;
+  d.tools[0] =
+      P1 + P2 +
+      Lines{"@3",  "0CH 1=Noclip",   "0CH 2=Onlyents", "0CH 3=Noclipeconomy", "1CH 4=Hullfile",
+            LineH, "0CH 6=Noskyclip"} +
+      Lines{"@4",
+            "0CH 1=wadautodetect",
+            "1CH 2=wadcfgfile",
+            LineW,
+            "~CH 4=wadinclude",
+            "0CH 5=nowadtextures",
+            "1CH 6=wadconfig",
+            "#CO 7=noname"} +
+      Lines{"@5",
+            "1CH 1=Tiny",
+            "#NE 2=4 16 1024 64",
+            "1CH 3=Brushunion",
+            "#SP 4=6 0 999999 0",
+            "0CH 5=nonulltex"} +
+      P7;
   d.tools[1] = P1 + P2 +
-               Lines{"@3", "0CH 1=notjunc", "1CH 2=subdivide", "#SP 3=3 64 512 64", "1CH 4=maxnodesize",
+               Lines{"@3",
+                     "0CH 1=notjunc",
+                     "1CH 2=subdivide",
+                     "#SP 3=3 64 512 64",
+                     "1CH 4=maxnodesize",
                      "#SP 5=4 64 4096 64"} +
-               Lines{"@4", "0CH 1=noclip", "0CH 2=nofill"} + Lines{"@5", "0CH 1=leakonly", "0CH 2=nonulltex"} +
-               P7Two;
+               Lines{"@4", "0CH 1=noclip", "0CH 2=nofill"} +
+               Lines{"@5", "0CH 1=leakonly", "0CH 2=nonulltex"} + P7Two;
   d.tools[2] = P1 + P2 + Lines{"@3", "1CH 1=maxdistance", "#SP 2=6 0 999999 0"} +
                Lines{"@4", "0CO 1= |Fast|Full|0"} + P7Two;
-  d.tools[3] = P1 + P2 +
-               Lines{"@3", "0CH 1=Server", "1CH 2=Connect", "#ED 3=255|Имя_или_IPадрес_сервера"_cp, "1CH 4=Port",
-                     "#SP 5=9 0 999999 21212", "1CH 6=Rate", "#SP 7=4 60 9999 60"} +
+  d.tools[3] = P1 + P2 + Lines{"@3",
+                               "0CH 1=Server",
+                               "1CH 2=Connect",
+                               "#ED 3=255|Имя_или_IPадрес_сервера"_cp,
+                               "1CH 4=Port",
+                               "#SP 5=9 0 999999 21212",
+                               "1CH 6=Rate",
+                               "#SP 7=4 60 9999 60"} +
                Lines{"@4", "0CO 1= |Fast|Full|0"} + P7;
   Lines rad5 = {"@5",
                 "1CH 1=bounce",
@@ -113,12 +138,22 @@ Description Kvrt17() {
     rad5.push_back("3CH " + std::to_string(32 + 2 * i) + "=" + colours[i]);
     rad5.push_back("#ED " + std::to_string(33 + 2 * i) + "=255|" + Colour3);
   }
-  rad5 = rad5 + Lines{"4CH 42=softlight", "#ED 43=255|" + Colour3 + "  1.0", "0CH 44=nopaque",
-                      "0CH 45=light_origin", "0CH 46=kvrt_lightflags", "1CH 47=chop", "#SP 48=6 1 999999 1",
-                      "1CH 49=texchop", "#SP 50=6 1 999999 1", "0CH 51=notexscale", "0CH 53=dump",
-                      "0CH 54=customshadowwithbounce", "0CH 55=rgbtransfers"};
-  d.tools[4] = P1 + P2 + Lines{"@3", "0CH 1=sparse", "0CH 2=nomatrix"} + Lines{"@4", "0CH 1=extra", "0CH 2=circus"} +
-               rad5 + Lines{"@6", "1CH 1=lights", LineL, "0CH 3=incremental"} + P7;
+  rad5 = rad5 + Lines{"4CH 42=softlight",
+                      "#ED 43=255|" + Colour3 + "  1.0",
+                      "0CH 44=nopaque",
+                      "0CH 45=light_origin",
+                      "0CH 46=kvrt_lightflags",
+                      "1CH 47=chop",
+                      "#SP 48=6 1 999999 1",
+                      "1CH 49=texchop",
+                      "#SP 50=6 1 999999 1",
+                      "0CH 51=notexscale",
+                      "0CH 53=dump",
+                      "0CH 54=customshadowwithbounce",
+                      "0CH 55=rgbtransfers"};
+  d.tools[4] = P1 + P2 + Lines{"@3", "0CH 1=sparse", "0CH 2=nomatrix"} +
+               Lines{"@4", "0CH 1=extra", "0CH 2=circus"} + rad5 +
+               Lines{"@6", "1CH 1=lights", LineL, "0CH 3=incremental"} + P7;
   return d;
 }
 
@@ -140,8 +175,9 @@ Description Kvrt16() {
   d.info[5] = "";
   d.info[6] = "";
   d.info[7] = "02-05-2001";
-  d.tools[0] = Without(d.tools[0], {"0CH 3=Noclipeconomy", "0CH 1=wadautodetect", "1CH 2=wadcfgfile", LineW,
-                                    "1CH 6=wadconfig", "#CO 7=noname", "0CH 5=nonulltex"});
+  d.tools[0] =
+      Without(d.tools[0], {"0CH 3=Noclipeconomy", "0CH 1=wadautodetect", "1CH 2=wadcfgfile", LineW,
+                           "1CH 6=wadconfig", "#CO 7=noname", "0CH 5=nonulltex"});
   d.tools[1] = Without(d.tools[1], {"0CH 2=nonulltex"});
   d.tools[2] = Without(d.tools[2], {"@3", "1CH 1=maxdistance", "#SP 2=6 0 999999 0"});
   Lines rad = Without(d.tools[4], {"0CH 16=nospotpoints", "0CH 31=nodiffuse"});
@@ -161,22 +197,37 @@ Description Qtools() {
             " ",      "25-05-2000"};
   d.general = {"qcsg.exe", "qbsp2.exe", "qrad.exe", "vis.exe", "netvis.exe", "ripent.exe"};
   const Lines threads = {"@2", "1CH 1=Threads", "#SP 2=6 1 999999 1"};
-  d.tools[0] = threads +
-               Lines{"@3", "0CH 1=Noclip", "0CH 2=Onlyents", "1CH 4=Hullfile", LineH, "0CH 7=Draw", "0CH 8=Glview",
-                     "0CH 9=V"} +
+  d.tools[0] = threads + Lines{"@3",  "0CH 1=Noclip", "0CH 2=Onlyents", "1CH 4=Hullfile",
+                               LineH, "0CH 7=Draw",   "0CH 8=Glview",   "0CH 9=V"} +
                Lines{"@4", "~CH 4=wadinclude", "0CH 5=nowadtextures"} + P7;
   d.tools[1] = threads + Lines{"@3", "0CH 1=notjunc", "1CH 2=subdivide", "#SP 3=3 64 240 64"} +
                Lines{"@4", "0CH 1=noclip", "0CH 2=nofill"} + Lines{"@5", "0CH 1=leakonly"} +
                Lines{"@6", "0CH 1=Draw", "0CH 2=Nogfix", "0CH 3=V", "0CH 4=Watervis"} + P7;
-  d.tools[2] = threads + Lines{"@4", "0CO 1= |Fast| |0"} + Lines{"@5", "1CH 1=Level", "#SP 2=1 0 4 0", "0CH 3=V"} +
-               P7;
+  d.tools[2] = threads + Lines{"@4", "0CO 1= |Fast| |0"} +
+               Lines{"@5", "1CH 1=Level", "#SP 2=1 0 4 0", "0CH 3=V"} + P7;
   d.tools[3] = P7;
   d.tools[4] = Lines{"@1", "0CH 4=Verbose"} + threads + Lines{"@4", "0CH 1=extra"} +
-               Lines{"@5", "1CH 1=bounce", "#SP 2=6 1 999999 1", "1CH 3=maxlight", "#SP 4=6 0 999999 0",
-                     "1CH 5=dlight", "#NE 6=6 0 999999 0", "1CH 7=smooth", "#NE 8=3 0 180 0", "1CH 9=coring",
-                     "#NE 10=6 0 999999 0", "1CH 25=scale", "#NE 26=6 0 999999 0", "1CH 27=gamma",
-                     "#NE 28=6 0 999999 0", "3CH 32=ambient", "#ED 33=255|" + Colour3, "1CH 47=chop",
-                     "#SP 48=6 1 999999 1", "0CH 51=notexscale", "0CH 53=dump"} +
+               Lines{"@5",
+                     "1CH 1=bounce",
+                     "#SP 2=6 1 999999 1",
+                     "1CH 3=maxlight",
+                     "#SP 4=6 0 999999 0",
+                     "1CH 5=dlight",
+                     "#NE 6=6 0 999999 0",
+                     "1CH 7=smooth",
+                     "#NE 8=3 0 180 0",
+                     "1CH 9=coring",
+                     "#NE 10=6 0 999999 0",
+                     "1CH 25=scale",
+                     "#NE 26=6 0 999999 0",
+                     "1CH 27=gamma",
+                     "#NE 28=6 0 999999 0",
+                     "3CH 32=ambient",
+                     "#ED 33=255|" + Colour3,
+                     "1CH 47=chop",
+                     "#SP 48=6 1 999999 1",
+                     "0CH 51=notexscale",
+                     "0CH 53=dump"} +
                Lines{"@6", "1CH 1=lights", LineL} + P7 + Lines{"@8", "0CH 1=Inc", "0CH 2=Terse"};
   return d;
 }
@@ -184,7 +235,8 @@ Description Qtools() {
 Lines WholeFile(const Description& d) {
   const char* infoKeys[] = {"Name",          "Description",      "Version",       "Autor",
                             "Autor Contact", "Official WebPage", "Download Link", "Release Date"};
-  const char* generalKeys[] = {"CSG File", "BSP File", "RAD File", "VIS File", "NETVIS File", "RIPENT File"};
+  const char* generalKeys[] = {"CSG File", "BSP File",    "RAD File",
+                               "VIS File", "NETVIS File", "RIPENT File"};
   const char* tools[] = {"CSG", "BSP", "VIS", "NETVIS", "RAD"};
   Lines file = {"[DROVAN PARAM CONFIGURATION]", "Formatver=0.996", "[INFO]"};
   for (int i = 0; i < 8; ++i) file.push_back(std::string(infoKeys[i]) + "=" + d.info[i]);
@@ -192,8 +244,9 @@ Lines WholeFile(const Description& d) {
   file.push_back("[GENERAL]");
   for (int i = 0; i < 6; ++i) file.push_back(std::string(generalKeys[i]) + "=" + d.general[i]);
   file.push_back("[END_GENERAL]");
-  for (int t = 0; t < 5; ++t) file = file + Lines{std::string("[") + tools[t] + "]"} + d.tools[t] +
-                                     Lines{std::string("[END_") + tools[t] + "]"};
+  for (int t = 0; t < 5; ++t)
+    file = file + Lines{std::string("[") + tools[t] + "]"} + d.tools[t] +
+           Lines{std::string("[END_") + tools[t] + "]"};
   return file;
 }
 
@@ -239,7 +292,8 @@ TEST_P(BuiltInDescription, MatchesItsTranscriptionLineForLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BuiltInDescription,
-                         testing::Values(BuiltInCase{"QTOOLSDVN", Qtools}, BuiltInCase{"KVRT25316DVN", Kvrt16},
+                         testing::Values(BuiltInCase{"QTOOLSDVN", Qtools},
+                                         BuiltInCase{"KVRT25316DVN", Kvrt16},
                                          BuiltInCase{"KVRT253161DVN", Kvrt161},
                                          BuiltInCase{"KVRT25317DVN", Kvrt17}),
                          [](const testing::TestParamInfo<BuiltInCase>& info) {

@@ -32,7 +32,8 @@ TEST_F(BuiltInPresetTest, ShippedFileIsWhatTheWriterMakesOfTheDefaultToolset) {
   if (made != Shipped()) {
     const std::string copy = testing::TempDir() + BuiltInPresetFile;
     std::ofstream(copy, std::ios::binary) << made;
-    ADD_FAILURE() << "resources/presets/" << BuiltInPresetFile << " differs from the writer's file, kept in " << copy;
+    ADD_FAILURE() << "resources/presets/" << BuiltInPresetFile
+                  << " differs from the writer's file, kept in " << copy;
   }
   EXPECT_EQ(win->Ini->Items().Values(kName), BuiltInPresetFile);
 }

@@ -37,7 +37,8 @@ TEST_P(CloseQuery, AsksAndRefusesInOrder) {
     ++next;
   }
   if (!c.exitAllowed) {
-    EXPECT_EQ(env.Dialogs.Shown()[next].Text, "Невозможно завершить программу. Отказано в доступе!"_cp);
+    EXPECT_EQ(env.Dialogs.Shown()[next].Text,
+              "Невозможно завершить программу. Отказано в доступе!"_cp);
   }
 }
 
@@ -81,7 +82,8 @@ struct AlignCase {
 class TabAlign : public ShellTest, public testing::WithParamInterface<AlignCase> {};
 
 TEST_P(TabAlign, OnlyRightAsWrittenMovesThePanel) {
-  win->Ini->Items().SetText(BuiltInWith("Tab page align", std::string("Tab page align=") + GetParam().value));
+  win->Ini->Items().SetText(
+      BuiltInWith("Tab page align", std::string("Tab page align=") + GetParam().value));
   win->LoadTabAlign();
   EXPECT_EQ(win->RightTabs->Down(), GetParam().right);
   EXPECT_EQ(win->LeftTabs->Down(), !GetParam().right);

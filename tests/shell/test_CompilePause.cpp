@@ -24,7 +24,8 @@ class CompilePauseTest : public CompileProgressTest {
 };
 
 TEST_F(CompilePauseTest, TheButtonAndTheMenuItemStayInStep) {
-  EXPECT_EQ(win->CompilePauseButton->Hint(), "Сделать паузу после завершения работы текущего компилятора"_cp);
+  EXPECT_EQ(win->CompilePauseButton->Hint(),
+            "Сделать паузу после завершения работы текущего компилятора"_cp);
   EXPECT_TRUE(win->CompilePauseButton->HasGlyph());
   EXPECT_EQ(win->MakeCompilePause->Caption(), "Сделать паузу"_cp);
   EXPECT_EQ(win->MakeCompilePause->ShortCut(), "Ctrl+P");
@@ -103,7 +104,8 @@ TEST_F(CompilePauseTest, AnsweredNoTheRunEndsBeforeTheStage) {
   // stage was never started, so its page and plan are untouched.
   EXPECT_TRUE(win->CompileButton->Enabled());
   EXPECT_TRUE(win->DrovanType->Enabled());
-  for (int stage : {STAGE_CSG, STAGE_BSP, STAGE_VIS}) EXPECT_TRUE(win->ToolPresetBoxes[stage]->Enabled()) << stage;
+  for (int stage : {STAGE_CSG, STAGE_BSP, STAGE_VIS})
+    EXPECT_TRUE(win->ToolPresetBoxes[stage]->Enabled()) << stage;
   EXPECT_EQ(prog.Read("qx_compile.tmp"), planBefore);
 
   // Whatever the agent still sends about this run is ignored.

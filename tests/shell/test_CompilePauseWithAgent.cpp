@@ -50,12 +50,13 @@ class CompilePauseWithAgentTest : public CommandLineTest {
   }
   void StartAgent() {
     prog.Write("agent.dialogs", "");
-    TEnvironment env = ChildEnvironment(getenv("QX_IPC_DIR"), prog.Path() / "trace", prog.Path() / "agent.dialogs");
+    TEnvironment env = ChildEnvironment(getenv("QX_IPC_DIR"), prog.Path() / "trace",
+                                        prog.Path() / "agent.dialogs");
     env.insert(env.end(), {{"FAKETOOL_RECORD", (prog.Path() / "calls").string()},
                            {"QX_SOUND_LOG", (prog.Path() / "sounds").string()},
                            {"HOME", home.Native()}});
-    agent = std::make_unique<TChild>(std::vector<std::string>{(prog.Path() / "QXAgent").string()}, prog.Path(),
-                                     env, prog.Path() / "agent.out");
+    agent = std::make_unique<TChild>(std::vector<std::string>{(prog.Path() / "QXAgent").string()},
+                                     prog.Path(), env, prog.Path() / "agent.out");
   }
   // Waits while the window handles what the agent sends and posts.
   static bool Pump(const std::function<bool()>& done) {
@@ -97,7 +98,8 @@ TEST_F(CompilePauseWithAgentTest, NoStopsTheRunBeforeTheNextStage) {
   ASSERT_TRUE(Pump([this] { return AgentFrames(QXM_AGENTHIDE) == 2; }))
       << "the agent did not stop\n"
       << ReadWholeFile(prog.Path() / "trace");
-  ASSERT_TRUE(Pump([this] { return win->CompileButton->Enabled(); })) << "the controls stayed locked";
+  ASSERT_TRUE(Pump([this] { return win->CompileButton->Enabled(); }))
+      << "the controls stayed locked";
 
   ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
   EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Пауза перед BSP!\r\nПродолжить компиляцию?"_cp);

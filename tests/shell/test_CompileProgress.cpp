@@ -105,7 +105,8 @@ TEST_F(CompileProgressTest, TheRunEndUnlocksWarnsOfErrorsAndCopiesTheOutputs) {
   ASSERT_GT(env.Messages.Lines.size(), 2u);
   EXPECT_EQ(env.Messages.Lines[2].Text.rfind("Общая длительность процесса компиляции: "_cp, 0), 0u);
   // Under a second, before the run timer's first tick: a time all the same.
-  EXPECT_TRUE(env.Messages.Lines[2].Text.ends_with(" Дней (0) 0:00:00"_cp)) << env.Messages.Lines[2].Text;
+  EXPECT_TRUE(env.Messages.Lines[2].Text.ends_with(" Дней (0) 0:00:00"_cp))
+      << env.Messages.Lines[2].Text;
   EXPECT_TRUE(env.Messages.Lines[1].Popup);
   EXPECT_EQ(env.Messages.Lines[1].Kind, MSG_WARNING);
   EXPECT_EQ(prog.Read("out/de_x.bsp"), "new.bsp\r\n");
@@ -128,7 +129,8 @@ TEST_F(CompileProgressTest, TheCopyFaultsOnlyTheOutputsEveryRunMakes) {
   };
   const TCase cases[] = {
       {"a clean run", {".log", ".bsp"}, {".log", "done", ".bsp", "done"}},
-      {"a run with a leak and errors", {".prt", ".err", ".log", ".bsp"},
+      {"a run with a leak and errors",
+       {".prt", ".err", ".log", ".bsp"},
        {".prt", "done", ".err", "done", ".log", "done", ".bsp", "done"}},
       {"no map made", {".err", ".log"}, {".err", "done", ".log", "done", ".bsp", "missing"}},
       {"nothing made", {}, {".log", "missing", ".bsp", "missing"}},
@@ -245,13 +247,16 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
     std::string Said;
   };
   const TCase cases[] = {
-      {1, StageFailureArgument(STAGE_BSP, 134, 0), "Компилятор BSP завершился с ошибкой (код 134)"_cp},
+      {1, StageFailureArgument(STAGE_BSP, 134, 0),
+       "Компилятор BSP завершился с ошибкой (код 134)"_cp},
       {2, StageFailureArgument(STAGE_VIS, 1, 0), "Компилятор VIS завершился с ошибкой (код 1)"_cp},
-      {3, StageFailureArgument(STAGE_RAD, 0, 11), "Компилятор RAD завершился аварийно (сигнал 11)"_cp},
+      {3, StageFailureArgument(STAGE_RAD, 0, 11),
+       "Компилятор RAD завершился аварийно (сигнал 11)"_cp},
       {3, StageNotStartedArgument(STAGE_BSP, EACCES),
        "Компилятор BSP не запущен: "_cp + ProgramDir + "tools\\hlbsp.exe: " + SysErrorText(EACCES)},
       {2, StageNotStartedArgument(STAGE_CSG, ENOEXEC),
-       "Компилятор CSG не запущен: "_cp + ProgramDir + "tools\\hlcsg.exe: " + SysErrorText(ENOEXEC)}};
+       "Компилятор CSG не запущен: "_cp + ProgramDir +
+           "tools\\hlcsg.exe: " + SysErrorText(ENOEXEC)}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(Cp1251ToUtf8(c.Said));
     starts.clear();
@@ -292,13 +297,12 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
 TEST_F(CompileProgressTest, AnAbortedOrCancelledRunHasNoActionOrFinishSound) {
   win->HLEXEpath->SetText(ProgramDir + "game\\hl.exe");
   const std::string finished = UseFinishSound();
-  const std::function<void()> ends[] = {
-      [this] { Send(QXM_ABORTCOMPILE, 0); },
-      [this] {
-        win->CompilePauseButton->SetDown(true);
-        env.Dialogs.Answer(IDNO);
-        Send(QXM_STAGESTART, STAGE_BSP);
-      }};
+  const std::function<void()> ends[] = {[this] { Send(QXM_ABORTCOMPILE, 0); },
+                                        [this] {
+                                          win->CompilePauseButton->SetDown(true);
+                                          env.Dialogs.Answer(IDNO);
+                                          Send(QXM_STAGESTART, STAGE_BSP);
+                                        }};
   for (int action = 1; action <= 3; ++action) {
     for (std::size_t end = 0; end < std::size(ends); ++end) {
       SCOPED_TRACE(std::to_string(action) + (end == 0 ? " aborted" : " cancelled"));
@@ -340,8 +344,9 @@ TEST_F(CompileProgressTest, ANotStartedStageNamesItsProgramAsTheShellKnowsIt) {
     Send(QXM_STAGEFAILED, static_cast<int>(StageNotStartedArgument(c.Stage, ENOENT)));
     win->ExecutableField(c.Stage)->SetText(kept);
     ASSERT_FALSE(env.Messages.Lines.empty());
-    EXPECT_EQ(env.Messages.Lines[0].Text, "Компилятор "_cp + CompilerNames[c.Stage] + " не запущен: "_cp +
-                                              ProgramDir + c.Program + ": " + SysErrorText(ENOENT));
+    EXPECT_EQ(env.Messages.Lines[0].Text, "Компилятор "_cp + CompilerNames[c.Stage] +
+                                              " не запущен: "_cp + ProgramDir + c.Program + ": " +
+                                              SysErrorText(ENOENT));
     EXPECT_FALSE(win->CompileRunning);
   }
 }

@@ -11,10 +11,10 @@
 #include "common/qx_msgcodes.h"
 #include "platform/os/LocalClock.h"
 #include "platform/os/Paths.h"
+#include "platform/text/CpLiteral.h"
 #include "platform/vcl/Timer.h"
 #include "shell/compile/CompileTimeText.h"
 #include "shell/compile/ScheduleTimes.h"
-#include "platform/text/CpLiteral.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ TEST_F(CompileStartTest, PlanOfTheDefaultToolsetByteForByte) {
        "[HLMIDLINES]\r\n[END_HLMIDLINES]\r\n"},
       {"the map name and SET variables expanded, empty lines dropped, markers in any case, "
        "nothing after the game's marker",
-       {"SET T=C:\\util", "", "\"%T%\\wad  tool.exe\"   -x   %mapname%", "%csg%", "",
-        "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "pause  now", "%HL%", "after.exe"},
+       {"SET T=C:\\util", "", "\"%T%\\wad  tool.exe\"   -x   %mapname%", "%csg%", "", "%BSP%",
+        "%VIS%", "%NETVIS%", "%RAD%", "pause  now", "%HL%", "after.exe"},
        "CSG=hlcsg.exe \"C:\\maps\\de_x\"\r\n[CSGMIDLINES]\r\nSET T=C:\\util\r\n"
        "\"C:\\util\\wad  tool.exe\" -x \"C:\\maps\\de_x\"\r\n[END_CSGMIDLINES]\r\nBEFORECSG\r\n"
        "BSP=hlbsp.exe \"C:\\maps\\de_x\"\r\n[BSPMIDLINES]\r\n[END_BSPMIDLINES]\r\n"
@@ -353,7 +353,8 @@ TEST_F(CompileStartRunTest, ASecondStartDuringARunIsRefusedWithALine) {
   // No question, no new plan, nothing to the agent.
   win->StartCompile(true);
   ASSERT_EQ(env.Messages.Lines.size(), 1u);
-  EXPECT_EQ(env.Messages.Lines[0].Text, "Компиляция уже выполняется: повторный запуск отклонён."_cp);
+  EXPECT_EQ(env.Messages.Lines[0].Text,
+            "Компиляция уже выполняется: повторный запуск отклонён."_cp);
   EXPECT_EQ(env.Messages.Lines[0].Kind, MSG_WARNING);
   EXPECT_EQ(prog.Read("qx_compile.tmp"), plan);
   Application->ProcessMessages();
@@ -445,12 +446,24 @@ TEST(ScheduleTimesTest, OnlyATimeOfDayIsReadFromTheTimeField) {
     double Time;
   };
   const TCase cases[] = {
-      {"0:00:00", true, 0},          {"0:10:00", true, 600 * s},      {"09:05:07", true, 32707 * s},
-      {"23:59:59", true, 86399 * s}, {"1:2:3", true, 3723 * s},       {"0:10", false, 0},
-      {"abc", false, 0},             {"-1:00:00", false, 0},          {"24:00:00", false, 0},
-      {"0:60:00", false, 0},         {"0:00:60", false, 0},           {"", false, 0},
-      {"1:00:00 ", false, 0},        {" 1:00:00", false, 0},          {"100:00:00", false, 0},
-      {"1:000:00", false, 0},        {"1::00", false, 0},             {"1:00:00:00", false, 0},
+      {"0:00:00", true, 0},
+      {"0:10:00", true, 600 * s},
+      {"09:05:07", true, 32707 * s},
+      {"23:59:59", true, 86399 * s},
+      {"1:2:3", true, 3723 * s},
+      {"0:10", false, 0},
+      {"abc", false, 0},
+      {"-1:00:00", false, 0},
+      {"24:00:00", false, 0},
+      {"0:60:00", false, 0},
+      {"0:00:60", false, 0},
+      {"", false, 0},
+      {"1:00:00 ", false, 0},
+      {" 1:00:00", false, 0},
+      {"100:00:00", false, 0},
+      {"1:000:00", false, 0},
+      {"1::00", false, 0},
+      {"1:00:00:00", false, 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -566,9 +579,10 @@ TEST_F(CompileTimersTest, ATimeFieldWithoutATimeIsRefusedWithABoxAndStaysUnarmed
       env.Dialogs.Answer(IDOK);
       Arm(countdown, text);
       ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
-      EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Неверно указано время запуска компиляции \""_cp + text +
-                                                 "\" - часовой механизм не включён!\r\n"
-                                                 "Время указывается в виде Ч:ММ:СС (от 0:00:00 до 23:59:59)."_cp);
+      EXPECT_EQ(env.Dialogs.Shown()[0].Text,
+                "Неверно указано время запуска компиляции \""_cp + text +
+                    "\" - часовой механизм не включён!\r\n"
+                    "Время указывается в виде Ч:ММ:СС (от 0:00:00 до 23:59:59)."_cp);
       EXPECT_EQ(env.Dialogs.Shown()[0].Flags & MB_ICONERROR, MB_ICONERROR);
       EXPECT_FALSE(win->SetStartTimeCompile->Checked());
       EXPECT_FALSE(win->ProcessTimer->Enabled());

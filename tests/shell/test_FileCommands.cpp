@@ -185,7 +185,9 @@ TEST_F(FileCommandsTest, TheRecentListMovesFilesUpAndKeepsSevenLines) {
   EXPECT_EQ(Recent(3), paths[5]);
   const std::string ini = ReadSettings();
   for (int n = 1; n <= 7; ++n)
-    EXPECT_NE(ini.find("\r\nHotfile-" + std::to_string(n) + "=" + Recent(n - 1) + "\r\n"), std::string::npos) << n;
+    EXPECT_NE(ini.find("\r\nHotfile-" + std::to_string(n) + "=" + Recent(n - 1) + "\r\n"),
+              std::string::npos)
+        << n;
 }
 
 TEST_F(FileCommandsTest, SaveAsSettlesTheExtensionBeforeAnythingUsesIt) {
@@ -219,7 +221,8 @@ TEST_F(FileCommandsTest, SaveAsSettlesTheExtensionBeforeAnythingUsesIt) {
   // The dialog opens on the current file and its kind.
   const TFileDialogOptions& last = LastBox().File;
   EXPECT_EQ(last.FileName, ProgramDir + "kept.cfg");
-  EXPECT_EQ(last.Filter, "Файлы конфигурации KVRT SHELL (*.qxp)|*.qxp|Исполняемые файлы DOS (*.bat)|*.bat"_cp);
+  EXPECT_EQ(last.Filter,
+            "Файлы конфигурации KVRT SHELL (*.qxp)|*.qxp|Исполняемые файлы DOS (*.bat)|*.bat"_cp);
   EXPECT_EQ(env.Dialogs.Shown()[2].File.FilterIndex, 2);
   EXPECT_NE(ReadPreset("run.bat").find("\r\n"), std::string::npos);
 }
@@ -264,7 +267,8 @@ TEST_F(FileCommandsTest, TheOverwriteQuestionNamesTheFileThatWouldBeReplaced) {
   env.Dialogs.Cancel(TDialogKind::Save);
   EXPECT_FALSE(win->SaveConfigAs());
   ASSERT_EQ(env.Dialogs.Shown().size(), 3u);
-  EXPECT_EQ(env.Dialogs.Shown()[1].Text, "Файл \""_cp + path + "\" уже существует. Заменить его?"_cp);
+  EXPECT_EQ(env.Dialogs.Shown()[1].Text,
+            "Файл \""_cp + path + "\" уже существует. Заменить его?"_cp);
   EXPECT_EQ(env.Dialogs.Shown()[1].Flags, MB_YESNO | MB_ICONWARNING);
   EXPECT_EQ(env.Dialogs.Shown()[2].File.FileName, path);
   EXPECT_EQ(ReadPreset("old.qxp"), "old bytes");

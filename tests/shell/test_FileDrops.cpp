@@ -10,7 +10,8 @@
 TEST_F(FileCommandsTest, ADropFillsTheFieldsOfMapsAndToolsButNoSettingsLine) {
   const std::string iniBefore = win->Ini->Items().Text();
   const std::string dir = "/tools/";
-  TUserInput::DropFiles(win, {dir + "netvis.exe", dir + "hlvis.exe", "/game/HL.EXE", "/maps/de_x.map"});
+  TUserInput::DropFiles(win,
+                        {dir + "netvis.exe", dir + "hlvis.exe", "/game/HL.EXE", "/maps/de_x.map"});
   EXPECT_EQ(win->NETVISpath->Text(), "netvis.exe");
   EXPECT_EQ(win->VISpath->Text(), "hlvis.exe");
   EXPECT_EQ(win->DrovanPath->Text(), "Z:\\tools");
@@ -26,9 +27,12 @@ TEST_F(FileCommandsTest, AnUnknownOrUncarriableFileIsReportedAndChangesNothing) 
   win->FMAPpath->SetText("C:\\maps\\kept.map");
   TUserInput::DropFiles(win, {"/docs/notes.txt", "/maps/de \"x\".map"});
   ASSERT_EQ(env.Messages.Lines.size(), 2u);
-  EXPECT_EQ(env.Messages.Lines[0].Text,
-            "(Перетаскивание файла \"Z:\\docs\\notes.txt\") Получена ссылка на файл неизвестного формата!"_cp);
-  EXPECT_EQ(env.Messages.Lines[1].Text.rfind("(Перетаскивание файла \"Z:\\maps\\de \"x\".map\") "_cp, 0), 0u);
+  EXPECT_EQ(
+      env.Messages.Lines[0].Text,
+      "(Перетаскивание файла \"Z:\\docs\\notes.txt\") Получена ссылка на файл неизвестного формата!"_cp);
+  EXPECT_EQ(
+      env.Messages.Lines[1].Text.rfind("(Перетаскивание файла \"Z:\\maps\\de \"x\".map\") "_cp, 0),
+      0u);
   EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\kept.map");
   EXPECT_EQ(CurrentPresetName, "Безымянный"_cp);
 }

@@ -63,7 +63,8 @@ TEST_F(PageButtonPanel, UseBoxesStandBesideTheirPageButtonsOnEveryPageInBothPlac
         EXPECT_LE(box.bottom(), face.bottom());
         // Whole, in the part the scroller shows, clear of the pages.
         for (const QRect& r : {box, face}) {
-          EXPECT_TRUE(view.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+          EXPECT_TRUE(view.contains(r))
+              << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
           EXPECT_FALSE(r.intersects(pages));
         }
         EXPECT_GE(box.width(), WidgetOf(use)->sizeHint().width());
@@ -81,9 +82,11 @@ TEST_F(PageButtonPanel, UseBoxesStandBesideTheirPageButtonsOnEveryPageInBothPlac
 TEST_F(PageButtonPanel, UseBoxesKeepTheirHintsAndThePageButtonsTheirGroup) {
   const char* const tools[6] = {"", "hlcsg", "hlbsp", "hlvis", "netvis", "hlrad"};
   for (int stage = 1; stage <= 5; ++stage) {
-    EXPECT_EQ(win->UseBoxes[stage]->Hint(), "Включить/отключить запуск компилятора "_cp + tools[stage]);
+    EXPECT_EQ(win->UseBoxes[stage]->Hint(),
+              "Включить/отключить запуск компилятора "_cp + tools[stage]);
     EXPECT_TRUE(win->UseBoxes[stage]->Checked());
-    EXPECT_EQ(win->FindComponent(std::string(tools[stage] + (stage == 4 ? 0 : 2)) + "use"), win->UseBoxes[stage]);
+    EXPECT_EQ(win->FindComponent(std::string(tools[stage] + (stage == 4 ? 0 : 2)) + "use"),
+              win->UseBoxes[stage]);
   }
   // The boxes between the buttons leave one group of page buttons.
   win->PageToolButtons[STAGE_RAD]->SetDown(true);

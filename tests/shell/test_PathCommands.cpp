@@ -17,9 +17,12 @@ TEST_F(FileCommandsTest, ToolBrowseCommandsTakeTheFileNameAndKeepTheirLines) {
     const char* Key;
   };
   const Case cases[] = {
-      {win->BrowseCSG, win->CSGpath, "CSG File"},       {win->BrowseBSP, win->BSPpath, "BSP File"},
-      {win->BrowseVIS, win->VISpath, "VIS File"},       {win->BrowseNETVIS, win->NETVISpath, "NETVIS File"},
-      {win->BrowseRAD, win->RADpath, "RAD File"},       {win->browseRIPENT, win->RIPENTpath, "RIPENT File"},
+      {win->BrowseCSG, win->CSGpath, "CSG File"},
+      {win->BrowseBSP, win->BSPpath, "BSP File"},
+      {win->BrowseVIS, win->VISpath, "VIS File"},
+      {win->BrowseNETVIS, win->NETVISpath, "NETVIS File"},
+      {win->BrowseRAD, win->RADpath, "RAD File"},
+      {win->browseRIPENT, win->RIPENTpath, "RIPENT File"},
   };
   win->DrovanPath->SetText("C:\\kept");
   for (const Case& c : cases) {
@@ -47,7 +50,8 @@ TEST_F(FileCommandsTest, FolderBrowseCommandsRewriteTheirLineEvenWhenCancelled) 
   const Case cases[] = {
       {win->BrowseFBSP, win->FBSPpath, "Bsp Path", "Укажите каталог вывода BSP"_cp},
       {win->BrowseHLdir, win->HLpath, "HL Path", "Укажите каталог поиска файлов текстур (wad)"_cp},
-      {win->BrowseDrovanPath, win->DrovanPath, "Drovan Path", "Укажите папку, где расположен дрован"_cp},
+      {win->BrowseDrovanPath, win->DrovanPath, "Drovan Path",
+       "Укажите папку, где расположен дрован"_cp},
   };
   for (const Case& c : cases) {
     c.Field->SetText("C:\\before");
@@ -130,7 +134,8 @@ TEST_F(FileCommandsTest, EachBrowseSetsItsOwnFilterAndPutsTheDialogsOneBack) {
   env.Dialogs.AnswerOpen({"C:\\maps\\lights.rad"});
   lightsButton->OnClick(lightsButton);
   EXPECT_EQ(LastBox().File.Filter, "Файлы данных светящихся текстур (*.rad)|*.rad"_cp);
-  EXPECT_EQ(dynamic_cast<TEdit*>(win->FindComponent("_RADlights"))->Text(), "\"C:\\maps\\lights.rad\"");
+  EXPECT_EQ(dynamic_cast<TEdit*>(win->FindComponent("_RADlights"))->Text(),
+            "\"C:\\maps\\lights.rad\"");
   EXPECT_EQ(win->DialogOpen.Filter, "Before (*.x)|*.x");
 }
 
@@ -177,10 +182,10 @@ TEST_F(FileCommandsTest, TheGeneralPageGroupsItsPathFields) {
     bool ReadOnly;
   };
   const Case cases[] = {
-      {win->FMAPpath, win->Pathes, true},      {win->FBSPpath, win->Pathes, true},
-      {win->HLpath, win->Pathes, true},        {win->HLEXEpath, win->GroupBox2, true},
-      {win->HLparams, win->GroupBox2, false},  {win->DrovanPath, win->GroupBox3, true},
-      {win->CSGpath, win->GroupBox3, true},    {win->RIPENTpath, win->GroupBox3, true},
+      {win->FMAPpath, win->Pathes, true},     {win->FBSPpath, win->Pathes, true},
+      {win->HLpath, win->Pathes, true},       {win->HLEXEpath, win->GroupBox2, true},
+      {win->HLparams, win->GroupBox2, false}, {win->DrovanPath, win->GroupBox3, true},
+      {win->CSGpath, win->GroupBox3, true},   {win->RIPENTpath, win->GroupBox3, true},
   };
   for (const Case& c : cases) {
     TWinControl* group = c.Field->Parent();

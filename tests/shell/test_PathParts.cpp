@@ -9,7 +9,8 @@ TEST(PathParts, AQuoteOrAControlCharacterCannotBeCarried) {
   EXPECT_TRUE(CarriesOnCommandLine("C:\\my maps\\de_x.map"));
   EXPECT_TRUE(CarriesOnCommandLine("C:\\\xEA\xE0\xF0\xF2\xFB\\x.map"));  // CP1251 letters
   EXPECT_TRUE(CarriesOnCommandLine(""));
-  for (const char* bad : {"C:\\a\"b.map", "C:\\a\nb.map", "C:\\a\tb", "C:\\a\x7F"}) EXPECT_FALSE(CarriesOnCommandLine(bad)) << bad;
+  for (const char* bad : {"C:\\a\"b.map", "C:\\a\nb.map", "C:\\a\tb", "C:\\a\x7F"})
+    EXPECT_FALSE(CarriesOnCommandLine(bad)) << bad;
 }
 
 TEST(PathParts, SavedNamesGetTheExtensionOfTheirKind) {

@@ -15,8 +15,8 @@
 #include "common/qx_GCR.h"
 #include "common/qx_SpecSysProc.h"
 #include "platform/text/CpLiteral.h"
-#include "platform/vcl/qt/TabRows.h"
 #include "platform/vcl/UserInput.h"
+#include "platform/vcl/qt/TabRows.h"
 #include "support/SoundRecorder.h"
 
 namespace {
@@ -226,8 +226,11 @@ TEST_F(PrefWinTest, ThePagesAreReachedByKeysAndEveryPresetKindReadsWhole) {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_NE(window, nullptr);
         QWidget* first = nullptr;
-        for (QWidget* w = window->nextInFocusChain(); w != window && !first; w = w->nextInFocusChain())
-          if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled()) first = w;
+        for (QWidget* w = window->nextInFocusChain(); w != window && !first;
+             w = w->nextInFocusChain())
+          if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+              w->isEnabled())
+            first = w;
         auto* tabs = dynamic_cast<TTabRows*>(first);
         ASSERT_NE(tabs, nullptr) << "the tabs are not the first stop of the focus";
         tabs->setFocus();

@@ -22,7 +22,8 @@ void ForEachControl(TWinControl* parent, const std::function<void(TControl*)>& f
 }
 
 std::string ValueOf(TControl* control) {
-  if (auto* box = dynamic_cast<TCheckBox*>(control)) return box->Checked() ? "checked" : "unchecked";
+  if (auto* box = dynamic_cast<TCheckBox*>(control))
+    return box->Checked() ? "checked" : "unchecked";
   if (auto* num = dynamic_cast<TPBNumEdit*>(control)) return std::to_string(num->Value());
   if (auto* spin = dynamic_cast<TSpinEdit*>(control)) return std::to_string(spin->Value());
   if (auto* combo = dynamic_cast<TComboBox*>(control))
@@ -63,7 +64,8 @@ class PresetLoadTest : public PresetTest {
       lines.push_back("use " + std::to_string(tool) + "=" + ValueOf(win->UseBoxes[tool]));
       ForEachControl(win->Pages[tool], [&](TControl* control) {
         if (!HasTagBit(control, TagDescribed)) return;
-        lines.push_back(control->Name() + "=" + ValueOf(control) + (control->Enabled() ? " enabled" : " disabled") +
+        lines.push_back(control->Name() + "=" + ValueOf(control) +
+                        (control->Enabled() ? " enabled" : " disabled") +
                         (HasTagBit(control, TagActive) ? " active" : ""));
       });
     }
@@ -72,15 +74,20 @@ class PresetLoadTest : public PresetTest {
     return lines;
   }
   std::vector<TEdit*> GeneralEdits() const {
-    return {win->FMAPpath, win->FBSPpath, win->DrovanPath, win->CSGpath, win->BSPpath,  win->RADpath,
-            win->VISpath,  win->NETVISpath, win->RIPENTpath, win->HLpath, win->HLEXEpath, win->HLparams};
+    return {win->FMAPpath,   win->FBSPpath, win->DrovanPath, win->CSGpath,
+            win->BSPpath,    win->RADpath,  win->VISpath,    win->NETVISpath,
+            win->RIPENTpath, win->HLpath,   win->HLEXEpath,  win->HLparams};
   }
   void SetGeneral(const std::string& prefix) {
     for (TEdit* edit : GeneralEdits()) edit->SetText(prefix + edit->Name());
     win->AfterCompile->SetItemIndex(prefix.empty() ? 0 : 1);
   }
-  TListBox* Wads() const { return dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList")); }
-  bool Load(const std::string& fileName) { return win->LoadPresetFile("", "", Folder("out"), fileName); }
+  TListBox* Wads() const {
+    return dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
+  }
+  bool Load(const std::string& fileName) {
+    return win->LoadPresetFile("", "", Folder("out"), fileName);
+  }
   std::string Path(const std::string& fileName) const { return Folder("out") + "\\" + fileName; }
   const TRecordedMessage* ErrorLine() const {
     for (const TRecordedMessage& line : env.Messages.Lines)
@@ -114,7 +121,8 @@ TEST_F(PresetLoadTest, EveryControlOfEveryBuiltInToolsetComesBackAsSaved) {
       ASSERT_TRUE(Load("rt.qxp"));
       EXPECT_EQ(win->DrovanType->Text(), toolset);
       EXPECT_EQ(Snapshot(), saved);
-      EXPECT_EQ(Wads()->Items().Lines(), (std::vector<std::string>{"\"C:\\wads\\" + std::string(toolset) + ".wad\""}));
+      EXPECT_EQ(Wads()->Items().Lines(),
+                (std::vector<std::string>{"\"C:\\wads\\" + std::string(toolset) + ".wad\""}));
       EXPECT_EQ(win->Caption(), "KVRT SHELL Professional [rt.qxp]");
       EXPECT_EQ(win->StatusBar->Panels(1).Text(), "rt.qxp");
     }
@@ -186,20 +194,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenFile{"NoVersion", "Formatver=0.996\r\n", "", kWrongFormat, kQxp},
         BrokenFile{"VersionNotANumber", "Formatver=0.996", "Formatver=new", kWrongFormat, kQxp},
-        BrokenFile{"LaterVersion", "Formatver=0.996", "Formatver=1.01",
-                   "Формат файла имеет более позднюю версию! (Версия формата файла \"bad.qxp\" - 1.01, "
-                   "максимальная версия, поддерживаемая программой - 1.0)."_cp,
-                   "Формат файла имеет более позднюю версию! Версия формата файла \"bad.qxp\" - 1.01, "
-                   "максимальная версия, поддерживаемая программой - 1.0."_cp},
+        BrokenFile{
+            "LaterVersion", "Formatver=0.996", "Formatver=1.01",
+            "Формат файла имеет более позднюю версию! (Версия формата файла \"bad.qxp\" - 1.01, "
+            "максимальная версия, поддерживаемая программой - 1.0)."_cp,
+            "Формат файла имеет более позднюю версию! Версия формата файла \"bad.qxp\" - 1.01, "
+            "максимальная версия, поддерживаемая программой - 1.0."_cp},
         BrokenFile{"VersionOneLoads", "Formatver=0.996", "Formatver=1.0", "", ""},
         BrokenFile{"VersionWithCommaLoads", "Formatver=0.996", "Formatver=0,996", "", ""},
         BrokenFile{"SignatureInLowerCaseLoads", "QXP\r\n", "qxp\r\n", "", ""},
         BrokenFile{"CsgStartInLowerCaseLoads", "[CSG]", "[csg]", "", ""},
         BrokenFile{"WrongSignature", "QXP\r\n", "QXZ\r\n", kWrongFormat, kQxp},
-        BrokenFile{"KindInOtherCase", "Formattype=CSG_PST", "Formattype=csg_pst", kWrongFormat, kQxp},
+        BrokenFile{"KindInOtherCase", "Formattype=CSG_PST", "Formattype=csg_pst", kWrongFormat,
+                   kQxp},
         BrokenFile{"UnknownKind", "Formattype=CSG_PST", "Formattype=MAP_PST", kWrongFormat, kQxp},
         BrokenFile{"NoKind", "Formattype=CSG_PST", "Formattype=", kWrongFormat, kQxp},
-        BrokenFile{"UnlistedToolset", "Drovan Type=KVRT 2.5.3-1.7", "Drovan Type=KVRT 9", kWrongFormat, kQxpApply},
+        BrokenFile{"UnlistedToolset", "Drovan Type=KVRT 2.5.3-1.7", "Drovan Type=KVRT 9",
+                   kWrongFormat, kQxpApply},
         BrokenFile{"UseNotANumber", "Use=1", "Use=yes", kWrongFormat, kQxpApply},
         BrokenFile{"NoSuchControl", "0CH-6\r\n", "0CH-6\r\n0CH-57\r\n", kWrongFormat, kQxpApply},
         BrokenFile{"NoSuchPage", "@7\r\n", "@9\r\n", kWrongFormat, kQxpApply},
@@ -236,7 +247,8 @@ TEST_F(PresetLoadTest, ABrokenRegisteredPresetIsDroppedOnlyOnTheUsersWord) {
   TStringList& ini = win->Ini->Items();
   ini.Insert(ini.IndexOf("[CSG_PST]") + 1, "Broken=b.qxp");
   win->FillPresetCombo("CSG_PST");
-  const std::string question = "Файл \""_cp + Folder("Presets\\CSG") + "\\b.qxp\" быстрого сохранения конфигурации "
+  const std::string question = "Файл \""_cp + Folder("Presets\\CSG") +
+                               "\\b.qxp\" быстрого сохранения конфигурации "
                                "компиляции \"Broken\" имеет неверный формат. Удалить настройку?"_cp;
 
   env.Dialogs.Answer(IDNO);
@@ -288,7 +300,8 @@ TEST_F(PresetLoadTest, ATemplateOrIncludeListIsReplacedOnlyByAFileThatHoldsOne) 
   prog.Write("out/t.qxp", Replaced(ReadPreset("out/full.qxp"), "%CSG%\r\n%BSP%\r\n", ""));
   ASSERT_TRUE(Load("t.qxp"));
   EXPECT_EQ(batWin->BatList->Items().Lines(),
-            (std::vector<std::string>{"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"}));
+            (std::vector<std::string>{"@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%",
+                                      "%HL%"}));
 }
 
 TEST_F(PresetLoadTest, ARealNumberIsStoredWithACommaAndReadWithEitherMark) {

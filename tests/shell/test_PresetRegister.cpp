@@ -13,7 +13,9 @@ class PresetRegisterTest : public PresetTest {
     TStringList& ini = win->Ini->Items();
     ini.Insert(ini.IndexOf("[" + kind + "]") + 1, line);
   }
-  bool Exists(const std::filesystem::path& relative) const { return std::filesystem::exists(prog.Path() / relative); }
+  bool Exists(const std::filesystem::path& relative) const {
+    return std::filesystem::exists(prog.Path() / relative);
+  }
 };
 
 TEST_F(PresetRegisterTest, DeletionTakesOnlyThePresetsOwnRegularFile) {

@@ -17,16 +17,49 @@ std::string Crlf(std::initializer_list<const char*> lines) {
   return text;
 }
 
-const char* const kDefaultCsgBlock[] = {
-    "[CSG]", "Name=csg", "Drovan Type=KVRT 2.5.3-1.7", "Use=1",
-    "@1", "0CH-1", "0CH-2", "0CH-3", "0CH-4", "0CH-5", "1CH-6", "#CO-7=0",
-    "@2", "1CH-1", "#SP-2=1", "1CH-3", "#SP-4=2048", "0CO+5=0",
-    "@3", "0CH-1", "0CH-2", "0CH-3", "1CH-4", "#ED-5=\"hulls.txt\"", "0CH-6",
-    "@4", "0CH-1", "1CH-2", "#ED-3=\"C:\\GAMES\\MAPING\\TOOLS\\DROVAN\\KVRT253-17\"", "~CH-4", "0CH-5", "1CH-6",
-    "#CO-7=",
-    "@5", "1CH-1", "#NE-2=64", "1CH-3", "#SP-4=0", "0CH-5",
-    "@7", "1CH-1", "#ED-2= ",
-    "[END_CSG]"};
+const char* const kDefaultCsgBlock[] = {"[CSG]",
+                                        "Name=csg",
+                                        "Drovan Type=KVRT 2.5.3-1.7",
+                                        "Use=1",
+                                        "@1",
+                                        "0CH-1",
+                                        "0CH-2",
+                                        "0CH-3",
+                                        "0CH-4",
+                                        "0CH-5",
+                                        "1CH-6",
+                                        "#CO-7=0",
+                                        "@2",
+                                        "1CH-1",
+                                        "#SP-2=1",
+                                        "1CH-3",
+                                        "#SP-4=2048",
+                                        "0CO+5=0",
+                                        "@3",
+                                        "0CH-1",
+                                        "0CH-2",
+                                        "0CH-3",
+                                        "1CH-4",
+                                        "#ED-5=\"hulls.txt\"",
+                                        "0CH-6",
+                                        "@4",
+                                        "0CH-1",
+                                        "1CH-2",
+                                        "#ED-3=\"C:\\GAMES\\MAPING\\TOOLS\\DROVAN\\KVRT253-17\"",
+                                        "~CH-4",
+                                        "0CH-5",
+                                        "1CH-6",
+                                        "#CO-7=",
+                                        "@5",
+                                        "1CH-1",
+                                        "#NE-2=64",
+                                        "1CH-3",
+                                        "#SP-4=0",
+                                        "0CH-5",
+                                        "@7",
+                                        "1CH-1",
+                                        "#ED-2= ",
+                                        "[END_CSG]"};
 
 std::vector<std::string> Lines(const std::string& bytes) {
   TStringList list;
@@ -49,8 +82,12 @@ std::vector<std::string> Block(const std::vector<std::string>& lines, const std:
 class PresetWriteTest : public PresetTest {
  protected:
   PresetWriteTest() { Select("KVRT 2.5.3-1.7"); }
-  TControl* C(const std::string& name) const { return dynamic_cast<TControl*>(win->FindComponent(name)); }
-  TListBox* Wads() const { return dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList")); }
+  TControl* C(const std::string& name) const {
+    return dynamic_cast<TControl*>(win->FindComponent(name));
+  }
+  TListBox* Wads() const {
+    return dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
+  }
 };
 
 TEST_F(PresetWriteTest, ToolPresetOfTheDefaultToolsetIsWrittenByteForByte) {
@@ -72,10 +109,21 @@ TEST_F(PresetWriteTest, ToolPresetOfTheDefaultToolsetIsWrittenByteForByte) {
 }
 
 TEST_F(PresetWriteTest, FullPresetHoldsGeneralBlockAllToolsIncludeListAndTemplate) {
-  TEdit* fields[] = {win->FMAPpath, win->FBSPpath, win->DrovanPath, win->CSGpath, win->BSPpath, win->RADpath,
-                     win->VISpath, win->NETVISpath, win->RIPENTpath, win->HLpath, win->HLEXEpath, win->HLparams};
-  const char* values[] = {"C:\\maps\\de_x.map", "C:\\out\\", "C:\\tools\\", "c.exe", "b.exe", "r.exe",
-                          "v.exe", "n.exe", "rip.exe", "C:\\hl\\", "hl.exe", "-dev"};
+  TEdit* fields[] = {win->FMAPpath,   win->FBSPpath, win->DrovanPath, win->CSGpath,
+                     win->BSPpath,    win->RADpath,  win->VISpath,    win->NETVISpath,
+                     win->RIPENTpath, win->HLpath,   win->HLEXEpath,  win->HLparams};
+  const char* values[] = {"C:\\maps\\de_x.map",
+                          "C:\\out\\",
+                          "C:\\tools\\",
+                          "c.exe",
+                          "b.exe",
+                          "r.exe",
+                          "v.exe",
+                          "n.exe",
+                          "rip.exe",
+                          "C:\\hl\\",
+                          "hl.exe",
+                          "-dev"};
   for (int i = 0; i < 12; ++i) fields[i]->SetText(values[i]);
   win->AfterCompile->SetItemIndex(2);
   Wads()->Items().Add("\"C:\\wads\\a.wad\"");
@@ -86,25 +134,27 @@ TEST_F(PresetWriteTest, FullPresetHoldsGeneralBlockAllToolsIncludeListAndTemplat
   const std::vector<std::string> lines = Lines(ReadPreset("out/full.qxp"));
   ASSERT_GE(lines.size(), 19u);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 19);
-  EXPECT_EQ(head, (std::vector<std::string>{
-                      "QXP", "Formatver=0.996", "Formattype=FULL_PST", "[GENERAL]", "Programver=1.0.0.1",
-                      "Map Path=C:\\maps\\de_x.map", "Bsp Path=C:\\out\\", "Drovan Path=C:\\tools\\",
-                      "CSG File=c.exe", "BSP File=b.exe", "RAD File=r.exe", "VIS File=v.exe",
-                      "NETVIS File=n.exe", "RIPENT File=rip.exe", "AFTER COMPILE=2", "HL Path=C:\\hl\\",
-                      "HL.EXE Path=hl.exe", "HL PARAMS=-dev", "[END_GENERAL]"}));
+  EXPECT_EQ(head,
+            (std::vector<std::string>{
+                "QXP", "Formatver=0.996", "Formattype=FULL_PST", "[GENERAL]", "Programver=1.0.0.1",
+                "Map Path=C:\\maps\\de_x.map", "Bsp Path=C:\\out\\", "Drovan Path=C:\\tools\\",
+                "CSG File=c.exe", "BSP File=b.exe", "RAD File=r.exe", "VIS File=v.exe",
+                "NETVIS File=n.exe", "RIPENT File=rip.exe", "AFTER COMPILE=2", "HL Path=C:\\hl\\",
+                "HL.EXE Path=hl.exe", "HL PARAMS=-dev", "[END_GENERAL]"}));
   // The five tool blocks follow directly, in stage order, then the lists.
   std::vector<std::string> starts;
   for (const std::string& line : lines)
     if (line.size() > 2 && line[0] == '[' && line.rfind("[END_", 0) != 0) starts.push_back(line);
-  EXPECT_EQ(starts, (std::vector<std::string>{"[GENERAL]", "[CSG]", "[BSP]", "[VIS]", "[NETVIS]", "[RAD]",
-                                              "[WADS]", "[BATTMPL]"}));
+  EXPECT_EQ(starts, (std::vector<std::string>{"[GENERAL]", "[CSG]", "[BSP]", "[VIS]", "[NETVIS]",
+                                              "[RAD]", "[WADS]", "[BATTMPL]"}));
   EXPECT_EQ(lines[19], "[CSG]");
-  for (const char* tool : {"CSG", "BSP", "VIS", "NETVIS", "RAD"}) EXPECT_EQ(Block(lines, tool)[1], "Name=" + "Моя"_cp) << tool;
-  EXPECT_EQ(Block(lines, "WADS"),
-            (std::vector<std::string>{"[WADS]", "\"C:\\wads\\a.wad\"", "\"C:\\wads\\b.wad\"", "[END_WADS]"}));
+  for (const char* tool : {"CSG", "BSP", "VIS", "NETVIS", "RAD"})
+    EXPECT_EQ(Block(lines, tool)[1], "Name=" + "Моя"_cp) << tool;
+  EXPECT_EQ(Block(lines, "WADS"), (std::vector<std::string>{"[WADS]", "\"C:\\wads\\a.wad\"",
+                                                            "\"C:\\wads\\b.wad\"", "[END_WADS]"}));
   EXPECT_EQ(Block(lines, "BATTMPL"),
-            (std::vector<std::string>{"[BATTMPL]", "@echo off", "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%",
-                                      "[END_BATTMPL]"}));
+            (std::vector<std::string>{"[BATTMPL]", "@echo off", "%CSG%", "%BSP%", "%VIS%",
+                                      "%NETVIS%", "%RAD%", "%HL%", "[END_BATTMPL]"}));
   EXPECT_EQ(lines.back(), "[END_BATTMPL]");
   EXPECT_EQ(win->StatusBar->Panels(1).Text(), "full.qxp");
 }
@@ -124,9 +174,9 @@ TEST_F(PresetWriteTest, EachLineCarriesItsControlsStateAndValue) {
   ASSERT_EQ(block.size(), std::size(kDefaultCsgBlock));
   std::vector<std::string> expected(std::begin(kDefaultCsgBlock), std::end(kDefaultCsgBlock));
   expected[3] = "Use=0";
-  expected[24] = "0CH+6";              // a check box: its state, no "=" and no value
-  expected[35] = "#NE-2=100,5";        // the system's decimal comma
-  expected[11] = "#CO-7=-1";           // a drop-down list with no item chosen
+  expected[24] = "0CH+6";        // a check box: its state, no "=" and no value
+  expected[35] = "#NE-2=100,5";  // the system's decimal comma
+  expected[11] = "#CO-7=-1";     // a drop-down list with no item chosen
   expected[14] = "#SP-2=12";
   expected[23] = "#ED+5=my hulls.txt";  // active
   EXPECT_EQ(block, expected);
@@ -134,8 +184,14 @@ TEST_F(PresetWriteTest, EachLineCarriesItsControlsStateAndValue) {
 
 TEST(PresetFileName, AThreeLetterExtensionIsKeptAnythingElseGetsQxp) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a", "a.qxp"},         {"a.qxp", "a.qxp"}, {"a.txt", "a.txt"},    {"a.bat", "a.bat"},
-      {"a.qxpx", "a.qxpx.qxp"}, {"a.q", "a.q.qxp"}, {"my.map.qxp", "my.map.qxp"}, {"ab", "ab.qxp"},
+      {"a", "a.qxp"},
+      {"a.qxp", "a.qxp"},
+      {"a.txt", "a.txt"},
+      {"a.bat", "a.bat"},
+      {"a.qxpx", "a.qxpx.qxp"},
+      {"a.q", "a.q.qxp"},
+      {"my.map.qxp", "my.map.qxp"},
+      {"ab", "ab.qxp"},
   };
   for (const auto& [given, expected] : cases) EXPECT_EQ(PresetFileNameOf(given), expected) << given;
 }
@@ -179,14 +235,16 @@ TEST_F(PresetWriteTest, RegistrationAddsTheNameToTheComboAndTheRegister) {
 
 TEST_F(PresetWriteTest, AFailedSaveKeepsTheOldFileAndRegistersNothing) {
   prog.Write("out/keep.qxp", "old");
-  std::filesystem::permissions(prog.Path() / "out" / "keep.qxp", std::filesystem::perms::owner_read);
+  std::filesystem::permissions(prog.Path() / "out" / "keep.qxp",
+                               std::filesystem::perms::owner_read);
   win->StatusBar->Panels(1).SetText("before.qxp");
   const std::string iniBefore = win->Ini->Items().Text();
   env.Dialogs.Answer(IDOK);
 
   EXPECT_FALSE(win->SaveFullPreset("keep", Folder("out"), "keep.qxp", true));
   ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
-  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Ошибка создания файла \""_cp + Folder("out") + "\\keep.qxp\".");
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text,
+            "Ошибка создания файла \""_cp + Folder("out") + "\\keep.qxp\".");
   EXPECT_EQ(ReadPreset("out/keep.qxp"), "old");
   EXPECT_EQ(win->Ini->Items().Text(), iniBefore);
   EXPECT_EQ(win->Preset->Items().Count(), 0);

@@ -32,16 +32,14 @@ class QuickPresetTest : public PresetTest {
     for (int kind = 0; kind <= 5; ++kind) win->FillPresetCombo(PresetKindName(kind));
     // The agent's requests are taken once the start-up is over.
     StartupCompleted = true;
-    agent = RegisterWindowEndpoint("TQXAgentWin", "KVRT SHELL Agent",
-                                   [this](unsigned, std::int64_t code, std::int64_t value) {
-                                     // The notices around the boxes are test_OutsideRequests.cpp's.
-                                     if (code == QXM_DISABLEAGENT || code == QXM_ENABLEAGENT)
-                                       return std::int64_t{0};
-                                     sent.emplace_back(static_cast<int>(code), static_cast<int>(value));
-                                     if (code == QXM_PRESETLIST)
-                                       agentList = prog.Read("qx_presets.tmp");
-                                     return std::int64_t{0};
-                                   });
+    agent = RegisterWindowEndpoint(
+        "TQXAgentWin", "KVRT SHELL Agent", [this](unsigned, std::int64_t code, std::int64_t value) {
+          // The notices around the boxes are test_OutsideRequests.cpp's.
+          if (code == QXM_DISABLEAGENT || code == QXM_ENABLEAGENT) return std::int64_t{0};
+          sent.emplace_back(static_cast<int>(code), static_cast<int>(value));
+          if (code == QXM_PRESETLIST) agentList = prog.Read("qx_presets.tmp");
+          return std::int64_t{0};
+        });
     AgentWnd = agent;
   }
   ~QuickPresetTest() override {
@@ -51,7 +49,8 @@ class QuickPresetTest : public PresetTest {
   std::vector<std::string> Register(const std::string& kind) const {
     const TStringList& ini = win->Ini->Items();
     std::vector<std::string> lines;
-    for (int i = ini.IndexOf("[" + kind + "]") + 1; i < ini.Count() && ini.Get(i) != "[END_" + kind + "]"; ++i)
+    for (int i = ini.IndexOf("[" + kind + "]") + 1;
+         i < ini.Count() && ini.Get(i) != "[END_" + kind + "]"; ++i)
       lines.push_back(ini.Get(i));
     return lines;
   }
@@ -117,7 +116,8 @@ TEST_F(QuickPresetTest, AFullPresetIsRegisteredOnceWrittenOverAfterAndTheAgentFo
   sent.clear();
   TUserInput::Click(win->SavePresetButton);
   EXPECT_EQ(Register("FULL_PST"), reg);
-  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\two.map\r\n"), std::string::npos);
+  EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\two.map\r\n"),
+            std::string::npos);
   EXPECT_EQ(win->Preset->Text(), "Beta");
   EXPECT_EQ(sent, (std::vector<TSent>{{QXM_PRESETLIST, 0}, {QXM_SELECTPRESET, 0}}));
   EXPECT_TRUE(env.Dialogs.Shown().empty());

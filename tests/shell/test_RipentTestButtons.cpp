@@ -17,7 +17,9 @@ class RipentTestButtonsTest : public BatImportTest {
     original = batTemplate.Lines();
   }
   // The program folder goes with the test: the current folder must not.
-  ~RipentTestButtonsTest() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+  ~RipentTestButtonsTest() override {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+  }
   bool Converted() const { return std::filesystem::exists(prog.Path() / "frombat.qxp"); }
 
   std::vector<std::string> original;
@@ -42,7 +44,8 @@ TEST_F(RipentTestButtonsTest, NoFileOrAnEmptyOneLeavesTheTemplateAndWritesNothin
 
 TEST_F(RipentTestButtonsTest, ConvertsTheFileAndTakesItsLinesAsTheTemplateInStageOrder) {
   prog.Write("battest2.bat",
-             "SET MAPNAME=\"C:\\maps\\de_x\"\r\necho start\r\nhlbsp.exe %mapname%\r\nhlcsg.exe %mapname%\r\n");
+             "SET MAPNAME=\"C:\\maps\\de_x\"\r\necho start\r\nhlbsp.exe %mapname%\r\nhlcsg.exe "
+             "%mapname%\r\n");
   win->Button2Click(win->Button2);
   EXPECT_TRUE(env.Dialogs.Shown().empty());
   const std::string preset = prog.Read("frombat.qxp");

@@ -36,7 +36,8 @@ TEST_F(RunningToolButtonTest, EachStageIsMarkedFromItsStartToItsEnd) {
   for (int stage : {STAGE_CSG, STAGE_BSP, STAGE_RAD}) {
     SCOPED_TRACE(stage);
     Send(QXM_STAGESTART, stage);
-    for (int other = STAGE_CSG; other <= STAGE_RAD; ++other) EXPECT_EQ(Marked(other), other == stage);
+    for (int other = STAGE_CSG; other <= STAGE_RAD; ++other)
+      EXPECT_EQ(Marked(other), other == stage);
     Send(QXM_STAGEDONE, stage);
     for (int other = STAGE_CSG; other <= STAGE_RAD; ++other) EXPECT_FALSE(Marked(other));
   }

@@ -43,7 +43,9 @@ class SelectToolsetTest : public ShellTest {
     return (static_cast<std::uint32_t>(Control(name)->Tag()) & kDescribed) != 0;
   }
   std::string Dvn(const std::string& name) const { return prog.Read("Drovans/" + name + ".dvn"); }
-  static std::string BuiltInDvn(const char* resource) { return LoadResourceBytes("EXEFILE", resource); }
+  static std::string BuiltInDvn(const char* resource) {
+    return LoadResourceBytes("EXEFILE", resource);
+  }
 };
 
 TEST_F(SelectToolsetTest, SelectionBindsAllPagesAndRecordsTheChoice) {
@@ -62,7 +64,8 @@ TEST_F(SelectToolsetTest, SelectionBindsAllPagesAndRecordsTheChoice) {
   EXPECT_EQ(win->DrovanInfo->Lines()[0], "Название утилит: KVRT"_cp);
   EXPECT_EQ(win->DrovanInfo->Lines()[1], "Версия: 2.5.3-1.7"_cp);
   // One control of each page's block, and the use boxes' defaults.
-  for (const char* name : {"_CSGThreads", "BSPmaxnodesize", "VISmaxdistance", "_NETVISPort", "RADcolourjitter"})
+  for (const char* name :
+       {"_CSGThreads", "BSPmaxnodesize", "VISmaxdistance", "_NETVISPort", "RADcolourjitter"})
     EXPECT_TRUE(Described(name)) << name;
   for (int tool : {1, 2, 3, 5}) EXPECT_TRUE(win->UseBoxes[tool]->Checked()) << tool;
   EXPECT_FALSE(win->UseBoxes[4]->Checked());
@@ -85,18 +88,28 @@ TEST_F(SelectToolsetTest, ExecutableNamesFollowTheDescriptionOnlyWhenOptionTenIs
     std::vector<std::string> names;  // CSG, BSP, RAD, VIS, NETVIS, RIPENT
   };
   const Case cases[] = {
-      {"0000000000", "KVRT 2.5.3-1.7", {"my.exe", "my.exe", "my.exe", "my.exe", "my.exe", "my.exe"}},
+      {"0000000000",
+       "KVRT 2.5.3-1.7",
+       {"my.exe", "my.exe", "my.exe", "my.exe", "my.exe", "my.exe"}},
       {"1111111110", "QTOOLS", {"my.exe", "my.exe", "my.exe", "my.exe", "my.exe", "my.exe"}},
-      {"000000000", "QTOOLS", {"my.exe", "my.exe", "my.exe", "my.exe", "my.exe", "my.exe"}},  // too short: off
-      {"0000000001", "KVRT 2.5.3-1.6", {"hlcsg.exe", "hlbsp.exe", "hlrad.exe", "hlvis.exe", "netvis.exe", "ripent.exe"}},
-      {"0000000001", "QTOOLS", {"qcsg.exe", "qbsp2.exe", "qrad.exe", "vis.exe", "netvis.exe", "ripent.exe"}},
+      {"000000000",
+       "QTOOLS",
+       {"my.exe", "my.exe", "my.exe", "my.exe", "my.exe", "my.exe"}},  // too short: off
+      {"0000000001",
+       "KVRT 2.5.3-1.6",
+       {"hlcsg.exe", "hlbsp.exe", "hlrad.exe", "hlvis.exe", "netvis.exe", "ripent.exe"}},
+      {"0000000001",
+       "QTOOLS",
+       {"qcsg.exe", "qbsp2.exe", "qrad.exe", "vis.exe", "netvis.exe", "ripent.exe"}},
   };
   for (const Case& c : cases) {
     GeneralOptions = c.options;
-    TEdit* fields[] = {win->CSGpath, win->BSPpath, win->RADpath, win->VISpath, win->NETVISpath, win->RIPENTpath};
+    TEdit* fields[] = {win->CSGpath, win->BSPpath,    win->RADpath,
+                       win->VISpath, win->NETVISpath, win->RIPENTpath};
     for (TEdit* field : fields) field->SetText("my.exe");
     Select(c.toolset);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(fields[i]->Text(), c.names[i]) << c.options << " " << c.toolset << " " << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(fields[i]->Text(), c.names[i]) << c.options << " " << c.toolset << " " << i;
   }
 }
 
@@ -108,7 +121,8 @@ struct BrokenCase {
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
-class BrokenDescription : public SelectToolsetTest, public testing::WithParamInterface<BrokenCase> {};
+class BrokenDescription : public SelectToolsetTest,
+                          public testing::WithParamInterface<BrokenCase> {};
 
 std::string WithUnknownControl(std::string text) {
   const std::string at = "0CH 6=Noskyclip\r\n";
@@ -144,9 +158,11 @@ TEST_P(BrokenDescription, YesWritesTheBuiltInCopyAndBindsIt) {
   EXPECT_EQ(Dvn("KVRT 2.5.3-1.7"), BuiltInDvn("KVRT25317DVN"));
   EXPECT_EQ(prog.Read("Drovans/KVRT 2.5.3-1.7.dvn.bak"), broken);
   // Bound again from the new file: no page stays as the failed binding left it.
-  for (const char* name : {"CSGNoskyclip", "_BSPmaxnodesize", "VISmaxdistance", "NETVISclient", "RADsoftlight"})
+  for (const char* name :
+       {"CSGNoskyclip", "_BSPmaxnodesize", "VISmaxdistance", "NETVISclient", "RADsoftlight"})
     EXPECT_TRUE(Described(name)) << name;
-  EXPECT_EQ(win->ToolCfgLists[2]->Items().Get(win->ToolCfgLists[2]->Items().Count() - 1), "2ED 2=255| ");
+  EXPECT_EQ(win->ToolCfgLists[2]->Items().Get(win->ToolCfgLists[2]->Items().Count() - 1),
+            "2ED 2=255| ");
   EXPECT_EQ(win->DrovanInfo->Lines()[1], "Версия: 2.5.3-1.7"_cp);
 }
 
@@ -165,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDescription,
                          testing::Values(BrokenCase{"UnknownControl", WithUnknownControl, true},
                                          BrokenCase{"BlockWithoutEnd", WithoutBlockEnd, false},
                                          BrokenCase{"EmptyLine", WithEmptyLine, false}),
-                         [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BrokenCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SelectToolsetTest, BuiltInCopyThatFailsTooEndsTheProgramWithoutAskingAgain) {
   // No group box of the CSG sheet carries page 5 any more: no file can bind.
@@ -176,8 +194,9 @@ TEST_F(SelectToolsetTest, BuiltInCopyThatFailsTooEndsTheProgramWithoutAskingAgai
   const auto& shown = env.Dialogs.Shown();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].Text, BrokenQuestion("KVRT 2.5.3-1.7.dvn"));
-  EXPECT_EQ(shown[1].Text, "Ошибка формата файла конфигурирования дрована \"KVRT 2.5.3-1.7.dvn\". "
-                           "Дальнейшая работа с программой будет невозможна!"_cp);
+  EXPECT_EQ(shown[1].Text,
+            "Ошибка формата файла конфигурирования дрована \"KVRT 2.5.3-1.7.dvn\". "
+            "Дальнейшая работа с программой будет невозможна!"_cp);
   EXPECT_EQ(shown[1].Flags & MB_ICONERROR, MB_ICONERROR);
   EXPECT_TRUE(QuitProgramCalled());
 }
@@ -266,7 +285,7 @@ TEST_F(ToolsetComboTest, ClosingTheListRunsTheFiveUseBoxHandlersInOrder) {
   win->Show();
   TUserInput::DropDownAndClose(win->DrovanType);
   EXPECT_EQ(senders, (std::vector<TComponent*>{win->UseBoxes[1], win->UseBoxes[2], win->UseBoxes[3],
-                                                win->UseBoxes[4], win->UseBoxes[5]}));
+                                               win->UseBoxes[4], win->UseBoxes[5]}));
 }
 
 TEST_F(ToolsetComboTest, ClosingTheListBringsEachPageBackToItsUseBox) {

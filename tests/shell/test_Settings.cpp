@@ -48,9 +48,10 @@ TEST_F(ShellTest, BuiltInCopyIsAValidSettingsFile) {
   const std::string text = BuiltIn();
   EXPECT_EQ(text.substr(0, 7), "QXINI\r\n");
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
-  EXPECT_NE(text.find("\r\n[FULL_PST]\r\n"_cp + "Шаблон настройки kvrt 2.5.3-1.7p=160368729.qxp\r\n"_cp +
-                      "[END_FULL_PST]\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("\r\n[FULL_PST]\r\n"_cp + "Шаблон настройки kvrt 2.5.3-1.7p=160368729.qxp\r\n"_cp +
+                "[END_FULL_PST]\r\n"),
+      std::string::npos);
   WriteSettings(text);
   win->LoadSettings();
   EXPECT_TRUE(env.Dialogs.Shown().empty());
@@ -138,8 +139,8 @@ TEST_F(ShellTest, ShortAndNonBinaryOptionStrings) {
 }
 
 TEST_F(ShellTest, RecentFilesFillTheFileMenu) {
-  const std::string text =
-      With(BuiltInWith("Hotfile-2", "Hotfile-2=C:\\maps\\b.qxp"), "Hotfile-4", "Hotfile-4=C:\\maps\\d.qxp");
+  const std::string text = With(BuiltInWith("Hotfile-2", "Hotfile-2=C:\\maps\\b.qxp"), "Hotfile-4",
+                                "Hotfile-4=C:\\maps\\d.qxp");
   WriteSettings(text);
   win->LoadSettings();
   EXPECT_EQ(win->FileItems[1]->Caption(), "C:\\maps\\b.qxp");
@@ -202,7 +203,8 @@ TEST_F(ShellTest, DefaultCompilePathesReportsABadAfterCompileValue) {
   env.Dialogs.Answer(IDOK);
   win->DefaultCompilePathes();
   ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
-  EXPECT_EQ(env.Dialogs.Shown()[0].Text.rfind("Ошибка в TQXWin.DefaultCompilePathes!Срочно сообщите разработчику на "_cp, 0),
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text.rfind(
+                "Ошибка в TQXWin.DefaultCompilePathes!Срочно сообщите разработчику на "_cp, 0),
             0u);
   // The steps before the failing one have run.
   EXPECT_EQ(win->HLparams->Text(), "+map %mapfile% -console");

@@ -34,7 +34,8 @@ TEST_F(ToolPagesTest, EveryBuiltInToolsetBindsAllFiveSheets) {
       for (int i = 0; i < block.Count(); ++i) {
         const std::string line = block.Get(i);
         if (line[0] == '@') {
-          group = AsFilledContainer(FindControlByNumber(win->Pages[tool], ParseComponentNumber(line), false));
+          group = AsFilledContainer(
+              FindControlByNumber(win->Pages[tool], ParseComponentNumber(line), false));
           ASSERT_NE(group, nullptr) << line;
           EXPECT_TRUE(HasTagBit(group, TagDescribed) && HasTagBit(group, TagActive)) << line;
           continue;
@@ -59,11 +60,13 @@ TEST_F(ToolPagesTest, EveryBuiltInToolsetBindsAllFiveSheets) {
 
 TEST_F(ToolPagesTest, OlderKvrtLeavesTheNewerCsgOptionsOff) {
   BindBuiltIn("KVRT 2.5.3-1.7");
-  for (const char* name : {"CSGNoclipeconomy", "CSGwadautodetect", "CSGwadconfig", "CSGwadcfgfile", "CSGnonulltex"})
+  for (const char* name :
+       {"CSGNoclipeconomy", "CSGwadautodetect", "CSGwadconfig", "CSGwadcfgfile", "CSGnonulltex"})
     Box(name)->SetChecked(true);
   BindBuiltIn("KVRT 2.5.3-1.6", false);
-  for (const char* name : {"CSGNoclipeconomy", "CSGdraw", "CSGglview", "CSGv", "CSGwadautodetect", "CSGwadcfgfile",
-                           "_CSGwadcfgfile", "CSGwadconfig", "CSGwadconfigpreset", "CSGnonulltex"}) {
+  for (const char* name :
+       {"CSGNoclipeconomy", "CSGdraw", "CSGglview", "CSGv", "CSGwadautodetect", "CSGwadcfgfile",
+        "_CSGwadcfgfile", "CSGwadconfig", "CSGwadconfigpreset", "CSGnonulltex"}) {
     EXPECT_FALSE(Described(name)) << name;
     EXPECT_FALSE(Enabled(name)) << name;
     if (auto* box = dynamic_cast<TCheckBox*>(C(name))) {
@@ -170,7 +173,8 @@ TEST_F(ToolPagesTest, RebindingWithoutDefaultsKeepsTheUsersValues) {
 TEST_F(ToolPagesTest, UseBoxesAfterABindingWithDefaults) {
   for (int tool = 1; tool <= 5; ++tool) win->UseBoxes[tool]->SetChecked(tool == 4);
   BindBuiltIn("KVRT 2.5.3-1.7");
-  for (int tool = 1; tool <= 5; ++tool) EXPECT_EQ(win->UseBoxes[tool]->Checked(), tool != 4) << tool;
+  for (int tool = 1; tool <= 5; ++tool)
+    EXPECT_EQ(win->UseBoxes[tool]->Checked(), tool != 4) << tool;
   EXPECT_FALSE(Enabled("NETVISEstimate"));
   EXPECT_FALSE(Enabled("NETVISmode"));
   EXPECT_TRUE(Enabled("VISEstimate"));
@@ -192,7 +196,8 @@ TEST_F(ToolPagesTest, DefaultFlagChecksTheBox) {
 }
 
 TEST_F(ToolPagesTest, BadNumbersAreReportedAndReplaced) {
-  SetBlock(1, {"@2", "1CH 1=Threads", "#SP 2=6 1 999999", "@5", "1CH 1=Tiny", "#NE 2=4 16 1024.5 64"});
+  SetBlock(1,
+           {"@2", "1CH 1=Threads", "#SP 2=6 1 999999", "@5", "1CH 1=Tiny", "#NE 2=4 16 1024.5 64"});
   win->InstallToolOptions(1, true);
   EXPECT_EQ(Spin("_CSGThreads")->Value(), 1);
   EXPECT_EQ(Num("_CSGTiny")->MaxValue(), 0);
@@ -265,7 +270,8 @@ TEST_F(ToolPagesTest, KindsByClassName) {
   EXPECT_FALSE(ClassNameStarts("TEdit", "Ma"));
   for (const char* kind : {"TGroupBox", "TPageControl", "TPageScroller", "TTabSheet", "TPanel"})
     EXPECT_TRUE(IsContainerClass(kind)) << kind;
-  for (const char* kind : {"TCheckBox", "TPBNumEdit", "TListBox", "TComboBox"}) EXPECT_FALSE(IsContainerClass(kind)) << kind;
+  for (const char* kind : {"TCheckBox", "TPBNumEdit", "TListBox", "TComboBox"})
+    EXPECT_FALSE(IsContainerClass(kind)) << kind;
 }
 
 TEST_F(ToolPagesTest, SearchIsDepthFirstInFormOrder) {

@@ -28,7 +28,8 @@ class ToolPageRules : public ToolPagesTest {
 TEST_F(ToolPageRules, UseBoxByHandDisablesTheSheetAndBringsBackOnlyActiveControls) {
   Box("CSGThreads")->SetChecked(true);
   win->UseBoxes[1]->SetChecked(false);
-  for (const char* name : {"CSGEstimate", "CSGThreads", "_CSGThreads", "_CSGTexdata", "CSGPriority", "_CSGHullfile"})
+  for (const char* name :
+       {"CSGEstimate", "CSGThreads", "_CSGThreads", "_CSGTexdata", "CSGPriority", "_CSGHullfile"})
     EXPECT_FALSE(Enabled(name)) << name;
   win->UseBoxes[1]->SetChecked(true);
   EXPECT_TRUE(Enabled("CSGEstimate"));
@@ -54,7 +55,8 @@ class UseBoxWhileInstalling : public ToolPageRules, public testing::WithParamInt
 TEST_P(UseBoxWhileInstalling, OnlyBspVisAndNetvisFollow) {
   const UseCase& c = GetParam();
   win->UseBoxes[c.tool]->SetChecked(true);
-  const std::string estimate = std::string(CompilerNames[c.tool]) + (c.tool == 5 ? "estimate" : "Estimate");
+  const std::string estimate =
+      std::string(CompilerNames[c.tool]) + (c.tool == 5 ? "estimate" : "Estimate");
   EXPECT_TRUE(Enabled(estimate));
   PagesInstalled = false;
   win->UseBoxes[c.tool]->SetChecked(false);
@@ -63,9 +65,12 @@ TEST_P(UseBoxWhileInstalling, OnlyBspVisAndNetvisFollow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UseBoxWhileInstalling,
-                         testing::Values(UseCase{"CSG", 1, false}, UseCase{"BSP", 2, true}, UseCase{"VIS", 3, true},
-                                         UseCase{"NETVIS", 4, true}, UseCase{"RAD", 5, false}),
-                         [](const testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
+                         testing::Values(UseCase{"CSG", 1, false}, UseCase{"BSP", 2, true},
+                                         UseCase{"VIS", 3, true}, UseCase{"NETVIS", 4, true},
+                                         UseCase{"RAD", 5, false}),
+                         [](const testing::TestParamInfo<UseCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ToolPageRules, VisAndNetvisExcludeEachOtherOnlyByTheUsersClick) {
   ASSERT_TRUE(win->UseBoxes[3]->Checked());
@@ -88,7 +93,7 @@ TEST_F(ToolPageRules, VisAndNetvisExcludeEachOtherOnlyByTheUsersClick) {
 
 struct DependentCase {
   const char* box;
-  std::vector<const char*> follow;    // bit 30 and Enabled follow the box
+  std::vector<const char*> follow;     // bit 30 and Enabled follow the box
   std::vector<const char*> untouched;  // bit 30 and Enabled stay as they were
 };
 
@@ -200,7 +205,8 @@ TEST_F(ToolPageRules, WadGroupEditorNeedsItsBoxAndAChosenGroup) {
   EXPECT_FALSE(Enabled("CSGwadconfigEDIT"));
   EXPECT_FALSE(Enabled("CSGwadconfigWADS"));
   // A group chosen: its buttons are active, and follow the box from then on.
-  for (const char* name : {"CSGwadconfigEDIT", "CSGwadconfigWADS"}) SetTagBit(C(name), TagActive, true);
+  for (const char* name : {"CSGwadconfigEDIT", "CSGwadconfigWADS"})
+    SetTagBit(C(name), TagActive, true);
   Box("CSGwadconfig")->SetChecked(false);
   Box("CSGwadconfig")->SetChecked(true);
   EXPECT_FALSE(Active("CSGwadconfigEDIT"));
@@ -246,13 +252,15 @@ TEST_F(ToolPageRules, GeneralThreadsSwitchesEveryTool) {
   EXPECT_TRUE(win->_Threads->Enabled());
   for (const char* name : {"CSGThreads", "BSPThreads", "VISThreads", "NETVISThreads", "RADthreads"})
     EXPECT_TRUE(Checked(name)) << name;
-  for (const char* name : {"_CSGThreads", "_BSPThreads", "_VISThreads", "_NETVISThreads", "_RADthreads"})
+  for (const char* name :
+       {"_CSGThreads", "_BSPThreads", "_VISThreads", "_NETVISThreads", "_RADthreads"})
     EXPECT_TRUE(Active(name)) << name;
   // The NETVIS sheet is off: its box is disabled, so is its value.
   EXPECT_TRUE(Enabled("_CSGThreads"));
   EXPECT_FALSE(Enabled("_NETVISThreads"));
   win->_Threads->SetValue(3);
-  for (const char* name : {"_CSGThreads", "_BSPThreads", "_VISThreads", "_NETVISThreads", "_RADthreads"})
+  for (const char* name :
+       {"_CSGThreads", "_BSPThreads", "_VISThreads", "_NETVISThreads", "_RADthreads"})
     EXPECT_EQ(Spin(name)->Value(), 3) << name;
   win->Threads->SetChecked(false);
   EXPECT_FALSE(win->_Threads->Enabled());
@@ -270,23 +278,24 @@ TEST_F(ToolPageRules, GeneralCombosSetEveryTool) {
   for (const char* name : {"_CSGDev", "_BSPDev", "_VISDev", "_NETVISDev", "_RADDev"})
     EXPECT_EQ(Combo(name)->ItemIndex(), 4) << name;
   TUserInput::Select(win->_Priority, 2);
-  for (const char* name : {"CSGPriority", "BSPPriority", "VISPriority", "NETVISPriority", "RADPriority"})
+  for (const char* name :
+       {"CSGPriority", "BSPPriority", "VISPriority", "NETVISPriority", "RADPriority"})
     EXPECT_EQ(Combo(name)->ItemIndex(), 2) << name;
   EXPECT_TRUE(ConfigModified);
 }
 
 TEST_F(ToolPageRules, ResetGeneralPageUnchecksEverythingAndItsCounterparts) {
-  for (TCheckBox* box : {win->Estimate, win->Nolog, win->Chart, win->Verbose, win->Noinfo, win->Dev, win->Threads,
-                         win->Texdata, win->Priority})
+  for (TCheckBox* box : {win->Estimate, win->Nolog, win->Chart, win->Verbose, win->Noinfo, win->Dev,
+                         win->Threads, win->Texdata, win->Priority})
     box->SetChecked(true);
   win->_Priority->SetItemIndex(2);
   win->AfterCompile->SetItemIndex(3);
   win->ResetGeneralPage();
-  for (TCheckBox* box : {win->Estimate, win->Nolog, win->Chart, win->Verbose, win->Noinfo, win->Dev, win->Threads,
-                         win->Texdata, win->Priority})
+  for (TCheckBox* box : {win->Estimate, win->Nolog, win->Chart, win->Verbose, win->Noinfo, win->Dev,
+                         win->Threads, win->Texdata, win->Priority})
     EXPECT_FALSE(box->Checked()) << box->Name();
-  for (const char* name : {"CSGEstimate", "BSPNolog", "VISChart", "NETVISVerbose", "RADnoinfo", "RADDev",
-                           "CSGTexdata"})
+  for (const char* name : {"CSGEstimate", "BSPNolog", "VISChart", "NETVISVerbose", "RADnoinfo",
+                           "RADDev", "CSGTexdata"})
     EXPECT_FALSE(Checked(name)) << name;
   EXPECT_FALSE(win->_Priority->Enabled());
   EXPECT_EQ(win->_Priority->ItemIndex(), 0);
@@ -319,7 +328,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarksModified,
                                          ModifiedCase{"CSGnowadtextures", true, true},
                                          ModifiedCase{"RADmaxchop", false, false},
                                          ModifiedCase{"RADnolerp", true, true}),
-                         [](const testing::TestParamInfo<ModifiedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ModifiedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ToolPageRules, ComboChangedByTheUserMarksModified) {
   ConfigModified = false;

@@ -22,11 +22,15 @@ std::string Dvn(const std::vector<std::string>& lines) {
 
 class ToolsetLoadTest : public ShellTest {
  protected:
-  std::string Path(const std::string& name) const { return ProgramDir + "Drovans\\" + name + ".dvn"; }
+  std::string Path(const std::string& name) const {
+    return ProgramDir + "Drovans\\" + name + ".dvn";
+  }
   void WriteDvn(const std::string& name, const std::vector<std::string>& lines) {
     prog.Write("Drovans/" + name + ".dvn", Dvn(lines));
   }
-  std::vector<std::string> ToolLines(int tool) const { return win->ToolCfgLists[tool]->Items().Lines(); }
+  std::vector<std::string> ToolLines(int tool) const {
+    return win->ToolCfgLists[tool]->Items().Lines();
+  }
 };
 
 TEST(BuiltInDescriptionName, IsTheFileNameWithoutFolderBlanksDotsAndDashes) {
@@ -40,9 +44,18 @@ TEST(BuiltInDescriptionName, IsTheFileNameWithoutFolderBlanksDotsAndDashes) {
 }
 
 TEST(ReadToolBlocks, FindsBlocksInAnyCaseAndLeavesMissingOnesEmpty) {
-  const TStringList description = {"[DROVAN PARAM CONFIGURATION]", "Formatver=0.996", "[RAD]", "@1",
-                                   "[END_RAD]", "[csg]", "; a remark", "@3", "0CH 1=Noclip",
-                                   "[END_csg]", "[NETVIS]", "[END_NETVIS]"};
+  const TStringList description = {"[DROVAN PARAM CONFIGURATION]",
+                                   "Formatver=0.996",
+                                   "[RAD]",
+                                   "@1",
+                                   "[END_RAD]",
+                                   "[csg]",
+                                   "; a remark",
+                                   "@3",
+                                   "0CH 1=Noclip",
+                                   "[END_csg]",
+                                   "[NETVIS]",
+                                   "[END_NETVIS]"};
   const auto blocks = ReadToolBlocks(description);
   EXPECT_EQ(blocks[1].Lines(), (std::vector<std::string>{"; a remark", "@3", "0CH 1=Noclip"}));
   EXPECT_EQ(blocks[2].Count(), 0);  // no [BSP]
@@ -53,7 +66,8 @@ TEST(ReadToolBlocks, FindsBlocksInAnyCaseAndLeavesMissingOnesEmpty) {
 
 TEST(ReadToolBlocks, BlockWithoutItsEndLineIsAFormatError) {
   for (const char* tool : {"CSG", "VIS", "RAD"}) {
-    TStringList description = {"[CSG]", "@1", "[END_CSG]", "[VIS]", "@2", "[END_VIS]", "[RAD]", "@3", "[END_RAD]"};
+    TStringList description = {"[CSG]",     "@1",    "[END_CSG]", "[VIS]",    "@2",
+                               "[END_VIS]", "[RAD]", "@3",        "[END_RAD]"};
     description.Delete(description.IndexOf(std::string("[END_") + tool + "]"));
     EXPECT_THROW(ReadToolBlocks(description), EToolsetFormatError) << tool;
   }
@@ -67,7 +81,8 @@ TEST_F(ToolsetLoadTest, MissingFileIsRestoredIntoANewFolderAfterYes) {
   EXPECT_EQ(env.Dialogs.Shown()[0].Text, Missing(path));
   EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional");
   EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_YESNO | MB_ICONERROR);
-  EXPECT_EQ(prog.Read("Drovans/KVRT 2.5.3-1.6.1.dvn"), LoadResourceBytes("EXEFILE", "KVRT253161DVN"));
+  EXPECT_EQ(prog.Read("Drovans/KVRT 2.5.3-1.6.1.dvn"),
+            LoadResourceBytes("EXEFILE", "KVRT253161DVN"));
   EXPECT_EQ(DescriptionFormatVer, "0.996");
   EXPECT_EQ(win->CONFIG->Items().Text(), LoadResourceBytes("EXEFILE", "KVRT253161DVN"));
   EXPECT_EQ(ToolLines(1).front(), "@1");
@@ -92,10 +107,12 @@ TEST_F(ToolsetLoadTest, RestoreThatCannotWriteRaisesItsError) {
 }
 
 TEST_F(ToolsetLoadTest, BrokenBlockLeavesEveryToolListAsItWas) {
-  WriteDvn("good", {"[CSG]", "@1", "[END_CSG]", "[BSP]", "@2", "[END_BSP]", "[RAD]", "@5", "[END_RAD]"});
+  WriteDvn("good",
+           {"[CSG]", "@1", "[END_CSG]", "[BSP]", "@2", "[END_BSP]", "[RAD]", "@5", "[END_RAD]"});
   ASSERT_TRUE(win->LoadToolsetDescription(Path("good")));
   // CSG is whole, BSP has no end line: nothing may be taken from either.
-  WriteDvn("bad", {"Formatver=1.1", "[CSG]", "@3", "[END_CSG]", "[BSP]", "@4", "[RAD]", "@6", "[END_RAD]"});
+  WriteDvn("bad", {"Formatver=1.1", "[CSG]", "@3", "[END_CSG]", "[BSP]", "@4", "[RAD]", "@6",
+                   "[END_RAD]"});
   EXPECT_THROW(win->LoadToolsetDescription(Path("bad")), EToolsetFormatError);
   EXPECT_EQ(ToolLines(1), (std::vector<std::string>{"@1"}));
   EXPECT_EQ(ToolLines(2), (std::vector<std::string>{"@2"}));
@@ -111,7 +128,8 @@ TEST_F(ToolsetLoadTest, FormatVersionIsTheFirstFormatverLineAnywhere) {
   };
   const Case cases[] = {
       {{"[DROVAN PARAM CONFIGURATION]", "Formatver=0.996", "[CSG]", "@1", "[END_CSG]"}, "0.996"},
-      {{"[CSG]", "formatver=2.0", "[END_CSG]", "[DROVAN PARAM CONFIGURATION]", "Formatver=0.996"}, "2.0"},
+      {{"[CSG]", "formatver=2.0", "[END_CSG]", "[DROVAN PARAM CONFIGURATION]", "Formatver=0.996"},
+       "2.0"},
       {{"[CSG]", "@1", "[END_CSG]"}, ""},
   };
   for (const Case& c : cases) {

@@ -21,16 +21,19 @@ namespace {
 
 const char* const kHead = "//Wad.cfg file created by KVRT SHELL Professional\r\n";
 const char* const kTwoGroups =
-    "base\r\n{\r\n\"C:\\hl\\valve\\halflife.wad\"\r\ninclude \"C:\\hl\\valve\\decals.wad\"\r\n}\r\n\r\n"
+    "base\r\n{\r\n\"C:\\hl\\valve\\halflife.wad\"\r\ninclude "
+    "\"C:\\hl\\valve\\decals.wad\"\r\n}\r\n\r\n"
     "second\r\n{\r\n\"C:\\hl\\cs\\cs.wad\"\r\n}\r\n\r\n";
 
 std::string CaptionAndText(const TShownBox& box) { return box.Caption + " | " + box.Text; }
 
 TEST(WadGroupName, RefusesPunctuationRussianLettersAndBlanks) {
-  for (const std::string& name : std::vector<std::string>{"my group", "a.b", "x:y", "q\"", "{g}", "a|b", "tab~", "Ё"_cp, "ё"_cp, "группа"_cp,
-                                 "Я"_cp, "a\\b", "a,b", "a;b", "a`b"})
+  for (const std::string& name :
+       std::vector<std::string>{"my group", "a.b", "x:y", "q\"", "{g}", "a|b", "tab~", "Ё"_cp,
+                                "ё"_cp, "группа"_cp, "Я"_cp, "a\\b", "a,b", "a;b", "a`b"})
     EXPECT_TRUE(HasRefusedGroupChar(name)) << name;
-  for (const std::string& name : std::vector<std::string>{"halflife", "My_Group-2", "it's", "", "Z9"})
+  for (const std::string& name :
+       std::vector<std::string>{"halflife", "My_Group-2", "it's", "", "Z9"})
     EXPECT_FALSE(HasRefusedGroupChar(name)) << name;
 }
 
@@ -63,7 +66,9 @@ class WadLists : public ToolPagesTest {
     prog.Write("wad.cfg", bytes);
     Box("CSGwadconfig")->SetChecked(true);
   }
-  void Shows(const std::vector<std::string>& lines) const { EXPECT_EQ(Lines()->Items().Lines(), lines); }
+  void Shows(const std::vector<std::string>& lines) const {
+    EXPECT_EQ(Lines()->Items().Lines(), lines);
+  }
   const TShownBox& LastBox() const {
     static const TShownBox none;
     EXPECT_FALSE(env.Dialogs.Shown().empty());
@@ -79,7 +84,9 @@ TEST_F(WadLists, IncludeListAddsEachChosenFileQuotedAndAsksForOtherDrives) {
     std::vector<std::string> added;
   };
   const Case cases[] = {
-      {{"C:\\w\\a.wad", "c:\\w\\b.wad", "C:\\w\\c.wad"}, {}, {"\"C:\\w\\a.wad\"", "\"c:\\w\\b.wad\"", "\"C:\\w\\c.wad\""}},
+      {{"C:\\w\\a.wad", "c:\\w\\b.wad", "C:\\w\\c.wad"},
+       {},
+       {"\"C:\\w\\a.wad\"", "\"c:\\w\\b.wad\"", "\"C:\\w\\c.wad\""}},
       {{"D:\\a.wad", "C:\\b.wad"}, {IDYES}, {"\"D:\\a.wad\"", "\"C:\\b.wad\""}},
       {{"D:\\a.wad", "C:\\b.wad"}, {IDNO}, {"\"C:\\b.wad\""}},
       {{"C:\\a.wad", "D:\\b.wad", "C:\\c.wad"}, {IDCANCEL}, {"\"C:\\a.wad\""}},
@@ -95,8 +102,9 @@ TEST_F(WadLists, IncludeListAddsEachChosenFileQuotedAndAsksForOtherDrives) {
     EXPECT_EQ(open.File.Filter, "Файлы текстур Half-life (*.wad)|*.wad"_cp);
     EXPECT_TRUE(open.File.AllowMultiSelect);
   }
-  EXPECT_EQ(LastBox().Text, "Файл текстур \"D:\\b.wad\" должен находится на диске C,т.е. на том же диске где "
-                            "установлены утилиты дрована!\r\nВсё равно добавить в список?"_cp);
+  EXPECT_EQ(LastBox().Text,
+            "Файл текстур \"D:\\b.wad\" должен находится на диске C,т.е. на том же диске где "
+            "установлены утилиты дрована!\r\nВсё равно добавить в список?"_cp);
   EXPECT_EQ(LastBox().Flags, MB_YESNOCANCEL | MB_ICONWARNING);
   // A cancelled dialog adds nothing.
   env.Dialogs.Cancel(TDialogKind::Open);
@@ -149,8 +157,8 @@ TEST_F(WadLists, TickingWadconfigReadsTheFileAndShowsTheFirstGroup) {
   EXPECT_EQ(Groups()->Items().Lines(), (std::vector<std::string>{"base", "second"}));
   EXPECT_EQ(Groups()->ItemIndex(), 0);
   Shows({"\"C:\\hl\\valve\\halflife.wad\"", "include \"C:\\hl\\valve\\decals.wad\""});
-  for (const char* name : {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADDWAD", "CSGwadconfigINWAD",
-                           "CSGwadconfigDELWAD", "CSGwadconfigWADS"}) {
+  for (const char* name : {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADDWAD",
+                           "CSGwadconfigINWAD", "CSGwadconfigDELWAD", "CSGwadconfigWADS"}) {
     EXPECT_TRUE(Enabled(name)) << name;
     EXPECT_TRUE(Active(name)) << name;
   }
@@ -166,9 +174,10 @@ TEST_F(WadLists, MissingFileIsCreatedEmptyAndTheFirstGroupWrittenWhole) {
   env.Dialogs.Answer(IDOK);  // the reader: no data
   Box("CSGwadconfig")->SetChecked(true);
   ASSERT_EQ(env.Dialogs.Shown().size(), 2u);
-  EXPECT_EQ(env.Dialogs.Shown()[0].Text, "Файл \""_cp + path +
-                                             "\" не найден и будет создан автоматически! Создавать все "
-                                             "несуществующие каталоги (если таковые будут обнаружены)?"_cp);
+  EXPECT_EQ(env.Dialogs.Shown()[0].Text,
+            "Файл \""_cp + path +
+                "\" не найден и будет создан автоматически! Создавать все "
+                "несуществующие каталоги (если таковые будут обнаружены)?"_cp);
   EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_YESNO | MB_ICONSTOP);
   EXPECT_EQ(LastBox().Text, "В файле \""_cp + path + "\" нет никаких данных"_cp);
   ASSERT_EQ(env.Messages.Lines.size(), 2u);
@@ -197,9 +206,10 @@ TEST_F(WadLists, FolderOfTheFileIsCreatedOnlyOnYes) {
     win->CSGwadconfigOPENWADCFGClick(nullptr);
     EXPECT_EQ(std::filesystem::exists(prog.Path() / "sub/new/wad.cfg"), answer == IDYES);
   }
-  EXPECT_EQ(env.Dialogs.Shown()[1].Text, "Ошибка создания файла \""_cp + ToWindowsPath(prog.Native("sub/new")) +
-                                             "\\wad.cfg\"");
-  EXPECT_EQ(env.Messages.Lines[1].Text, "(Создание файла \""_cp + ToWindowsPath(prog.Native("sub/new")) +
+  EXPECT_EQ(env.Dialogs.Shown()[1].Text,
+            "Ошибка создания файла \""_cp + ToWindowsPath(prog.Native("sub/new")) + "\\wad.cfg\"");
+  EXPECT_EQ(env.Messages.Lines[1].Text, "(Создание файла \""_cp +
+                                            ToWindowsPath(prog.Native("sub/new")) +
                                             "\\wad.cfg\") Ошибка создания файла!"_cp);
 }
 
@@ -210,8 +220,9 @@ TEST_F(WadLists, NewGroupRefusesBadAndTakenNamesAndAppendsAGoodOne) {
     env.Dialogs.AnswerInput(name);
     env.Dialogs.Answer(IDOK);
     win->CSGwadconfigADDClick(nullptr);
-    EXPECT_EQ(CaptionAndText(LastBox()), "KVRT SHELL Professional | Ввод специальных символов(кроме символа \"_\"), а также "
-                              "букв русского алфавита недопустим!"_cp);
+    EXPECT_EQ(CaptionAndText(LastBox()),
+              "KVRT SHELL Professional | Ввод специальных символов(кроме символа \"_\"), а также "
+              "букв русского алфавита недопустим!"_cp);
     EXPECT_EQ(LastBox().Flags, MB_OK | MB_ICONERROR);
   }
   env.Dialogs.AnswerInput("SECOND");
@@ -231,9 +242,12 @@ TEST_F(WadLists, NewGroupRefusesBadAndTakenNamesAndAppendsAGoodOne) {
   EXPECT_EQ(input.Text, "Введите название группы"_cp);
   EXPECT_EQ(Groups()->ItemIndex(), 2);
   Shows({});
-  EXPECT_EQ(WadCfg(), std::string(kHead) +
-                          "base\r\n{\r\n\"C:\\hl\\valve\\halflife.wad\"\r\ninclude \"C:\\hl\\valve\\decals.wad\"\r\n}"
-                          "\r\n\r\nsecond\r\n{\r\n\"C:\\hl\\cs\\cs.wad\"\r\n}\r\n\r\nthird\r\n{\r\n\r\n}\r\n\r\n");
+  EXPECT_EQ(
+      WadCfg(),
+      std::string(kHead) +
+          "base\r\n{\r\n\"C:\\hl\\valve\\halflife.wad\"\r\ninclude "
+          "\"C:\\hl\\valve\\decals.wad\"\r\n}"
+          "\r\n\r\nsecond\r\n{\r\n\"C:\\hl\\cs\\cs.wad\"\r\n}\r\n\r\nthird\r\n{\r\n\r\n}\r\n\r\n");
 }
 
 TEST_F(WadLists, GroupLinesAddedPlainOrAsIncludeAndDeletedAreWrittenAtOnce) {
@@ -243,7 +257,8 @@ TEST_F(WadLists, GroupLinesAddedPlainOrAsIncludeAndDeletedAreWrittenAtOnce) {
   env.Dialogs.AnswerOpen({"C:\\w\\c.wad"});
   TUserInput::PressKey(Lines(), VK_INSERT, ssShift);
   EXPECT_EQ(WadCfg(), std::string(kHead) +
-                          "g\r\n{\r\n\"C:\\w\\a.wad\"\r\n\"C:\\w\\b.wad\"\r\ninclude \"C:\\w\\c.wad\"\r\n}\r\n\r\n");
+                          "g\r\n{\r\n\"C:\\w\\a.wad\"\r\n\"C:\\w\\b.wad\"\r\ninclude "
+                          "\"C:\\w\\c.wad\"\r\n}\r\n\r\n");
   Lines()->SetItemIndex(0);
   Lines()->SetSelected(0, true);
   Lines()->SetSelected(2, true);
@@ -267,8 +282,9 @@ TEST_F(WadLists, ClearedGroupListShowsTheStoredLinesAgainUntilTheNextEdit) {
   win->MenuClearWads->Click();
   env.Dialogs.AnswerOpen({"C:\\w\\new.wad"});
   win->MenuAddWad->Click();
-  EXPECT_EQ(WadCfg(), std::string(kHead) + "base\r\n{\r\n\"C:\\w\\new.wad\"\r\n}\r\n\r\n"
-                                           "second\r\n{\r\n\"C:\\hl\\cs\\cs.wad\"\r\n}\r\n\r\n");
+  EXPECT_EQ(WadCfg(), std::string(kHead) +
+                          "base\r\n{\r\n\"C:\\w\\new.wad\"\r\n}\r\n\r\n"
+                          "second\r\n{\r\n\"C:\\hl\\cs\\cs.wad\"\r\n}\r\n\r\n");
 }
 
 TEST_F(WadLists, RenameKeepsLinesIgnoresCaseOnlyChangesAndRefusesTakenNames) {
@@ -307,7 +323,8 @@ TEST_F(WadLists, DeletingAGroupChoosesTheOneBeforeOrNoneAfterTheFirst) {
   win->CSGwadconfigDELClick(nullptr);
   EXPECT_EQ(Groups()->ItemIndex(), -1);
   Shows({});
-  for (const char* name : {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADDWAD", "CSGwadconfigWADS"}) {
+  for (const char* name :
+       {"CSGwadconfigDEL", "CSGwadconfigEDIT", "CSGwadconfigADDWAD", "CSGwadconfigWADS"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Active(name)) << name;
   }
@@ -315,7 +332,8 @@ TEST_F(WadLists, DeletingAGroupChoosesTheOneBeforeOrNoneAfterTheFirst) {
 }
 
 TEST_F(WadLists, AfterAFailedReadNothingIsWrittenUntilAGoodRead) {
-  const std::string broken = std::string(kHead) + "base\r\n{\r\n\"C:\\a.wad\"\r\n}\r\nother\r\n{\r\n\"C:\\b.wad\"\r\n";
+  const std::string broken =
+      std::string(kHead) + "base\r\n{\r\n\"C:\\a.wad\"\r\n}\r\nother\r\n{\r\n\"C:\\b.wad\"\r\n";
   env.Dialogs.Answer(IDOK);
   Open(broken);
   EXPECT_EQ(LastBox().Text, "Ошибка формата файла \""_cp + win->WadCfgPath() +
@@ -337,7 +355,8 @@ TEST_F(WadLists, AfterAFailedReadNothingIsWrittenUntilAGoodRead) {
   EXPECT_EQ(Groups()->ItemIndex(), 0);
   env.Dialogs.AnswerInput("more");
   win->CSGwadconfigADDClick(nullptr);
-  EXPECT_EQ(WadCfg(), std::string(kHead) + "base\r\n{\r\n\"C:\\a.wad\"\r\n}\r\n\r\nmore\r\n{\r\n\r\n}\r\n\r\n");
+  EXPECT_EQ(WadCfg(), std::string(kHead) +
+                          "base\r\n{\r\n\"C:\\a.wad\"\r\n}\r\n\r\nmore\r\n{\r\n\r\n}\r\n\r\n");
 }
 
 TEST_F(WadLists, ANewLocationIsReadBeforeAnythingIsWrittenThere) {
@@ -352,7 +371,8 @@ TEST_F(WadLists, ANewLocationIsReadBeforeAnythingIsWrittenThere) {
   // The editor still shows the program folder's groups; deleting one must
   // not put them into the other file.
   win->CSGwadconfigDELClick(nullptr);
-  EXPECT_EQ(prog.Read("other/wad.cfg"), std::string(kHead) + "theirs\r\n{\r\n\"C:\\x.wad\"\r\n}\r\n");
+  EXPECT_EQ(prog.Read("other/wad.cfg"),
+            std::string(kHead) + "theirs\r\n{\r\n\"C:\\x.wad\"\r\n}\r\n");
   EXPECT_EQ(WadCfg(), std::string(kHead) + kTwoGroups);
   EXPECT_EQ(Groups()->Items().Lines(), (std::vector<std::string>{"theirs"}));
   Shows({"\"C:\\x.wad\""});
@@ -417,7 +437,8 @@ TEST_F(WadLists, ThePageChangeDrawsTheGroupButtonsBeforeTheOtherPageShows) {
   TUserInput::SelectTab(wads, 0);
   EXPECT_EQ(wads->ActivePage()->Name(), "CSGSheetwainclude");
   for (const char* name : buttons)
-    EXPECT_EQ(paints.SeenOn[TWidgetPeek::Of(C(name))], std::vector<std::string>{"WADSheetcfg"}) << name;
+    EXPECT_EQ(paints.SeenOn[TWidgetPeek::Of(C(name))], std::vector<std::string>{"WADSheetcfg"})
+        << name;
   for (const char* name : buttons) TWidgetPeek::Of(C(name))->removeEventFilter(&paints);
   win->Hide();
 }

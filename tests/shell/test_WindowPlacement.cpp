@@ -59,7 +59,8 @@ class WindowPlacementTest : public SecondaryWindowsTest {
 TEST_F(WindowPlacementTest, SecondaryWindowsComeUpCentredOnTheMainWindow) {
   auto lines = std::make_unique<TSelBatLinesWin>();
   auto mapname = std::make_unique<TSelMapnameWin>();
-  for (TForm* form : std::initializer_list<TForm*>{aboutWin, batWin, setOtherWin, lines.get(), mapname.get()}) {
+  for (TForm* form :
+       std::initializer_list<TForm*>{aboutWin, batWin, setOtherWin, lines.get(), mapname.get()}) {
     SCOPED_TRACE(form->Name());
     form->Show();
     EXPECT_EQ(WidgetOf(form)->frameGeometry().topLeft(), CentredOnMain(form));
@@ -124,7 +125,8 @@ TEST_F(WindowPlacementTest, TheUnlockWindowHasNoTitleBarButtonsAndOneSize) {
 }
 
 TEST_F(WindowPlacementTest, LockWindowsAreWideEnoughForTheirCaptions) {
-  for (TForm* form : std::initializer_list<TForm*>{passwordWin, enterPasswordWin, setOtherWin, startupWin}) {
+  for (TForm* form :
+       std::initializer_list<TForm*>{passwordWin, enterPasswordWin, setOtherWin, startupWin}) {
     SCOPED_TRACE(form->Name());
     form->Show();
     QWidget* w = WidgetOf(form);
@@ -137,8 +139,8 @@ TEST_F(WindowPlacementTest, TheFullPresetsSitOnTheToolBar) {
   ASSERT_NE(win->GeneralPresetBar, nullptr);
   EXPECT_EQ(win->GeneralPresetBar->Parent(), win->ToolBar1);
   EXPECT_EQ(win->LabelConfiguration->Caption(), "Настройка"_cp);
-  for (TControl* control : std::initializer_list<TControl*>{win->LabelConfiguration, win->Preset,
-                                                            win->SavePresetButton, win->DelPresetButton})
+  for (TControl* control : std::initializer_list<TControl*>{
+           win->LabelConfiguration, win->Preset, win->SavePresetButton, win->DelPresetButton})
     EXPECT_EQ(control->Parent(), win->GeneralPresetBar) << control->Name();
   EXPECT_EQ(win->GeneralPresetBar->HelpKeyword(), "IDH_SHELL_TOOLBAR");
 }

@@ -67,7 +67,9 @@ class WordListCommandTest : public ShellTest {
  protected:
   WordListCommandTest() { SetCurrentDir(ProgramDir); }
   // The program folder goes with the test: the current folder must not.
-  ~WordListCommandTest() override { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+  ~WordListCommandTest() override {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+  }
 };
 
 TEST_F(WordListCommandTest, WritesBothWindowsAndStartsAgainAtZero) {

@@ -74,12 +74,14 @@ std::vector<pid_t> ProgramsUnder(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator("/proc", ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (name.empty() ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     // A program that has ended (a zombie) has no executable any more.
     std::error_code linkError;
     const std::string exe = fs::read_symlink(entry.path() / "exe", linkError).string();
-    if (!linkError && exe.rfind(prefix, 0) == 0) pids.push_back(static_cast<pid_t>(std::stol(name)));
+    if (!linkError && exe.rfind(prefix, 0) == 0)
+      pids.push_back(static_cast<pid_t>(std::stol(name)));
   }
   return pids;
 }
@@ -96,7 +98,8 @@ bool EndProgramsUnder(const fs::path& folder, int timeoutMs) {
       timeoutMs);
 }
 
-TEnvironment ChildEnvironment(const fs::path& ipcDir, const fs::path& trace, const fs::path& dialogScript) {
+TEnvironment ChildEnvironment(const fs::path& ipcDir, const fs::path& trace,
+                              const fs::path& dialogScript) {
   return {{"QX_IPC_DIR", ipcDir.string()},
           {"QX_IPC_TRACE", trace.string()},
           {"QX_SCRIPTED_DIALOGS", dialogScript.string()},
@@ -175,7 +178,8 @@ std::vector<TTraceLine> ReadTrace(const fs::path& file) {
   for (const std::string& text : ReadLines(file)) {
     std::istringstream in(text);
     TTraceLine line;
-    if (in >> line.Program >> line.Pid >> line.Direction >> line.Kind >> line.Code >> line.Argument >> line.Depth)
+    if (in >> line.Program >> line.Pid >> line.Direction >> line.Kind >> line.Code >>
+        line.Argument >> line.Depth)
       lines.push_back(line);
   }
   return lines;
@@ -183,7 +187,8 @@ std::vector<TTraceLine> ReadTrace(const fs::path& file) {
 
 namespace {
 
-std::vector<std::string> WithQxmsg(const std::string& qxmsgPath, const std::vector<std::string>& listenArgs) {
+std::vector<std::string> WithQxmsg(const std::string& qxmsgPath,
+                                   const std::vector<std::string>& listenArgs) {
   std::vector<std::string> argv{qxmsgPath, "listen"};
   argv.insert(argv.end(), listenArgs.begin(), listenArgs.end());
   return argv;
@@ -191,8 +196,8 @@ std::vector<std::string> WithQxmsg(const std::string& qxmsgPath, const std::vect
 
 }  // namespace
 
-TListener::TListener(const std::string& qxmsgPath, const std::vector<std::string>& listenArgs, const fs::path& cwd,
-                     const TEnvironment& env, const fs::path& outFile)
+TListener::TListener(const std::string& qxmsgPath, const std::vector<std::string>& listenArgs,
+                     const fs::path& cwd, const TEnvironment& env, const fs::path& outFile)
     : out_(outFile), child_(WithQxmsg(qxmsgPath, listenArgs), cwd, env, outFile) {}
 
 bool TListener::WaitReady() {

@@ -43,15 +43,16 @@ bool EndProgramsUnder(const std::filesystem::path& folder, int timeoutMs = kWait
 using TEnvironment = std::vector<std::pair<std::string, std::string>>;
 // What every child of a whole-program test gets: the private message folder,
 // the IPC trace, its dialog script, no display.
-TEnvironment ChildEnvironment(const std::filesystem::path& ipcDir, const std::filesystem::path& trace,
+TEnvironment ChildEnvironment(const std::filesystem::path& ipcDir,
+                              const std::filesystem::path& trace,
                               const std::filesystem::path& dialogScript);
 
 class TChild {
  public:
   // argv[0] is the program's path; stdin is /dev/null, stdout and stderr
   // are appended to outFile; env is added to the test's own environment.
-  TChild(const std::vector<std::string>& argv, const std::filesystem::path& cwd, const TEnvironment& env,
-         const std::filesystem::path& outFile);
+  TChild(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+         const TEnvironment& env, const std::filesystem::path& outFile);
   ~TChild();
   TChild(const TChild&) = delete;
   TChild& operator=(const TChild&) = delete;
@@ -75,8 +76,9 @@ class TChild {
 };
 
 // Runs a program to its end; false when it did not end within the bound.
-bool RunToEnd(const std::vector<std::string>& argv, const std::filesystem::path& cwd, const TEnvironment& env,
-              const std::filesystem::path& outFile, int* exitCode = nullptr, int timeoutMs = kWaitMs);
+bool RunToEnd(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+              const TEnvironment& env, const std::filesystem::path& outFile,
+              int* exitCode = nullptr, int timeoutMs = kWaitMs);
 
 // One line of the IPC trace (format in platform/os/WindowMessages.h).
 struct TTraceLine {
@@ -87,7 +89,9 @@ struct TTraceLine {
   long long Argument = 0;
   int Depth = 0;
   // "QXpro out send 7"
-  std::string Text() const { return Program + " " + Direction + " " + Kind + " " + std::to_string(Code); }
+  std::string Text() const {
+    return Program + " " + Direction + " " + Kind + " " + std::to_string(Code);
+  }
 };
 // The trace's lines in order; none when there is no trace yet.
 std::vector<TTraceLine> ReadTrace(const std::filesystem::path& file);
@@ -98,7 +102,8 @@ class TListener {
  public:
   // listenArgs: CLASS, TITLE and the rules, as qxmsg takes them.
   TListener(const std::string& qxmsgPath, const std::vector<std::string>& listenArgs,
-            const std::filesystem::path& cwd, const TEnvironment& env, const std::filesystem::path& outFile);
+            const std::filesystem::path& cwd, const TEnvironment& env,
+            const std::filesystem::path& outFile);
 
   // Until its window is registered.
   bool WaitReady();

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
 #include <string>
 #include <vector>
 
@@ -35,9 +34,9 @@ TXDisplay::TXDisplay(const fs::path& folder) : folder_(folder) {
   for (int attempt = 0; attempt < 3 && name.empty(); ++attempt) {
     const fs::path number = folder_ / ("display.number." + std::to_string(attempt));
     server_ = std::make_unique<TChild>(
-        std::vector<std::string>{"/bin/sh", "-c",
-                                 "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$0\"",
-                                 number.string()},
+        std::vector<std::string>{
+            "/bin/sh", "-c", "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$0\"",
+            number.string()},
         folder_, TEnvironment{}, folder_ / ("xvfb-" + std::to_string(attempt) + ".out"));
     if (!WaitUntil([&] {
           name = Trimmed(ReadWholeFile(number));
@@ -47,14 +46,15 @@ TXDisplay::TXDisplay(const fs::path& folder) : folder_(folder) {
   }
   if (name.empty()) return;
   const std::string display = ":" + name;
-  windowManager_ = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder_,
-                                            TEnvironment{{"DISPLAY", display}}, folder_ / "openbox.out");
+  windowManager_ = std::make_unique<TChild>(
+      std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder_,
+      TEnvironment{{"DISPLAY", display}}, folder_ / "openbox.out");
   // The manager is there once it has put its check window on the root.
   const bool managed = WaitUntil([&] {
     int code = -1;
     const fs::path out = folder_ / ("xprop-" + std::to_string(runs_++) + ".out");
-    return RunToEnd({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, folder_, {{"DISPLAY", display}}, out,
-                    &code) &&
+    return RunToEnd({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, folder_,
+                    {{"DISPLAY", display}}, out, &code) &&
            code == 0 && ReadWholeFile(out).find("window id") != std::string::npos;
   });
   if (managed) display_ = display;
@@ -75,7 +75,8 @@ TEnvironment TXDisplay::Env() const {
   return env;
 }
 
-bool TXDisplay::Run(const std::string& program, const std::vector<std::string>& args, std::string* output) const {
+bool TXDisplay::Run(const std::string& program, const std::vector<std::string>& args,
+                    std::string* output) const {
   std::vector<std::string> argv{"/usr/bin/" + program};
   argv.insert(argv.end(), args.begin(), args.end());
   const fs::path out = folder_ / (program + "-" + std::to_string(runs_++) + ".out");
@@ -103,7 +104,8 @@ bool TXDisplay::Activate(const std::string& window) const {
   // that keys sent next cannot land in another window.
   return WaitUntil([&] {
     std::string active;
-    if (Xdotool({"getactivewindow"}, &active) && std::strtoul(active.c_str(), nullptr, 10) == std::stoul(window))
+    if (Xdotool({"getactivewindow"}, &active) &&
+        std::strtoul(active.c_str(), nullptr, 10) == std::stoul(window))
       return true;
     Xdotool({"windowactivate", window});
     return false;

@@ -34,7 +34,8 @@ class TXDisplay {
   bool Xwininfo(const std::vector<std::string>& args, std::string* output = nullptr) const;
 
  private:
-  bool Run(const std::string& program, const std::vector<std::string>& args, std::string* output) const;
+  bool Run(const std::string& program, const std::vector<std::string>& args,
+           std::string* output) const;
   std::filesystem::path folder_;
   std::string display_;
   std::unique_ptr<TChild> server_, windowManager_;

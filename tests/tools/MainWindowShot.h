@@ -16,7 +16,8 @@ inline bool SaveMainWindowShot(const QString& out, bool whole) {
   if (!saved || !whole) return saved;
   for (QTabWidget* tabs : shot->findChildren<QTabWidget*>()) {
     if (!tabs->isVisible() || !tabs->currentWidget()) continue;
-    auto* area = tabs->currentWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* area =
+        tabs->currentWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     if (area && area->widget()) {
       QString name = out;
       name.insert(name.endsWith(".png") ? name.size() - 4 : name.size(), "-whole");

@@ -12,6 +12,7 @@ class TClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
     QLabel::mouseReleaseEvent(e);
-    if (clicked && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) clicked();
+    if (clicked && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+      clicked();
   }
 };

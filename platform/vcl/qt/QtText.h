@@ -14,10 +14,9 @@ inline QString ToQString(const std::string& text) {
 
 // False when CP1251 cannot hold the text.
 inline bool TryFromQString(const QString& text, std::string& out) {
-  return TryUtf16ToCp1251(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size())),
-      out);
+  return TryUtf16ToCp1251(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                              static_cast<std::size_t>(text.size())),
+                          out);
 }
 
 // Raises ECodePageError when CP1251 cannot hold the text.

@@ -46,7 +46,7 @@ TEST_F(BannerTest, SpeedIsHeldToItsRangeAndRoundedToEven) {
     int readBack;
   };
   const Case cases[] = {
-      {500, 50, 200}, {200, 50, 200}, {1, 5000, 2}, {2, 5000, 2}, {3, 3333, 3},
+      {500, 50, 200}, {200, 50, 200}, {1, 5000, 2},  {2, 5000, 2},   {3, 3333, 3},
       {7, 1429, 7},   {16, 625, 16},  {-4, 5000, 2}, {160, 62, 161},  // 62.5 rounds to 62
   };
   for (const Case& c : cases) {
@@ -116,8 +116,10 @@ TEST_F(BannerTest, UpwardsTheLinesRiseOneSpacingApartAndTheListStartsOverAtTheBo
     Banner->TimerTick();
     if (Banner->CurrentText() != before) {
       order.push_back(Banner->CurrentText());
-      if (Banner->CurrentText() == "one") EXPECT_EQ(Banner->YPosition(), 40);  // from the bottom
-      else EXPECT_EQ(Banner->YPosition(), -1);  // one spacing below the line that left
+      if (Banner->CurrentText() == "one")
+        EXPECT_EQ(Banner->YPosition(), 40);  // from the bottom
+      else
+        EXPECT_EQ(Banner->YPosition(), -1);  // one spacing below the line that left
     }
   }
   EXPECT_EQ(order, (std::vector<std::string>{"two", "three", "one", "two"}));
@@ -204,11 +206,15 @@ TEST_F(BannerTest, MouseMessagesFireTheirEventsInOrder) {
   Banner->OnMouseDown = [&](TComponent* s, TMouseButton b, int shift, int x, int y) {
     EXPECT_EQ(s, Banner);
     seen.push_back(std::string("down ") + name(b) + (shift & ssDouble ? " double" : "") +
-                   (shift & ssShift ? " shift" : "") + " " + std::to_string(x) + "," + std::to_string(y));
+                   (shift & ssShift ? " shift" : "") + " " + std::to_string(x) + "," +
+                   std::to_string(y));
   };
-  Banner->OnMouseUp = [&](TComponent*, TMouseButton b, int, int, int) { seen.push_back(std::string("up ") + name(b)); };
+  Banner->OnMouseUp = [&](TComponent*, TMouseButton b, int, int, int) {
+    seen.push_back(std::string("up ") + name(b));
+  };
   Banner->OnMouseMove = [&](TComponent*, int shift, int x, int y) {
-    seen.push_back("move " + std::to_string(x) + "," + std::to_string(y) + (shift & ssLeft ? " left" : ""));
+    seen.push_back("move " + std::to_string(x) + "," + std::to_string(y) +
+                   (shift & ssLeft ? " left" : ""));
   };
   Banner->OnClick = [&](TComponent*) { seen.push_back("click"); };
   Banner->OnDblClick = [&](TComponent*) { seen.push_back("dblclick"); };
@@ -221,9 +227,10 @@ TEST_F(BannerTest, MouseMessagesFireTheirEventsInOrder) {
   TMouseInput::DoubleClick(Banner, TMouseButton::mbLeft, 1, 2);
   TMouseInput::DoubleClick(Banner, TMouseButton::mbRight, 1, 2);
 
-  EXPECT_EQ(seen, (std::vector<std::string>{"down right 3,4", "click", "up right", "down left shift 5,6",
-                                            "click", "move 7,8 left", "up left", "down left double 1,2",
-                                            "dblclick", "down right double 1,2", "dblclick"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"down right 3,4", "click", "up right", "down left shift 5,6",
+                                      "click", "move 7,8 left", "up left", "down left double 1,2",
+                                      "dblclick", "down right double 1,2", "dblclick"}));
 }
 
 TEST_F(BannerTest, ResizeGoesBackToTheStartingEdge) {

@@ -33,8 +33,8 @@ TEST(ClockTextTest, HoursWithoutLeadingZeroAndTheTimeOfDayOnly) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "0:00:00"},      {3.7, "0:00:03"},    {59.9996, "0:01:00"},  // to the millisecond first
-      {3661, "1:01:01"},   {36000, "10:00:00"}, {86399, "23:59:59"},
+      {0, "0:00:00"},     {3.7, "0:00:03"},    {59.9996, "0:01:00"},  // to the millisecond first
+      {3661, "1:01:01"},  {36000, "10:00:00"}, {86399, "23:59:59"},
       {90000, "1:00:00"},  // 25 hours lose their day
       {-5, "0:00:05"},
   };

@@ -35,12 +35,21 @@ TEST_F(MessageLinesTest, EachKindGetsItsPrefixFontCounterAndSound) {
     std::vector<std::string> sounds;
   };
   const std::vector<Case> cases = {
-      {MSG_TEXT, "plain", RgbColor(255, 255, 0),
-       {" Сообщений: 1"_cp, "Ошибок:"_cp, "Предупреждений:"_cp}, {}},
-      {MSG_ERROR, "Ошибка: plain"_cp, RgbColor(255, 0, 0),
-       {" Сообщений: 1"_cp, " Ошибок: 1"_cp, "Предупреждений:"_cp}, {"error.wav"}},
-      {MSG_WARNING, "Предупреждение: plain"_cp, RgbColor(255, 0, 255),
-       {" Сообщений: 1"_cp, "Ошибок:"_cp, " Предупреждений: 1"_cp}, {"warning.wav"}},
+      {MSG_TEXT,
+       "plain",
+       RgbColor(255, 255, 0),
+       {" Сообщений: 1"_cp, "Ошибок:"_cp, "Предупреждений:"_cp},
+       {}},
+      {MSG_ERROR,
+       "Ошибка: plain"_cp,
+       RgbColor(255, 0, 0),
+       {" Сообщений: 1"_cp, " Ошибок: 1"_cp, "Предупреждений:"_cp},
+       {"error.wav"}},
+      {MSG_WARNING,
+       "Предупреждение: plain"_cp,
+       RgbColor(255, 0, 255),
+       {" Сообщений: 1"_cp, "Ошибок:"_cp, " Предупреждений: 1"_cp},
+       {"warning.wav"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -242,8 +251,12 @@ TEST_F(MesWinTest, ReportButtonsInsertTheMemoLinesBetweenStarLines) {
   TUserInput::Click(Win->AddErrButton);
 
   const std::vector<std::string> expected = {
-      stars, "ТЕКСТ ФАЙЛА ОТЧЕТА КОМПИЛЯЦИИ (.log):"_cp, stars, "hlcsg v1", "Done", stars,
-      stars, "ТЕКСТ ФАЙЛА ОТЧЕТА ОБ ОШИБКАХ КОМПИЛЯЦИИ (.err):"_cp, stars, "Error: leak", stars};
+      stars,  "ТЕКСТ ФАЙЛА ОТЧЕТА КОМПИЛЯЦИИ (.log):"_cp,
+      stars,  "hlcsg v1",
+      "Done", stars,
+      stars,  "ТЕКСТ ФАЙЛА ОТЧЕТА ОБ ОШИБКАХ КОМПИЛЯЦИИ (.err):"_cp,
+      stars,  "Error: leak",
+      stars};
   ASSERT_EQ(Win->MessageList->Lines().Count(), static_cast<int>(expected.size()));
   for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
     EXPECT_EQ(Line(i), expected[static_cast<std::size_t>(i)]) << i;

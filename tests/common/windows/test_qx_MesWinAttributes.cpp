@@ -63,7 +63,8 @@ TEST_F(AttributesTest, MissingFileIsCreatedWithTheDefaultsAndReported) {
 
   ASSERT_EQ(Env.Dialogs.Shown().size(), 1u);
   const TShownBox& box = Env.Dialogs.Shown()[0];
-  EXPECT_EQ(box.Text, "Файл палитры цветов окна сообщений не найден, он будет создан автоматически!"_cp);
+  EXPECT_EQ(box.Text,
+            "Файл палитры цветов окна сообщений не найден, он будет создан автоматически!"_cp);
   EXPECT_EQ(box.Caption, "KVRT SHELL Professional");
   EXPECT_EQ(box.Flags, MB_OK | MB_ICONWARNING);
 
@@ -195,9 +196,10 @@ TEST_F(AttributesTest, UnreadableFileFallsBackToTheDefaultsAndIsKept) {
   Win->LoadTextAttributes(AttrFile());
   EXPECT_EQ(Formats(), Defaults());
   ASSERT_EQ(Win->MessageList->Lines().Count(), 1);
-  EXPECT_EQ(Line(0),
-            "Предупреждение: Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось прочитать, "
-            "используются цвета по умолчанию"_cp);
+  EXPECT_EQ(
+      Line(0),
+      "Предупреждение: Файл \"mwattrib.rtf\" палитры цветов окна сообщений не удалось прочитать, "
+      "используются цвета по умолчанию"_cp);
   // Left for the user to look at.
   EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
 }
@@ -259,7 +261,8 @@ TEST_F(AttributesTest, CancelledDialogsChangeNothing) {
   TUserInput::Click(Win->SetBKcolor);
   EXPECT_EQ(Formats(), Defaults());
   EXPECT_EQ(Temp.Read("mwattrib.rtf"), file);
-  EXPECT_EQ(Win->MessageList->ParagraphFormat(Win->MessageList->Lines().Count() - 1), DefaultAttributeFormat(2));
+  EXPECT_EQ(Win->MessageList->ParagraphFormat(Win->MessageList->Lines().Count() - 1),
+            DefaultAttributeFormat(2));
 }
 
 TEST_F(AttributesTest, BackgroundColourGoesToLineZeroTheListAndTheFile) {

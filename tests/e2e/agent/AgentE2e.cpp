@@ -68,8 +68,7 @@ bool AgentE2eTest::WaitShellLine(const std::string& line, std::size_t count) {
 
 std::unique_ptr<TChild> AgentE2eTest::StartAgent(const std::string& name, const fs::path& cwd) {
   return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXAgent").string()},
-                                  cwd.empty() ? prog : cwd, Env(),
-                                  root / (name + ".out"));
+                                  cwd.empty() ? prog : cwd, Env(), root / (name + ".out"));
 }
 
 bool AgentE2eTest::WaitAgentTitled() {
@@ -99,7 +98,9 @@ std::vector<std::string> AgentE2eTest::TraceOf(pid_t pid) const {
   return result;
 }
 
-std::vector<std::string> AgentE2eTest::DialogLog() const { return ReadLines(script_.string() + ".log"); }
+std::vector<std::string> AgentE2eTest::DialogLog() const {
+  return ReadLines(script_.string() + ".log");
+}
 
 std::string AgentE2eTest::Diagnostics() const {
   std::ostringstream out;

@@ -34,12 +34,13 @@ class AgentE2eTest : public testing::Test {
   bool WaitShellLine(const std::string& line, std::size_t count = 1);
 
   // Started in cwd, by default the program folder.
-  std::unique_ptr<TChild> StartAgent(const std::string& name = "agent", const std::filesystem::path& cwd = {});
+  std::unique_ptr<TChild> StartAgent(const std::string& name = "agent",
+                                     const std::filesystem::path& cwd = {});
   // Until an agent window carries its title (its start-up is done).
   bool WaitAgentTitled();
   // qxmsg run to its end; false when it did not end within the bound.
-  bool Qxmsg(const std::vector<std::string>& args, int* exitCode = nullptr, std::string* output = nullptr,
-             int timeoutMs = kWaitMs);
+  bool Qxmsg(const std::vector<std::string>& args, int* exitCode = nullptr,
+             std::string* output = nullptr, int timeoutMs = kWaitMs);
 
   // Trace lines of one process, fields 3..7 (direction kind code argument depth).
   std::vector<std::string> TraceOf(pid_t pid) const;

@@ -13,7 +13,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string ProgramOf(const TFakeToolCall& call) { return fs::path(call.Args.at(0)).filename().string(); }
+std::string ProgramOf(const TFakeToolCall& call) {
+  return fs::path(call.Args.at(0)).filename().string();
+}
 
 Lines Block(const std::string& name, const Lines& lines) {
   Lines out{"[" + name + "MIDLINES]"};
@@ -65,7 +67,8 @@ class AgentRunTest : public AgentE2eTest {
 
 TEST_F(AgentE2eTest, AgentGreetsARunningShellAndLoadsItsList) {
   WriteLines(prog / "qx_presets.tmp", {"full one", "full two"});
-  StartShell({"--on", "3", "send", "TQXAgentWin", "50", "0", "--on", "3", "send", "TQXAgentWin", "101", "0"});
+  StartShell({"--on", "3", "send", "TQXAgentWin", "50", "0", "--on", "3", "send", "TQXAgentWin",
+              "101", "0"});
   auto agent = StartAgent();
   ASSERT_TRUE(WaitAgentTitled());
   ASSERT_TRUE(WaitShellLine("answer 101 0"));
@@ -88,21 +91,26 @@ TEST_F(AgentE2eTest, UnreadablePresetListEndsTheAgentWithItsBox) {
   const Lines log = DialogLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], "box\tKVRT SHELL Agent\tКритическая ошибка при загрузке файла \"" +
-                        Win(prog / "qx_presets.tmp") + "\". Работа с программой будет прервана!\t16\t1");
+                        Win(prog / "qx_presets.tmp") +
+                        "\". Работа с программой будет прервана!\t16\t1");
 }
 
 TEST_F(AgentRunTest, PlanRunsStageByStageInTheToolsFolder) {
   StartBoth();
   WritePlan({{"CSG=hlcsg.exe -estimate --map-outputs \"" + map + "\""},
              Block("CSG", {"rem util.exe skipped", "SET X=1", "set Y=2", "REM"}),
-             {"BSP=hlbsp.exe --map-outputs \"" + map + "\""}, Block("BSP", {}), Block("VIS", {}),
-             Block("NETVIS", {}), {"RAD=hlrad.exe -extra --map-outputs \"" + map + "\""},
-             Block("RAD", {}), Block("HL", {"util.exe after-rad"})});
+             {"BSP=hlbsp.exe --map-outputs \"" + map + "\""},
+             Block("BSP", {}),
+             Block("VIS", {}),
+             Block("NETVIS", {}),
+             {"RAD=hlrad.exe -extra --map-outputs \"" + map + "\""},
+             Block("RAD", {}),
+             Block("HL", {"util.exe after-rad"})});
   PostStart();
   ASSERT_TRUE(WaitShellLine("send 54 7"));
   ASSERT_TRUE(WaitShellLine("send 102 0", 2));
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 53 2", "send 54 2", "send 53 5",
-                               "send 54 5", "send 54 7", "send 102 0"}));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 53 2",
+                               "send 54 2", "send 53 5", "send 54 5", "send 54 7", "send 102 0"}));
 
   const auto calls = ToolCalls();
   Lines programs;
@@ -118,22 +126,27 @@ TEST_F(AgentRunTest, PlanRunsStageByStageInTheToolsFolder) {
   }
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[0].Args.size(), 1u);
-  EXPECT_EQ(calls[1].Args, (Lines{(tools / "hlcsg").string(), "-estimate", "--map-outputs", nativeMap}));
+  EXPECT_EQ(calls[1].Args,
+            (Lines{(tools / "hlcsg").string(), "-estimate", "--map-outputs", nativeMap}));
   EXPECT_EQ(calls[4].Args, (Lines{(tools / "util").string(), "after-rad"}));
 
   EXPECT_EQ(ReadLines(maps / "de_x.log"), (Lines{"hlcsg", "hlbsp", "hlrad"}));
-  for (const char* ext : {".err", ".prt", ".bsp"}) EXPECT_EQ(ReadLines(maps / ("de_x" + std::string(ext))), (Lines{"hlrad"}));
+  for (const char* ext : {".err", ".prt", ".bsp"})
+    EXPECT_EQ(ReadLines(maps / ("de_x" + std::string(ext))), (Lines{"hlrad"}));
   EXPECT_EQ(agent->Cwd(), prog.string());
 }
 
 TEST_F(AgentRunTest, NoInsideAStageStartStopsBeforeItsCommandLine) {
   StartBoth({"--on", "53", "send", "TQXAgentWin", "10", "0"});
-  WritePlan({Block("CSG", {}), {"BSP=hlbsp.exe --map-outputs \"" + map + "\""},
-             Block("BSP", {"util.exe bsp-extra"}), {"RAD=hlrad.exe \"" + map + "\""}});
+  WritePlan({Block("CSG", {}),
+             {"BSP=hlbsp.exe --map-outputs \"" + map + "\""},
+             Block("BSP", {"util.exe bsp-extra"}),
+             {"RAD=hlrad.exe \"" + map + "\""}});
   PostStart();
   ASSERT_TRUE(WaitShellLine("answer 10 0"));
   WaitRunOver();
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 2", "answer 10 0", "post 1 0", "post 102 0"}));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 2", "answer 10 0", "post 1 0",
+                               "post 102 0"}));
   const auto calls = ToolCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(ProgramOf(calls[0]), "util");
@@ -150,8 +163,10 @@ TEST_F(AgentRunTest, PlanDeletedBetweenStagesIsReportedAndAborts) {
   PostStart();
   ASSERT_TRUE(WaitShellLine("send 10 0"));
   WaitRunOver();
-  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 10 0", "post 1 0", "post 102 0"}));
-  EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tОшибка при загрузке файла \"" + plan + "\"\t16\t1"}));
+  EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 10 0",
+                               "post 1 0", "post 102 0"}));
+  EXPECT_EQ(DialogLog(),
+            (Lines{"box\tKVRT SHELL Agent\tОшибка при загрузке файла \"" + plan + "\"\t16\t1"}));
   const auto calls = ToolCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(ProgramOf(calls[0]), "hlcsg");
@@ -166,7 +181,8 @@ TEST_F(AgentRunTest, ShellSendDuringAToolReturnsBeforeTheToolEnds) {
   ASSERT_TRUE(WaitUntil([this] { return ToolCalls().size() == 1; }));
   int code = -1;
   std::string answer;
-  ASSERT_TRUE(Qxmsg({"send", "TQXAgentWin", "51", "0"}, &code, &answer)) << "the send waited for the tool";
+  ASSERT_TRUE(Qxmsg({"send", "TQXAgentWin", "51", "0"}, &code, &answer))
+      << "the send waited for the tool";
   EXPECT_EQ(code, 0);
   // The tool is still waiting: the stage has not ended.
   EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1"}));
@@ -186,7 +202,8 @@ struct TEndDuringTool {
 
 void PrintTo(const TEndDuringTool& c, std::ostream* out) { *out << c.Code; }
 
-class EndDuringToolTest : public AgentRunTest, public testing::WithParamInterface<TEndDuringTool> {};
+class EndDuringToolTest : public AgentRunTest,
+                          public testing::WithParamInterface<TEndDuringTool> {};
 
 TEST_P(EndDuringToolTest, EndsTheAgentOnlyAfterTheRun) {
   const TEndDuringTool& c = GetParam();
@@ -210,14 +227,16 @@ TEST_P(EndDuringToolTest, EndsTheAgentOnlyAfterTheRun) {
   EXPECT_EQ(programs, (Lines{"hlcsg", "hlbsp"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, EndDuringToolTest,
-    testing::Values(
-        TEndDuringTool{"105", {"post 0 0", "send 54 1", "send 53 2", "send 54 2", "send 54 7", "send 102 0"}},
-        TEndDuringTool{"110", {"send 54 1", "send 53 2", "send 54 2", "send 54 7", "send 102 0"}}),
-    [](const testing::TestParamInfo<TEndDuringTool>& info) {
-      return std::string(info.param.Code[1] == '0' ? "Close" : "Quit");
-    });
+INSTANTIATE_TEST_SUITE_P(Requests, EndDuringToolTest,
+                         testing::Values(TEndDuringTool{"105",
+                                                        {"post 0 0", "send 54 1", "send 53 2",
+                                                         "send 54 2", "send 54 7", "send 102 0"}},
+                                         TEndDuringTool{"110",
+                                                        {"send 54 1", "send 53 2", "send 54 2",
+                                                         "send 54 7", "send 102 0"}}),
+                         [](const testing::TestParamInfo<TEndDuringTool>& info) {
+                           return std::string(info.param.Code[1] == '0' ? "Close" : "Quit");
+                         });
 
 // A stage's tool that fails ends the run there: the shell hears the stage and
 // the status (code 55), no later stage runs.
@@ -236,7 +255,8 @@ TEST_P(FailedToolTest, EndsTheRunAtItsStage) {
   StartBoth();
   WritePlan({{"CSG=hlcsg.exe --map-outputs \"" + map + "\""},
              {"BSP=hlbsp.exe " + std::string(c.Flags) + " --map-outputs \"" + map + "\""},
-             Block("VIS", {"util.exe before-vis"}), {"RAD=hlrad.exe \"" + map + "\""}});
+             Block("VIS", {"util.exe before-vis"}),
+             {"RAD=hlrad.exe \"" + map + "\""}});
   PostStart();
   ASSERT_TRUE(WaitShellLine("send 102 0", 2));
   EXPECT_EQ(RunLines(), (Lines{"send 102 0", "send 56 0", "send 53 1", "send 54 1", "send 53 2",
@@ -249,12 +269,13 @@ TEST_P(FailedToolTest, EndsTheRunAtItsStage) {
   WaitRunOver();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, FailedToolTest,
-                         testing::Values(TFailedTool{"Status134", "--exit 134", 2 | 134 << 8},
-                                         TFailedTool{"Status1", "--exit 1", 2 | 1 << 8},
-                                         TFailedTool{"Killed", "--raise 9", 2 | (256 + 9) << 8},
-                                         TFailedTool{"Segfault", "--raise 11", 2 | (256 + 11) << 8}),
-                         [](const testing::TestParamInfo<TFailedTool>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FailedToolTest,
+    testing::Values(TFailedTool{"Status134", "--exit 134", 2 | 134 << 8},
+                    TFailedTool{"Status1", "--exit 1", 2 | 1 << 8},
+                    TFailedTool{"Killed", "--raise 9", 2 | (256 + 9) << 8},
+                    TFailedTool{"Segfault", "--raise 11", 2 | (256 + 11) << 8}),
+    [](const testing::TestParamInfo<TFailedTool>& info) { return info.param.Name; });
 
 // However the agent ends in the middle of a stage, the tool and what it
 // started end with it; a termination signal is a normal close.
@@ -271,13 +292,15 @@ class AgentEndsMidStageTest : public AgentRunTest, public testing::WithParamInte
 TEST_P(AgentEndsMidStageTest, LeavesNoProcessOfTheRun) {
   const TAgentEnd& c = GetParam();
   StartBoth();
-  WritePlan({{"CSG=hlcsg.exe --spawn-child --wait-for \"" + Win(root / "never") + "\""}, {"BSP=hlbsp.exe"}});
+  WritePlan({{"CSG=hlcsg.exe --spawn-child --wait-for \"" + Win(root / "never") + "\""},
+             {"BSP=hlbsp.exe"}});
   PostStart();
   // The tool and its child run.
   ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(tools).size() == 2; }));
   agent->Signal(c.Signal);
   ASSERT_TRUE(agent->WaitEnded());
-  EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(tools).empty(); })) << "a process of the run outlived the agent";
+  EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(tools).empty(); }))
+      << "a process of the run outlived the agent";
   Lines told{"send 102 0", "send 56 0", "send 53 1"};
   if (c.Normal) {
     EXPECT_EQ(agent->ExitCode(), 0);
@@ -294,10 +317,11 @@ TEST_P(AgentEndsMidStageTest, LeavesNoProcessOfTheRun) {
   EXPECT_FALSE(again->Ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, AgentEndsMidStageTest,
-                         testing::Values(TAgentEnd{"Term", SIGTERM, true}, TAgentEnd{"Int", SIGINT, true},
-                                         TAgentEnd{"Hup", SIGHUP, true}, TAgentEnd{"Kill", SIGKILL, false}),
-                         [](const testing::TestParamInfo<TAgentEnd>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, AgentEndsMidStageTest,
+    testing::Values(TAgentEnd{"Term", SIGTERM, true}, TAgentEnd{"Int", SIGINT, true},
+                    TAgentEnd{"Hup", SIGHUP, true}, TAgentEnd{"Kill", SIGKILL, false}),
+    [](const testing::TestParamInfo<TAgentEnd>& info) { return info.param.Name; });
 
 TEST_F(AgentRunTest, TerminationWhileIdleIsANormalClose) {
   StartBoth();
@@ -317,7 +341,8 @@ struct TOddExchangeFile {
 
 void PrintTo(const TOddExchangeFile& c, std::ostream* out) { *out << c.Name; }
 
-class OddExchangeFileTest : public AgentRunTest, public testing::WithParamInterface<TOddExchangeFile> {};
+class OddExchangeFileTest : public AgentRunTest,
+                            public testing::WithParamInterface<TOddExchangeFile> {};
 
 TEST_P(OddExchangeFileTest, GetsTheFilesBox) {
   const TOddExchangeFile& c = GetParam();
@@ -333,15 +358,17 @@ TEST_P(OddExchangeFileTest, GetsTheFilesBox) {
     PostStart();
     ASSERT_TRUE(WaitShellLine("send 10 0"));
     WaitRunOver();
-    EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tОшибка при загрузке файла \"" + Win(file) + "\"\t16\t1"}));
+    EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tОшибка при загрузке файла \"" +
+                                  Win(file) + "\"\t16\t1"}));
     EXPECT_FALSE(agent->Ended());
   } else {
     int code = -1;
     ASSERT_TRUE(Qxmsg({"send", "TQXAgentWin", "50", "0"}, &code));
     ASSERT_TRUE(agent->WaitEnded());
     EXPECT_TRUE(WaitShellLine("post 0 0"));
-    EXPECT_EQ(DialogLog(), (Lines{"box\tKVRT SHELL Agent\tКритическая ошибка при загрузке файла \"" + Win(file) +
-                                  "\". Работа с программой будет прервана!\t16\t1"}));
+    EXPECT_EQ(DialogLog(),
+              (Lines{"box\tKVRT SHELL Agent\tКритическая ошибка при загрузке файла \"" + Win(file) +
+                     "\". Работа с программой будет прервана!\t16\t1"}));
   }
 }
 
@@ -350,14 +377,17 @@ INSTANTIATE_TEST_SUITE_P(Files, OddExchangeFileTest,
                                          TOddExchangeFile{"PlanZero", true, false},
                                          TOddExchangeFile{"ListFifo", false, true},
                                          TOddExchangeFile{"ListZero", false, false}),
-                         [](const testing::TestParamInfo<TOddExchangeFile>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<TOddExchangeFile>& info) {
+                           return info.param.Name;
+                         });
 
 TEST_F(AgentRunTest, SecondAgentEndsAtOnceAndSendsNothing) {
   StartBoth();
   auto second = StartAgent("second");
   ASSERT_TRUE(second->WaitEnded());
   EXPECT_EQ(second->ExitCode(), 0);
-  for (const std::string& line : TraceOf(second->Pid())) EXPECT_NE(line.rfind("out ", 0), 0u) << line;
+  for (const std::string& line : TraceOf(second->Pid()))
+    EXPECT_NE(line.rfind("out ", 0), 0u) << line;
   EXPECT_EQ(ShellLines(), (Lines{"send 1 0", "send 3 0"}));
   EXPECT_FALSE(agent->Ended());
 }

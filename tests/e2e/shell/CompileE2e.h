@@ -34,7 +34,8 @@ class CompileE2eTest : public ShellE2eTest {
     fs::create_directory(prog / "tools");
     fs::create_directory(prog / "out");
     WriteWholeFile(prog / "maps" / "de_x.map", "{}\r\n");
-    for (const char* tool : {"hlcsg", "hlbsp", "hlvis", "hlrad"}) LinkOrCopy(FakeToolPath(), prog / "tools" / tool);
+    for (const char* tool : {"hlcsg", "hlbsp", "hlvis", "hlrad"})
+      LinkOrCopy(FakeToolPath(), prog / "tools" / tool);
     // So that the sound log names the finish sound.
     WriteWholeFile(prog / "Sounds" / "qx_ProcFinished.wav", TinyWaveFile());
     std::string settings = BuiltInSettings();
@@ -70,8 +71,8 @@ class CompileE2eTest : public ShellE2eTest {
   bool SendCompileCommand() {
     int code = -1;
     return RunToEnd({QXMSG_PATH, "send", "TQXWin", "2", "0"}, root,
-                    ChildEnvironment(root / "ipc", root / "trace", root / "qxmsg.dialogs"), root / "qxmsg.out",
-                    &code) &&
+                    ChildEnvironment(root / "ipc", root / "trace", root / "qxmsg.dialogs"),
+                    root / "qxmsg.out", &code) &&
            code == 0;
   }
 

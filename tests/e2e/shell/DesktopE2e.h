@@ -20,24 +20,28 @@ class DesktopE2eTest : public CompileE2eTest {
   void UseDisplay() {
     if (!TXDisplay::Installed()) GTEST_SKIP() << "Xvfb, openbox and xprop are needed";
     display = std::make_unique<TXDisplay>(root);
-    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out") << ReadWholeFile(root / "openbox.out");
+    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out")
+                                  << ReadWholeFile(root / "openbox.out");
     extraEnv = display->Env();
   }
   // A notification area on the display (trayer). One that has not shown
   // its panel after a while is started again: under a heavy load one was
   // seen never to show it.
   void UseTray() {
-    if (!std::filesystem::exists("/usr/bin/trayer")) GTEST_SKIP() << "trayer is needed for a notification area";
+    if (!std::filesystem::exists("/usr/bin/trayer"))
+      GTEST_SKIP() << "trayer is needed for a notification area";
     for (int attempt = 0; attempt < 3; ++attempt) {
       const std::filesystem::path out = root / ("trayer-" + std::to_string(attempt) + ".out");
-      tray = std::make_unique<TChild>(std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align",
-                                                               "right", "--widthtype", "pixel", "--width", "120",
-                                                               "--heighttype", "pixel", "--height", "24"},
-                                      root, TEnvironment{{"DISPLAY", display->Name()}}, out);
+      tray = std::make_unique<TChild>(
+          std::vector<std::string>{"/usr/bin/trayer", "--edge", "bottom", "--align", "right",
+                                   "--widthtype", "pixel", "--width", "120", "--heighttype",
+                                   "pixel", "--height", "24"},
+          root, TEnvironment{{"DISPLAY", display->Name()}}, out);
       const bool shown = WaitUntil(
           [&] {
             std::string found;
-            return display->Xdotool({"search", "--onlyvisible", "--class", "^trayer$"}, &found) && !found.empty();
+            return display->Xdotool({"search", "--onlyvisible", "--class", "^trayer$"}, &found) &&
+                   !found.empty();
           },
           20000);
       if (shown) return;
@@ -48,7 +52,8 @@ class DesktopE2eTest : public CompileE2eTest {
   // The shown windows of exactly that title.
   std::vector<unsigned long> Windows(const std::string& title) const {
     std::string out;
-    if (!display->Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, &out)) return {};
+    if (!display->Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, &out))
+      return {};
     std::vector<unsigned long> ids;
     std::istringstream lines(out);
     for (unsigned long id; lines >> id;) ids.push_back(id);
@@ -95,7 +100,8 @@ class DesktopE2eTest : public CompileE2eTest {
   TPlace Place(unsigned long window) const {
     std::string out;
     TPlace place;
-    if (!display->Xdotool({"getwindowgeometry", "--shell", std::to_string(window)}, &out)) return place;
+    if (!display->Xdotool({"getwindowgeometry", "--shell", std::to_string(window)}, &out))
+      return place;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
       const auto eq = line.find('=');

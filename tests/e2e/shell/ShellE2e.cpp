@@ -15,7 +15,8 @@ ShellE2eTest::ShellE2eTest() {
   LinkOrCopy(QXAGENT_PATH, prog / "QXAgent");
   LinkOrCopy(QXLAUNCH_PATH, prog / "QXLaunch");
   // The sound log names the file played: any valid wave will do.
-  for (const char* sound : {"qx_AgentConnect.wav", "qx_AgentDisconnect.wav", "qx_Error.wav", "qx_Warning.wav"})
+  for (const char* sound :
+       {"qx_AgentConnect.wav", "qx_AgentDisconnect.wav", "qx_Error.wav", "qx_Warning.wav"})
     WriteWholeFile(prog / "Sounds" / sound, TinyWaveFile());
   // The toolset descriptions an installed shell finds beside it.
   fs::copy(QX_DROVANS_DIR, prog / "Drovans");
@@ -47,19 +48,19 @@ std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name,
   std::string script;
   for (const std::string& answer : answers) script += answer + "\n";
   WriteWholeFile(root / (name + ".dialogs"), script);
-  return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXpro").string()}, root, Env(name),
-                                  root / (name + ".out"));
+  return std::make_unique<TChild>(std::vector<std::string>{(prog / "QXpro").string()}, root,
+                                  Env(name), root / (name + ".out"));
 }
 
-std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name, const std::vector<std::string>& answers,
+std::unique_ptr<TChild> ShellE2eTest::StartShell(const std::string& name,
+                                                 const std::vector<std::string>& answers,
                                                  const std::vector<std::string>& userSteps) {
   return StartShellWithArgs(name, answers, {}, userSteps);
 }
 
-std::unique_ptr<TChild> ShellE2eTest::StartShellWithArgs(const std::string& name,
-                                                         const std::vector<std::string>& answers,
-                                                         const std::vector<std::string>& args,
-                                                         const std::vector<std::string>& userSteps) {
+std::unique_ptr<TChild> ShellE2eTest::StartShellWithArgs(
+    const std::string& name, const std::vector<std::string>& answers,
+    const std::vector<std::string>& args, const std::vector<std::string>& userSteps) {
   std::string script, steps;
   for (const std::string& answer : answers) script += answer + "\n";
   for (const std::string& step : userSteps) steps += step + "\n";
@@ -78,10 +79,12 @@ std::unique_ptr<TChild> ShellE2eTest::StartAgent() {
                                   Env("agent"), root / "agent.out");
 }
 
-std::unique_ptr<TListener> ShellE2eTest::StartListeningAgent(const std::vector<std::string>& rules) {
+std::unique_ptr<TListener> ShellE2eTest::StartListeningAgent(
+    const std::vector<std::string>& rules) {
   std::vector<std::string> args{"TQXAgentWin", "KVRT SHELL Agent"};
   args.insert(args.end(), rules.begin(), rules.end());
-  auto agent = std::make_unique<TListener>(QXMSG_PATH, args, root, Env("qxmsg"), root / "listener.out");
+  auto agent =
+      std::make_unique<TListener>(QXMSG_PATH, args, root, Env("qxmsg"), root / "listener.out");
   EXPECT_TRUE(agent->WaitReady()) << "the listening agent's window never came up";
   return agent;
 }
@@ -126,7 +129,8 @@ std::string ShellE2eTest::Diagnostics() const {
   std::string text = "--- trace\n" + ReadWholeFile(root / "trace");
   for (const auto& entry : fs::directory_iterator(root)) {
     const std::string name = entry.path().filename().string();
-    if (name.ends_with(".out") || name.ends_with(".log")) text += "--- " + name + "\n" + ReadWholeFile(entry.path());
+    if (name.ends_with(".out") || name.ends_with(".log"))
+      text += "--- " + name + "\n" + ReadWholeFile(entry.path());
   }
   return text;
 }

@@ -20,13 +20,16 @@ class ShellE2eTest : public testing::Test {
   // and fails the test when some program is left.
   void TearDown() override;
 
-  std::unique_ptr<TChild> StartShell(const std::string& name, const std::vector<std::string>& answers);
+  std::unique_ptr<TChild> StartShell(const std::string& name,
+                                     const std::vector<std::string>& answers);
   // The same with the user's steps (QX_SCRIPTED_INPUT); its log is
   // name.input.log.
-  std::unique_ptr<TChild> StartShell(const std::string& name, const std::vector<std::string>& answers,
+  std::unique_ptr<TChild> StartShell(const std::string& name,
+                                     const std::vector<std::string>& answers,
                                      const std::vector<std::string>& userSteps);
   // The shell given these command-line words and the user's steps.
-  std::unique_ptr<TChild> StartShellWithArgs(const std::string& name, const std::vector<std::string>& answers,
+  std::unique_ptr<TChild> StartShellWithArgs(const std::string& name,
+                                             const std::vector<std::string>& answers,
                                              const std::vector<std::string>& args,
                                              const std::vector<std::string>& userSteps);
   std::unique_ptr<TChild> StartAgent();

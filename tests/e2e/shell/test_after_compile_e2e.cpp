@@ -33,7 +33,8 @@ TEST_F(CompileE2eTest, CloseEndsTheShellAfterTheRun) {
   ASSERT_TRUE(shell->WaitEnded()) << "the shell did not close";
   EXPECT_EQ(shell->ExitCode(), 0);
   // The run was reported in full before the window closed.
-  EXPECT_NE(ReadWholeFile(prog / "qx_messages.log").find("Процесс компиляции завершен!"_cp), std::string::npos);
+  EXPECT_NE(ReadWholeFile(prog / "qx_messages.log").find("Процесс компиляции завершен!"_cp),
+            std::string::npos);
   // The shell told the agent on its way out; TearDown ends whatever is left.
   EXPECT_TRUE(WaitTrace("QXAgent in send 104"));
 }
@@ -44,16 +45,19 @@ TEST_F(CompileE2eTest, TheGameStartsOnItsOwnInItsFolder) {
   const fs::path started = root / "game.calls";
   PrepareRun({{"AFTER COMPILE", "1"},
               {"HL.EXE Path", WindowsForm(prog / "game" / "hl.exe")},
-              {"HL PARAMS", "--record " + started.string() + " +map %MAPFILE% --wait-for " + (root / "go").string()}});
+              {"HL PARAMS", "--record " + started.string() + " +map %MAPFILE% --wait-for " +
+                                (root / "go").string()}});
   ASSERT_TRUE(StartRunningShell());
   ASSERT_TRUE(SendCompileCommand());
   ASSERT_TRUE(WaitRunEnd()) << "the run never ended";
-  ASSERT_TRUE(WaitUntil([&] { return !ReadFakeToolCalls(started.string()).empty(); })) << "the game never started";
+  ASSERT_TRUE(WaitUntil([&] { return !ReadFakeToolCalls(started.string()).empty(); }))
+      << "the game never started";
 
   const TFakeToolCall call = ReadFakeToolCalls(started.string())[0];
   EXPECT_EQ(fs::path(call.Cwd), prog / "game");
-  EXPECT_EQ(call.Args, (std::vector<std::string>{(prog / "game" / "hl.exe").string(), "--record", started.string(),
-                                                 "+map", "de_x", "--wait-for", (root / "go").string()}));
+  EXPECT_EQ(call.Args, (std::vector<std::string>{(prog / "game" / "hl.exe").string(), "--record",
+                                                 started.string(), "+map", "de_x", "--wait-for",
+                                                 (root / "go").string()}));
   // Neither the shell's child nor in its session, so it outlives the shell.
   const std::vector<pid_t> game = ProgramsUnder(prog / "game");
   ASSERT_EQ(game.size(), 1u);

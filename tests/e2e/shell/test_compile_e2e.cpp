@@ -19,14 +19,15 @@ TEST_F(CompileE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
 
   std::vector<std::string> stages;
   for (const TTraceLine& line : Trace()) {
-    if (line.Program == "QXAgent" && line.Direction == "out" && (line.Code == 53 || line.Code == 54)) {
+    if (line.Program == "QXAgent" && line.Direction == "out" &&
+        (line.Code == 53 || line.Code == 54)) {
       stages.push_back(std::to_string(line.Code) + " " + std::to_string(line.Argument));
     } else if (line.Text() == "QXpro out post 2") {
       EXPECT_EQ(line.Argument, 0) << "the tools run hidden unless the sixth option is on";
     }
   }
-  EXPECT_EQ(stages, (std::vector<std::string>{"53 1", "54 1", "53 2", "54 2", "53 3", "54 3", "53 5",
-                                              "54 5", "54 7"}));
+  EXPECT_EQ(stages, (std::vector<std::string>{"53 1", "54 1", "53 2", "54 2", "53 3", "54 3",
+                                              "53 5", "54 5", "54 7"}));
   const std::vector<TFakeToolCall> run = ReadFakeToolCalls(calls.string());
   ASSERT_EQ(run.size(), 4u);
   const char* const tools[] = {"hlcsg", "hlbsp", "hlvis", "hlrad"};
@@ -42,8 +43,8 @@ TEST_F(CompileE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
   // saves its message log, then copies the map's outputs (".bsp" last).
   ASSERT_TRUE(WaitUntil([this] {
     return fs::exists(prog / "qx_messages.log") &&
-           ReadWholeFile(prog / "qx_messages.log").find("Общая длительность процесса компиляции: "_cp) !=
-               std::string::npos &&
+           ReadWholeFile(prog / "qx_messages.log")
+                   .find("Общая длительность процесса компиляции: "_cp) != std::string::npos &&
            ReadWholeFile(prog / "out" / "de_x.bsp") == "hlrad\n";
   })) << "the shell never ended the run";
   const std::string log = ReadWholeFile(prog / "qx_messages.log");
@@ -56,7 +57,8 @@ TEST_F(CompileE2eTest, TheCompileCommandRunsThePlanInTheAgent) {
   for (const char* ext : {".prt", ".err", ".bsp"})
     EXPECT_EQ(ReadWholeFile(prog / "out" / (std::string("de_x") + ext)), "hlrad\n") << ext;
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.log"), "hlcsg\nhlbsp\nhlvis\nhlrad\n");
-  EXPECT_EQ(ReadWholeFile(prog / "qx_compile.tmp").rfind("ExeDir=" + WindowsForm(prog / "tools") + "\r\n", 0),
+  EXPECT_EQ(ReadWholeFile(prog / "qx_compile.tmp")
+                .rfind("ExeDir=" + WindowsForm(prog / "tools") + "\r\n", 0),
             0u);
 }
 

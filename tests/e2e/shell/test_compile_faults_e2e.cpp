@@ -22,12 +22,15 @@ namespace fs = std::filesystem;
 pid_t AgentPid(const fs::path& prog) {
   for (const pid_t pid : ProgramsUnder(prog)) {
     std::error_code ec;
-    if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == "QXAgent") return pid;
+    if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == "QXAgent")
+      return pid;
   }
   return 0;
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 std::size_t CountOf(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -48,8 +51,8 @@ class CompileFaultTest : public CompileE2eTest {
   }
   std::size_t TraceCount(const std::string& text) const {
     const auto lines = Trace();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const TTraceLine& l) { return l.Text() == text; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const TTraceLine& l) { return l.Text() == text; }));
   }
   // Until the message log holds the end of a run.
   bool WaitLogged(const std::string& part) {
@@ -83,7 +86,8 @@ class CompileFaultTest : public CompileE2eTest {
   }
   bool SoundPlayed(const std::string& file) const {
     const auto sounds = Sounds();
-    return std::any_of(sounds.begin(), sounds.end(), [&](const std::string& s) { return Has(s, file); });
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [&](const std::string& s) { return Has(s, file); });
   }
 };
 
@@ -95,7 +99,8 @@ struct TToolFailure {
 
 void PrintTo(const TToolFailure& c, std::ostream* out) { *out << c.Name; }
 
-class FailedStageTest : public CompileFaultTest, public testing::WithParamInterface<TToolFailure> {};
+class FailedStageTest : public CompileFaultTest,
+                        public testing::WithParamInterface<TToolFailure> {};
 
 TEST_P(FailedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
   const TToolFailure& c = GetParam();
@@ -107,7 +112,8 @@ TEST_P(FailedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
               {"AFTER COMPILE", "1"},
               {"HL.EXE Path", WindowsForm(prog / "game" / "hl.exe")},
               {"HL PARAMS", "--record " + game.string()}});
-  for (const char* ext : {".bsp", ".log"}) WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "good\n");
+  for (const char* ext : {".bsp", ".log"})
+    WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "good\n");
 
   ASSERT_TRUE(StartWithToolFlags("hlbsp", c.Flags, {"box ok", "box ok"}));
   ASSERT_TRUE(SendCompileCommand());
@@ -128,17 +134,19 @@ TEST_P(FailedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
     EXPECT_EQ(ReadWholeFile(prog / "out" / (std::string("de_x") + ext)), "good\n") << ext;
   EXPECT_FALSE(fs::exists(prog / "out" / "de_x.prt"));
   // The end box comes after the log is saved. The dialog log is in UTF-8.
-  EXPECT_TRUE(WaitUntil([this] { return Has(AllBoxes(), "Компиляция карты завершилась с ошибкой!"); }))
-      << AllBoxes();
+  EXPECT_TRUE(WaitUntil([this] {
+    return Has(AllBoxes(), "Компиляция карты завершилась с ошибкой!");
+  })) << AllBoxes();
   EXPECT_FALSE(Has(AllBoxes(), "Компиляция карты завершена!"));
   EXPECT_TRUE(ReadFakeToolCalls(game.string()).empty()) << "the game started after a failed run";
   EXPECT_EQ(TraceCount("QXAgent out send 54"), 1u);  // CSG's end only
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, FailedStageTest,
-                         testing::Values(TToolFailure{"Status", "--exit 134", "с ошибкой (код 134)"_cp},
-                                         TToolFailure{"Signal", "--raise 9", "аварийно (сигнал 9)"_cp}),
-                         [](const testing::TestParamInfo<TToolFailure>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Tools, FailedStageTest,
+    testing::Values(TToolFailure{"Status", "--exit 134", "с ошибкой (код 134)"_cp},
+                    TToolFailure{"Signal", "--raise 9", "аварийно (сигнал 9)"_cp}),
+    [](const testing::TestParamInfo<TToolFailure>& info) { return info.param.Name; });
 
 // A failed run leaves the user the shell and the machine as they were,
 // whatever the after-compile choice, and has the error sound, not the
@@ -150,7 +158,8 @@ struct TFailedRunAction {
 
 void PrintTo(const TFailedRunAction& c, std::ostream* out) { *out << c.Name; }
 
-class FailedRunActionTest : public CompileFaultTest, public testing::WithParamInterface<TFailedRunAction> {};
+class FailedRunActionTest : public CompileFaultTest,
+                            public testing::WithParamInterface<TFailedRunAction> {};
 
 TEST_P(FailedRunActionTest, IsNotDone) {
   PrepareRun({{"Confirm", "010000"}, {"AFTER COMPILE", GetParam().Action}});
@@ -179,7 +188,9 @@ TEST_P(FailedRunActionTest, IsNotDone) {
 INSTANTIATE_TEST_SUITE_P(Actions, FailedRunActionTest,
                          testing::Values(TFailedRunAction{"CloseTheShell", "2"},
                                          TFailedRunAction{"PowerOff", "3"}),
-                         [](const testing::TestParamInfo<TFailedRunAction>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<TFailedRunAction>& info) {
+                           return info.param.Name;
+                         });
 
 // A stage whose program cannot be started fails the run there, naming the
 // program as the shell knows it and the system's reason.
@@ -191,7 +202,8 @@ struct TNotStarted {
 
 void PrintTo(const TNotStarted& c, std::ostream* out) { *out << c.Name; }
 
-class NotStartedStageTest : public CompileFaultTest, public testing::WithParamInterface<TNotStarted> {};
+class NotStartedStageTest : public CompileFaultTest,
+                            public testing::WithParamInterface<TNotStarted> {};
 
 TEST_P(NotStartedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
   const TNotStarted& c = GetParam();
@@ -246,11 +258,12 @@ TEST_P(NotStartedStageTest, FailsTheRunAndKeepsTheGoodOutputs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, NotStartedStageTest,
-                         testing::Values(TNotStarted{"NoExecuteBit", "hlbsp", EACCES},
-                                         TNotStarted{"NotANativeProgram", "hlbsp", ENOEXEC},
-                                         TNotStarted{"DeletedAfterTheStartCheck", "hlbsp.exe", ENOENT}),
-                         [](const testing::TestParamInfo<TNotStarted>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, NotStartedStageTest,
+    testing::Values(TNotStarted{"NoExecuteBit", "hlbsp", EACCES},
+                    TNotStarted{"NotANativeProgram", "hlbsp", ENOEXEC},
+                    TNotStarted{"DeletedAfterTheStartCheck", "hlbsp.exe", ENOENT}),
+    [](const testing::TestParamInfo<TNotStarted>& info) { return info.param.Name; });
 
 // A program chosen with a blank in its name is one word on the plan's line:
 // it runs.
@@ -270,10 +283,12 @@ TEST_F(CompileFaultTest, AProgramWithABlankInItsNameRuns) {
 
 TEST_F(CompileFaultTest, AGoodRunRemovesOutputsItDidNotMake) {
   PrepareRun();
-  for (const char* ext : {".err", ".prt", ".bsp"}) WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "old\n");
+  for (const char* ext : {".err", ".prt", ".bsp"})
+    WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "old\n");
   // This run makes only a ".bsp" and a ".log".
   const std::string map = (prog / "maps" / "de_x").string();
-  setenv("FAKETOOL_FLAGS_hlrad", ("--write " + map + ".bsp=new --write " + map + ".log=log").c_str(), 1);
+  setenv("FAKETOOL_FLAGS_hlrad",
+         ("--write " + map + ".bsp=new --write " + map + ".log=log").c_str(), 1);
   shell = StartShell("shell", {"box ok"});
   unsetenv("FAKETOOL_FLAGS_hlrad");
   ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
@@ -289,7 +304,8 @@ TEST_F(CompileFaultTest, AGoodRunRemovesOutputsItDidNotMake) {
   ASSERT_NE(run, std::string::npos) << log;
   EXPECT_FALSE(Has(log.substr(run), "Файл не найден!"_cp)) << log;
   EXPECT_FALSE(Has(log.substr(run), "Ошибка: "_cp)) << log;
-  EXPECT_TRUE(WaitUntil([this] { return SoundPlayed("qx_ProcFinished.wav"); })) << "no finish sound";
+  EXPECT_TRUE(WaitUntil([this] { return SoundPlayed("qx_ProcFinished.wav"); }))
+      << "no finish sound";
 }
 
 // The agent ends in the middle of a stage: the tool and its child go with
@@ -301,13 +317,15 @@ struct TAgentEnd {
 
 void PrintTo(const TAgentEnd& c, std::ostream* out) { *out << c.Name; }
 
-class AgentEndsMidRunTest : public CompileFaultTest, public testing::WithParamInterface<TAgentEnd> {};
+class AgentEndsMidRunTest : public CompileFaultTest,
+                            public testing::WithParamInterface<TAgentEnd> {};
 
 TEST_P(AgentEndsMidRunTest, UnlocksTheShell) {
   PrepareRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--spawn-child --wait-for " + (root / "never").string()));
   ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 2; })) << "BSP never ran";
+  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 2; }))
+      << "BSP never ran";
   const pid_t agent = AgentPid(prog);
   ASSERT_NE(agent, 0);
   kill(agent, GetParam().Signal);
@@ -336,14 +354,17 @@ TEST_P(AgentEndsMidRunTest, UnlocksTheShell) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, AgentEndsMidRunTest,
                          testing::Values(TAgentEnd{"Term", SIGTERM}, TAgentEnd{"Kill", SIGKILL}),
-                         [](const testing::TestParamInfo<TAgentEnd>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<TAgentEnd>& info) {
+                           return info.param.Name;
+                         });
 
 TEST_F(CompileFaultTest, ASecondStartDuringARunIsRefused) {
   PrepareRun();
   const fs::path go = root / "go";
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--wait-for " + go.string()));
   ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] { return ReadFakeToolCalls((root / "calls").string()).size() == 2; }));
+  ASSERT_TRUE(
+      WaitUntil([this] { return ReadFakeToolCalls((root / "calls").string()).size() == 2; }));
   const std::string planBefore = ReadWholeFile(prog / "qx_compile.tmp");
   ASSERT_TRUE(SendCompileCommand());
   EXPECT_EQ(ReadWholeFile(prog / "qx_compile.tmp"), planBefore);
@@ -385,9 +406,11 @@ TEST_F(CompileFaultTest, AnUnwritableMessageLogStopsNothingAtTheRunEnd) {
   // The end box on, the shell to close after the run.
   PrepareRun({{"Confirm", "010000"}, {"AFTER COMPILE", "2"}});
   const fs::path go = root / "go";
-  ASSERT_TRUE(StartWithToolFlags("hlbsp", "--wait-for " + go.string(), {"box ok", "box ok", "box ok", "box ok"}));
+  ASSERT_TRUE(StartWithToolFlags("hlbsp", "--wait-for " + go.string(),
+                                 {"box ok", "box ok", "box ok", "box ok"}));
   ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] { return ReadFakeToolCalls((root / "calls").string()).size() == 2; }));
+  ASSERT_TRUE(
+      WaitUntil([this] { return ReadFakeToolCalls((root / "calls").string()).size() == 2; }));
   // Read-only for everyone (the superuser too): neither the log nor the
   // settings can be written any more.
   WriteWholeFile(prog / "qx_messages.log", "");
@@ -397,7 +420,8 @@ TEST_F(CompileFaultTest, AnUnwritableMessageLogStopsNothingAtTheRunEnd) {
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.bsp"), "hlrad\n");
   const std::string boxes = AllBoxes();
   // The dialog log is in UTF-8.
-  EXPECT_EQ(CountOf(boxes, "Не удалось сохранить журнал сообщений \"qx_messages.log\"!"), 1u) << boxes;
+  EXPECT_EQ(CountOf(boxes, "Не удалось сохранить журнал сообщений \"qx_messages.log\"!"), 1u)
+      << boxes;
   EXPECT_TRUE(Has(boxes, "Компиляция карты завершена!"));
   EXPECT_EQ(CountOf(boxes, "kvrt shell.ini"), 1u) << "the settings box once at the close";
   EXPECT_FALSE(Has(boxes, "Cannot create file"));

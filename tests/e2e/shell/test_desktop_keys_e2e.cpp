@@ -21,7 +21,8 @@ class DesktopKeysTest : public DesktopE2eTest {
     for (const std::string& line : ReadLines(root / "shell.input.log")) {
       if (line.rfind(head, 0) != 0) continue;
       std::istringstream in(line.substr(head.size()));
-      return static_cast<bool>(in >> place[0] >> place[1] >> place[2] >> place[3]) && place[2] > 0 && place[3] > 0;
+      return static_cast<bool>(in >> place[0] >> place[1] >> place[2] >> place[3]) &&
+             place[2] > 0 && place[3] > 0;
     }
     return false;
   }
@@ -36,8 +37,8 @@ TEST_F(DesktopKeysTest, CtrlAInATextFieldOpensTheSaveDialog) {
   PrepareRun();
   const fs::path saved = root / "keys.qxp", placed = root / "placed", scrolled = root / "scrolled";
   shell = StartShell("shell", {"box ok", "save " + saved.string()},
-                     {"wait " + placed.string(), "locate QXWin.General", "wait " + scrolled.string(),
-                      "locate QXWin.HLparams"});
+                     {"wait " + placed.string(), "locate QXWin.General",
+                      "wait " + scrolled.string(), "locate QXWin.HLparams"});
   // The start-up is over (the settings are on screen) once the agent is in;
   // the controls are looked for once the window manager has placed the window.
   ASSERT_TRUE(WaitTrace("QXAgent in send 101"));
@@ -49,8 +50,9 @@ TEST_F(DesktopKeysTest, CtrlAInATextFieldOpensTheSaveDialog) {
   // fields at its bottom into view.
   std::array<int, 4> page{}, field{};
   ASSERT_TRUE(WaitUntil([&] { return Located("QXWin.General", page); }));
-  ASSERT_TRUE(display->Xdotool({"mousemove", std::to_string(page[0] + page[2] - 5),
-                                std::to_string(page[1] + page[3] / 2), "click", "--repeat", "10", "5"}));
+  ASSERT_TRUE(
+      display->Xdotool({"mousemove", std::to_string(page[0] + page[2] - 5),
+                        std::to_string(page[1] + page[3] / 2), "click", "--repeat", "10", "5"}));
   WriteWholeFile(scrolled, "");
   ASSERT_TRUE(WaitUntil([&] { return Located("QXWin.HLparams", field); }));
 

@@ -56,14 +56,15 @@ class DesktopWindowsTest : public DesktopE2eTest {
       if (line.find("\"QXpro\": (\"QXpro\"") == std::string::npos) continue;
       // 0x60001d "QXpro": ("QXpro" "QXpro")  22x22+0+0  +1213+1001
       int width = 0, height = 0, x = 0, y = 0, absX = 0, absY = 0;
-      if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %dx%d+%d+%d +%d+%d", &width, &height, &x, &y, &absX,
-                      &absY) != 6 ||
+      if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %dx%d+%d+%d +%d+%d", &width, &height,
+                      &x, &y, &absX, &absY) != 6 ||
           width > 64)
         continue;
       const unsigned long id = std::stoul(line.substr(line.find("0x")), nullptr, 16);
       // An icon hidden keeps its window, unmapped.
       std::string state;
-      if (display->Xwininfo({"-id", std::to_string(id)}, &state) && state.find("IsViewable") != std::string::npos)
+      if (display->Xwininfo({"-id", std::to_string(id)}, &state) &&
+          state.find("IsViewable") != std::string::npos)
         icons.push_back({id, absX + width / 2, absY + height / 2});
     }
     return icons;
@@ -75,7 +76,8 @@ class DesktopWindowsTest : public DesktopE2eTest {
     WaitUntil([&] {
       TTrayIcon now;
       for (const TTrayIcon& shown : TrayIcons())
-        if (std::none_of(before.begin(), before.end(), [&](const TTrayIcon& b) { return b.Id == shown.Id; }))
+        if (std::none_of(before.begin(), before.end(),
+                         [&](const TTrayIcon& b) { return b.Id == shown.Id; }))
           now = shown;
       const bool settled = now.Id != 0 && now.Id == seen.Id && now.X == seen.X && now.Y == seen.Y;
       seen = now;
@@ -84,15 +86,14 @@ class DesktopWindowsTest : public DesktopE2eTest {
     });
     // A pause past the double-click time: two clicks of a test in a row are
     // no double click.
-    return icon.Id != 0 && display->Xdotool({"mousemove", std::to_string(icon.X), std::to_string(icon.Y), "sleep",
-                                             "0.6", "click", "1"});
+    return icon.Id != 0 && display->Xdotool({"mousemove", std::to_string(icon.X),
+                                             std::to_string(icon.Y), "sleep", "0.6", "click", "1"});
   }
   std::string StackText() const {
     std::string text;
     for (unsigned long id : Stacking()) text += std::to_string(id) + " ";
     return text;
   }
-
 };
 
 // An error in the middle of a run brings the message window up (Confirm
@@ -137,7 +138,8 @@ TEST_F(DesktopWindowsTest, TheMessageWindowGivesWayToAModalWindowAndIsOnTopAgain
 
   ASSERT_TRUE(Keys(options, {"Escape"}));
   ASSERT_TRUE(WaitGone("Настройки"));
-  EXPECT_TRUE(WaitUntil([&] { return NetWmState(messages).find("_NET_WM_STATE_ABOVE") != std::string::npos; }));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return NetWmState(messages).find("_NET_WM_STATE_ABOVE") != std::string::npos; }));
   // The main window active again does not come over it.
   ASSERT_TRUE(display->Xdotool({"windowactivate", "--sync", std::to_string(main)}));
   EXPECT_TRUE(WaitUntil([&] { return Above(messages, main); })) << StackText();
@@ -158,9 +160,10 @@ TEST_P(LockMinimizeTest, SvernutTakesTheWholeShellAwayAndBringsItBackReadyForThe
   }
   if (IsSkipped()) return;
   PrepareRunMinimizingToTray(intoTray);
-  ASSERT_TRUE(StartWithSteps({"click QXWin.ShowMesWinButton", "click QXWin.LockButton",
-                              "type PasswordWin.PasswordEdit key1", "type PasswordWin.PasswordReedit key1",
-                              "click PasswordWin.ButtonSet"}));
+  ASSERT_TRUE(
+      StartWithSteps({"click QXWin.ShowMesWinButton", "click QXWin.LockButton",
+                      "type PasswordWin.PasswordEdit key1", "type PasswordWin.PasswordReedit key1",
+                      "click PasswordWin.ButtonSet"}));
   const std::string unlockTitle = "Разблокировка KVRT SHELL";
   const unsigned long unlock = WaitWindow(unlockTitle);
   ASSERT_NE(unlock, 0u) << "the lock never came up";
@@ -184,7 +187,8 @@ TEST_P(LockMinimizeTest, SvernutTakesTheWholeShellAwayAndBringsItBackReadyForThe
   // Typed straight away, the password lifts the lock.
   ASSERT_TRUE(WaitUntil([&] {
     std::string active;
-    return display->Xdotool({"getactivewindow"}, &active) && std::stoul(active) == WaitWindow(unlockTitle);
+    return display->Xdotool({"getactivewindow"}, &active) &&
+           std::stoul(active) == WaitWindow(unlockTitle);
   }));
   ASSERT_TRUE(display->Xdotool({"type", "key1"}));
   ASSERT_TRUE(display->Xdotool({"key", "Return"}));
@@ -215,8 +219,9 @@ TEST_F(DesktopWindowsTest, ARestoreFromTheTrayPutsTheMainWindowBackAsItWas) {
     main = WaitWindow(kMainTitle);
     ASSERT_NE(main, 0u);
     EXPECT_TRUE(WaitUntil([&] { return Place(main) == first; }))
-        << Place(main).X << "," << Place(main).Y << " " << Place(main).Width << "x" << Place(main).Height
-        << " instead of " << first.X << "," << first.Y << " " << first.Width << "x" << first.Height;
+        << Place(main).X << "," << Place(main).Y << " " << Place(main).Width << "x"
+        << Place(main).Height << " instead of " << first.X << "," << first.Y << " " << first.Width
+        << "x" << first.Height;
   }
 }
 
@@ -231,7 +236,8 @@ void PrintTo(const TAgentPlaceCase& c, std::ostream* os) {
   *os << (c.Tray ? "tray" : "no tray") << ", scale " << c.Scale;
 }
 
-class AgentWindowPlaceTest : public DesktopWindowsTest, public testing::WithParamInterface<TAgentPlaceCase> {
+class AgentWindowPlaceTest : public DesktopWindowsTest,
+                             public testing::WithParamInterface<TAgentPlaceCase> {
  protected:
   // Where the window manager's frame around the window lies: the client's
   // place on the screen and the frame's extents around it.
@@ -265,7 +271,8 @@ class AgentWindowPlaceTest : public DesktopWindowsTest, public testing::WithPara
     std::string out;
     TPlace area;
     display->Xprop({"-root", "_NET_WORKAREA"}, &out);
-    std::sscanf(out.c_str() + out.find('=') + 1, " %d, %d, %d, %d", &area.X, &area.Y, &area.Width, &area.Height);
+    std::sscanf(out.c_str() + out.find('=') + 1, " %d, %d, %d, %d", &area.X, &area.Y, &area.Width,
+                &area.Height);
     return area;
   }
 };
@@ -290,19 +297,21 @@ TEST_P(AgentWindowPlaceTest, TheAgentsWindowComesUpInTheMiddleOfTheScreen) {
   // its middle is off by half the difference, here under ten pixels.
   const auto centred = [&] {
     frame = Frame(agent);
-    return frame.Width > 0 && std::abs(frame.X + frame.Width / 2 - (area.X + area.Width / 2)) <= 10 &&
+    return frame.Width > 0 &&
+           std::abs(frame.X + frame.Width / 2 - (area.X + area.Width / 2)) <= 10 &&
            std::abs(frame.Y + frame.Height / 2 - (area.Y + area.Height / 2)) <= 10;
   };
-  EXPECT_TRUE(WaitUntil(centred)) << "frame " << frame.X << "," << frame.Y << " " << frame.Width << "x"
-                                  << frame.Height << " on " << area.Width << "x" << area.Height;
+  EXPECT_TRUE(WaitUntil(centred)) << "frame " << frame.X << "," << frame.Y << " " << frame.Width
+                                  << "x" << frame.Height << " on " << area.Width << "x"
+                                  << area.Height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, AgentWindowPlaceTest,
                          testing::Values(TAgentPlaceCase{false, "1"}, TAgentPlaceCase{false, "1.5"},
                                          TAgentPlaceCase{true, "1"}, TAgentPlaceCase{true, "1.5"}),
                          [](const testing::TestParamInfo<TAgentPlaceCase>& info) {
-                           return std::string(info.param.Tray ? "WithTray" : "WithoutTray") + "AtScale" +
-                                  (info.param.Scale[1] ? "1_5" : "1");
+                           return std::string(info.param.Tray ? "WithTray" : "WithoutTray") +
+                                  "AtScale" + (info.param.Scale[1] ? "1_5" : "1");
                          });
 
 }  // namespace

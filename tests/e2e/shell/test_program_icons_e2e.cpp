@@ -23,8 +23,6 @@ const std::string kAgentTitle = "KVRT SHELL Agent";
 
 class ProgramIconsTest : public DesktopE2eTest {
  protected:
-
-
   // The icon the window hands the window manager (_NET_WM_ICON: for each
   // size its width, its height and its pixels, ARGB), by size.
   std::map<int, QImage> WindowIcon(unsigned long window) const {
@@ -130,7 +128,6 @@ class ProgramIconsTest : public DesktopE2eTest {
     // The icon may be painted a moment after its window is shown.
     EXPECT_TRUE(WaitUntil([&] { return Shows(Capture(icon.Id), drawn, &why); })) << why;
   }
-
 };
 
 TEST_F(ProgramIconsTest, EachProgramsWindowsAndTrayIconsShowItsOwnIcon) {

@@ -16,7 +16,8 @@ const std::vector<std::string> kFreshFolder = {"box ok", "box yes"};
 const std::string kShipped = "Шаблон настройки kvrt 2.5.3-1.7p";
 
 std::size_t CountOf(const std::vector<std::string>& lines, const std::string& needle) {
-  return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l == needle; });
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l == needle; });
 }
 
 class QuickPresetE2eTest : public ShellE2eTest {
@@ -24,7 +25,8 @@ class QuickPresetE2eTest : public ShellE2eTest {
   // The agent's list as UTF-8 names.
   std::vector<std::string> AgentList() const {
     std::vector<std::string> names;
-    for (const std::string& line : ReadLines(prog / "qx_presets.tmp")) names.push_back(Cp1251ToUtf8(line));
+    for (const std::string& line : ReadLines(prog / "qx_presets.tmp"))
+      names.push_back(Cp1251ToUtf8(line));
     return names;
   }
   void EndShell(std::unique_ptr<TChild>& shell) {
@@ -37,9 +39,10 @@ class QuickPresetE2eTest : public ShellE2eTest {
 TEST_F(QuickPresetE2eTest, SaveAndDeleteRewriteTheAgentsListAndReloadIt) {
   // Each command waits for its file, so that the agent is there to hear it.
   const fs::path saveNow = root / "save-now", deleteNow = root / "delete-now";
-  auto shell = StartShell("shell", kFreshFolder,
-                          {"wait " + saveNow.string(), "type QXWin.Preset Мой", "click QXWin.SavePresetButton",
-                           "wait " + deleteNow.string(), "type QXWin.Preset Мой", "click QXWin.DelPresetButton"});
+  auto shell = StartShell(
+      "shell", kFreshFolder,
+      {"wait " + saveNow.string(), "type QXWin.Preset Мой", "click QXWin.SavePresetButton",
+       "wait " + deleteNow.string(), "type QXWin.Preset Мой", "click QXWin.DelPresetButton"});
   ASSERT_TRUE(WaitTrace("QXAgent in send 101")) << "handshake 1 never finished";
   EXPECT_EQ(AgentList(), (std::vector<std::string>{kShipped}));
   WriteWholeFile(saveNow, "");
@@ -50,14 +53,20 @@ TEST_F(QuickPresetE2eTest, SaveAndDeleteRewriteTheAgentsListAndReloadIt) {
   EXPECT_EQ(CountOf(TraceTexts(), "QXAgent in send 50"), 2u);
   const std::vector<TTraceLine> trace = Trace();
   EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
-                          [](const TTraceLine& l) { return l.Text() == "QXpro out send 51" && l.Argument == 0; }),
+                          [](const TTraceLine& l) {
+                            return l.Text() == "QXpro out send 51" && l.Argument == 0;
+                          }),
             1);
-  EXPECT_EQ(std::distance(fs::directory_iterator(prog / "Presets" / "Full"), fs::directory_iterator()), 2);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(prog / "Presets" / "Full"), fs::directory_iterator()),
+      2);
 
   WriteWholeFile(deleteNow, "");
   ASSERT_TRUE(WaitTrace("QXAgent in send 50", 3)) << Diagnostics();
   EXPECT_EQ(AgentList(), (std::vector<std::string>{kShipped}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(prog / "Presets" / "Full"), fs::directory_iterator()), 1);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(prog / "Presets" / "Full"), fs::directory_iterator()),
+      1);
   EXPECT_EQ(Boxes("shell").size(), 2u);
   EndShell(shell);
 }

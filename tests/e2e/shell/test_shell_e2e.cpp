@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
   auto at = lines.begin();
   for (const std::string& w : wanted) {
     at = std::find(at, lines.end(), w);
-    if (at == lines.end()) return ::testing::AssertionFailure() << "missing, or out of order: " << w;
+    if (at == lines.end())
+      return ::testing::AssertionFailure() << "missing, or out of order: " << w;
     ++at;
   }
   return ::testing::AssertionSuccess();
@@ -97,10 +98,11 @@ TEST_F(ShellE2eTest, ShellStartedBesideARunningAgentGreetsIt) {
   ASSERT_TRUE(WaitUntil([&] { return AgentWindowExists(); }));
   auto shell = StartShell("shell", {"box ok"});
   ASSERT_TRUE(WaitTrace("QXpro in post 102")) << "handshake 2 never finished";
-  EXPECT_TRUE(InOrder(TraceTexts(), {"QXpro out send 7", "QXAgent in send 7", "QXAgent out post 1",
-                                     "QXAgent out post 102", "QXpro out send 50", "QXAgent in send 50",
-                                     "QXpro out send 102", "QXAgent in send 102", "QXpro out post 101",
-                                     "QXpro in post 1", "QXpro in post 102"}));
+  EXPECT_TRUE(InOrder(
+      TraceTexts(),
+      {"QXpro out send 7", "QXAgent in send 7", "QXAgent out post 1", "QXAgent out post 102",
+       "QXpro out send 50", "QXAgent in send 50", "QXpro out send 102", "QXAgent in send 102",
+       "QXpro out post 101", "QXpro in post 1", "QXpro in post 102"}));
   // The shell found the agent: it started none.
   EXPECT_EQ(CountOf(TraceTexts(), "QXAgent out send 3"), 0u);
   ASSERT_TRUE(WaitUntil([&] { return CountOf(Sounds(), "qx_AgentConnect.wav") >= 1; }));
@@ -198,7 +200,8 @@ TEST_F(ShellE2eTest, TheStartRemovesTheTemporaryFilesOfEndedWritersOnly) {
 }
 
 std::string WithOptions(std::string text, const std::string& confirm, const std::string& general) {
-  for (const auto& [key, value] : {std::pair{std::string("Confirm="), confirm}, {"General=", general}}) {
+  for (const auto& [key, value] :
+       {std::pair{std::string("Confirm="), confirm}, {"General=", general}}) {
     const std::size_t at = text.find("\r\n" + key) + 2;
     text.replace(at, text.find("\r\n", at) - at, key + value);
   }
@@ -226,7 +229,8 @@ TEST_F(ShellE2eTest, CloseAsksTheExitQuestionAndClosesTheAgentFirst) {
   const std::string log = ReadWholeFile(prog / "qx_messages.log");
   EXPECT_NE(log.find("KVRT SHELL Agent..."), std::string::npos);
   EXPECT_NE(ReadWholeFile(prog / "kvrt shell.ini").find("\r\nLast Preset=\r\n"), std::string::npos);
-  EXPECT_NE(ReadWholeFile(prog / "kvrt shell.ini").find("\r\nTab page align=Left\r\n"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(prog / "kvrt shell.ini").find("\r\nTab page align=Left\r\n"),
+            std::string::npos);
   // The agent closed itself on 105.
   EXPECT_TRUE(WaitUntil([&] { return !AgentWindowExists(); }));
 }
@@ -243,7 +247,8 @@ TEST_F(ShellE2eTest, CloseTellsAnAgentThatStaysBothToCloseAndThatTheShellCloses)
   ASSERT_TRUE(shell->WaitEnded());
   EXPECT_EQ(shell->ExitCode(), 0);
   const std::vector<std::string> lines = agent->Lines();
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(std::min(startup, lines.size())), lines.end()),
+  EXPECT_EQ(std::vector<std::string>(
+                lines.begin() + static_cast<long>(std::min(startup, lines.size())), lines.end()),
             (std::vector<std::string>{"send 105 0", "send 104 0"}));
   EXPECT_FALSE(agent->Child().Ended());
   EXPECT_EQ(Boxes("shell").size(), 1u);

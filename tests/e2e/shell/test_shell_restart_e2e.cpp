@@ -14,14 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 class ShellRestartTest : public CompileE2eTest {
  protected:
   std::size_t TraceCount(const std::string& text) const {
     const auto lines = Trace();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const TTraceLine& l) { return l.Text() == text; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const TTraceLine& l) { return l.Text() == text; }));
   }
 };
 
@@ -33,8 +35,9 @@ TEST_F(ShellRestartTest, TheNewShellTakesOverTheRunningCompile) {
   ASSERT_TRUE(StartRunningShell());
   unsetenv("FAKETOOL_FLAGS_hlbsp");
   ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] { return ReadFakeToolCalls((root / "calls").string()).size() == 2; }))
-      << "BSP never ran";
+  ASSERT_TRUE(WaitUntil([this] {
+    return ReadFakeToolCalls((root / "calls").string()).size() == 2;
+  })) << "BSP never ran";
 
   // The first shell goes without a word; the agent, in a session of its
   // own, runs on.
@@ -44,7 +47,8 @@ TEST_F(ShellRestartTest, TheNewShellTakesOverTheRunningCompile) {
   fs::create_directory(prog / "maps2");
   WriteWholeFile(prog / "maps2" / "other.map", "{}\r\n");
   WriteWholeFile(prog / "kvrt shell.ini",
-                 WithValue(ReadWholeFile(prog / "kvrt shell.ini"), "Map Path", WindowsForm(prog / "maps2" / "other.map")));
+                 WithValue(ReadWholeFile(prog / "kvrt shell.ini"), "Map Path",
+                           WindowsForm(prog / "maps2" / "other.map")));
   auto again = StartShell("again", {"box ok", "box ok", "box ok"});
   ASSERT_TRUE(WaitTrace("QXpro in post 56")) << "the agent never said it is busy";
   ASSERT_TRUE(WaitTrace("QXpro in post 1"));
@@ -55,7 +59,8 @@ TEST_F(ShellRestartTest, TheNewShellTakesOverTheRunningCompile) {
 
   WriteWholeFile(go, "");
   ASSERT_TRUE(WaitUntil([this] {
-    return Has(ReadWholeFile(prog / "qx_messages.log"), "Общая длительность процесса компиляции: "_cp);
+    return Has(ReadWholeFile(prog / "qx_messages.log"),
+               "Общая длительность процесса компиляции: "_cp);
   })) << "the new shell never ended the run";
   const std::string log = ReadWholeFile(prog / "qx_messages.log");
   EXPECT_TRUE(Has(log, "Компиляция BSP завершена."_cp)) << log;
@@ -65,7 +70,8 @@ TEST_F(ShellRestartTest, TheNewShellTakesOverTheRunningCompile) {
   // The run's own map: its tools and its copies.
   const auto calls = ReadFakeToolCalls((root / "calls").string());
   ASSERT_EQ(calls.size(), 4u);
-  for (const TFakeToolCall& call : calls) EXPECT_EQ(call.Args.back(), (prog / "maps" / "de_x").string());
+  for (const TFakeToolCall& call : calls)
+    EXPECT_EQ(call.Args.back(), (prog / "maps" / "de_x").string());
   // The copies and the end box come after the log is saved.
   EXPECT_TRUE(WaitUntil([this] {
     const auto boxes = Boxes("again");

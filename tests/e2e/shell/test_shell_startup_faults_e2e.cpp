@@ -58,10 +58,10 @@ TEST_F(ShellE2eTest, ASettingsFileThatWasNotLoadedIsNeverWritten) {
 TEST_F(ShellE2eTest, ACloseRequestDuringAStartUpQuestionEndsTheShellWithoutWriting) {
   struct Case {
     const char* name;
-    bool colourFile;          // "mwattrib.rtf" there before the start
-    const char* settings;     // nullptr: none; "broken"; the answers below
+    bool colourFile;       // "mwattrib.rtf" there before the start
+    const char* settings;  // nullptr: none; "broken"; the answers below
     std::vector<std::string> answers;
-    const char* heldText;     // the question held open
+    const char* heldText;  // the question held open
   } cases[] = {
       {"colours", false, nullptr, {"box hold"}, "палитры цветов"},
       {"create", true, nullptr, {"box hold"}, "Создать файл автоматически?"},

@@ -17,7 +17,9 @@ const std::vector<std::string> kFreshFolder = {"box ok", "box yes"};
 class StartupOpenE2eTest : public ShellE2eTest {
  protected:
   std::string Settings() const { return Cp1251ToUtf8(ReadWholeFile(prog / "kvrt shell.ini")); }
-  void SetSettings(const std::string& text) { WriteWholeFile(prog / "kvrt shell.ini", Utf8ToCp1251(text)); }
+  void SetSettings(const std::string& text) {
+    WriteWholeFile(prog / "kvrt shell.ini", Utf8ToCp1251(text));
+  }
   // The value of key in the settings text replaced.
   static void SetValue(std::string& ini, const std::string& key, const std::string& value) {
     const std::size_t at = ini.find("\r\n" + key + "=");
@@ -31,7 +33,8 @@ class StartupOpenE2eTest : public ShellE2eTest {
                       const std::vector<std::string>& args) {
     auto shell = StartShellWithArgs(name, answers, args, {"click StartupWin.Closebut"});
     const fs::path log = root / (name + ".input.log");
-    for (int i = 0; i < 600 && ReadLines(log).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 600 && ReadLines(log).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(ReadLines(log).empty()) << Diagnostics();
     shell->Signal(SIGTERM);
     EXPECT_TRUE(shell->WaitEnded());

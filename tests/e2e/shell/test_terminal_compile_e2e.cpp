@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 struct TTerminal {
   const char* Name;
@@ -33,9 +35,11 @@ class TerminalCompileTest : public CompileE2eTest {
   // The terminal the agent finds first, as Debian's alternative.
   void UseTerminal(const TTerminal& terminal) {
     if (!TXDisplay::Installed()) GTEST_SKIP() << "Xvfb, openbox and xprop are needed";
-    if (*terminal.Program && !fs::exists(terminal.Program)) GTEST_SKIP() << terminal.Program << " is not installed";
+    if (*terminal.Program && !fs::exists(terminal.Program))
+      GTEST_SKIP() << terminal.Program << " is not installed";
     display = std::make_unique<TXDisplay>(root);
-    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out") << ReadWholeFile(root / "openbox.out");
+    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out")
+                                  << ReadWholeFile(root / "openbox.out");
     const fs::path bin = root / "termbin";
     fs::create_directory(bin);
     const fs::path chosen = bin / "x-terminal-emulator";
@@ -43,8 +47,10 @@ class TerminalCompileTest : public CompileE2eTest {
       fs::create_symlink(terminal.Program, chosen);
     } else {
       // Its command reads the marker, so the tool tells where it ran.
-      WriteWholeFile(chosen, "#!/bin/sh\nwhile [ $# -gt 0 ] && [ \"$1\" != -e ]; do shift; done\nshift\n"
-                             "setsid \"$@\" <'" + Marker().string() + "' >/dev/null 2>&1 &\nexit 0\n");
+      WriteWholeFile(chosen,
+                     "#!/bin/sh\nwhile [ $# -gt 0 ] && [ \"$1\" != -e ]; do shift; done\nshift\n"
+                     "setsid \"$@\" <'" +
+                         Marker().string() + "' >/dev/null 2>&1 &\nexit 0\n");
       WriteWholeFile(Marker(), "");
       chmod(chosen.c_str(), 0700);
     }
@@ -60,7 +66,8 @@ class TerminalCompileTest : public CompileE2eTest {
       if (detached)
         EXPECT_EQ(call.Stdin, Marker().string()) << call.Args[0];
       else
-        EXPECT_TRUE(call.Stdin.rfind("/dev/pts/", 0) == 0) << call.Args[0] << " read " << call.Stdin;
+        EXPECT_TRUE(call.Stdin.rfind("/dev/pts/", 0) == 0)
+            << call.Args[0] << " read " << call.Stdin;
     }
   }
   bool WaitLogged(const std::string& part) {
@@ -77,13 +84,15 @@ class TerminalCompileTest : public CompileE2eTest {
   // earlier run in the output folder.
   void PrepareTerminalRun() {
     PrepareRun({{"Confirm", "000001"}});
-    for (const char* ext : {".bsp", ".log"}) WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "good\n");
+    for (const char* ext : {".bsp", ".log"})
+      WriteWholeFile(prog / "out" / (std::string("de_x") + ext), "good\n");
   }
   // A program of the test's folder, by its file name; 0 when none runs.
   pid_t Running(const std::string& name) const {
     for (const pid_t pid : ProgramsUnder(prog)) {
       std::error_code ec;
-      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == name) return pid;
+      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename() == name)
+        return pid;
     }
     return 0;
   }
@@ -92,7 +101,8 @@ class TerminalCompileTest : public CompileE2eTest {
   bool detached = false;
 };
 
-class EveryTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<TTerminal> {};
+class EveryTerminalTest : public TerminalCompileTest,
+                          public testing::WithParamInterface<TTerminal> {};
 
 TEST_P(EveryTerminalTest, AFailingToolFailsTheRunAndKeepsTheGoodOutputs) {
   ASSERT_NO_FATAL_FAILURE(UseTerminal(GetParam()));
@@ -136,9 +146,12 @@ TEST_P(EveryTerminalTest, AGoodRunRunsEveryStageInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminalTest,
-                         testing::Values(TTerminal{"Xterm", "/usr/bin/xterm"}, TTerminal{"Rxvt", "/usr/bin/urxvt"},
+                         testing::Values(TTerminal{"Xterm", "/usr/bin/xterm"},
+                                         TTerminal{"Rxvt", "/usr/bin/urxvt"},
                                          TTerminal{"Detaching", ""}),
-                         [](const testing::TestParamInfo<TTerminal>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<TTerminal>& info) {
+                           return info.param.Name;
+                         });
 
 // The agent ends in the middle of a stage shown in a terminal: the tool,
 // what it started, and our launcher go with it, also where the terminal
@@ -150,7 +163,8 @@ struct TAgentEnd {
 
 void PrintTo(const TAgentEnd& c, std::ostream* out) { *out << c.Terminal.Name << " " << c.Signal; }
 
-class AgentEndsInTerminalTest : public TerminalCompileTest, public testing::WithParamInterface<TAgentEnd> {};
+class AgentEndsInTerminalTest : public TerminalCompileTest,
+                                public testing::WithParamInterface<TAgentEnd> {};
 
 TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
   ASSERT_NO_FATAL_FAILURE(UseTerminal(GetParam().Terminal));
@@ -158,14 +172,16 @@ TEST_P(AgentEndsInTerminalTest, LeavesNoTool) {
   PrepareTerminalRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--spawn-child --wait-for " + (root / "never").string()));
   ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 2; })) << "BSP never ran";
+  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 2; }))
+      << "BSP never ran";
   ASSERT_NE(Running("QXLaunch"), 0);
   const pid_t agent = Running("QXAgent");
   ASSERT_NE(agent, 0);
   kill(agent, GetParam().Signal);
   EXPECT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").empty(); }))
       << "a process of the run outlived the agent";
-  EXPECT_TRUE(WaitUntil([this] { return Running("QXLaunch") == 0; })) << "the launcher outlived the agent";
+  EXPECT_TRUE(WaitUntil([this] { return Running("QXLaunch") == 0; }))
+      << "the launcher outlived the agent";
   EXPECT_EQ(ReadWholeFile(prog / "out" / "de_x.bsp"), "good\n");
 }
 
@@ -187,7 +203,8 @@ TEST_F(TerminalCompileTest, ClosingTheTerminalWindowFailsTheStage) {
   PrepareTerminalRun();
   ASSERT_TRUE(StartWithToolFlags("hlbsp", "--wait-for " + (root / "never").string()));
   ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 1; })) << "BSP never ran";
+  ASSERT_TRUE(WaitUntil([this] { return ProgramsUnder(prog / "tools").size() == 1; }))
+      << "BSP never ran";
   // The terminal window the window manager took in last (CSG's may still be
   // on its way out), made the active one.
   ASSERT_TRUE(WaitUntil([&] {
@@ -199,12 +216,14 @@ TEST_F(TerminalCompileTest, ClosingTheTerminalWindowFailsTheStage) {
     std::istringstream ids(found);
     for (unsigned long id; ids >> id;) terminals.push_back(id);
     unsigned long newest = 0;
-    for (std::size_t at = clients.find("0x"); at != std::string::npos; at = clients.find("0x", at + 2)) {
+    for (std::size_t at = clients.find("0x"); at != std::string::npos;
+         at = clients.find("0x", at + 2)) {
       const unsigned long id = std::stoul(clients.substr(at), nullptr, 16);
       if (std::find(terminals.begin(), terminals.end(), id) != terminals.end()) newest = id;
     }
     if (newest == 0) return false;
-    if (display->Xdotool({"getactivewindow"}, &active) && std::strtoul(active.c_str(), nullptr, 10) == newest)
+    if (display->Xdotool({"getactivewindow"}, &active) &&
+        std::strtoul(active.c_str(), nullptr, 10) == newest)
       return true;
     display->Xdotool({"windowactivate", std::to_string(newest)});
     return false;

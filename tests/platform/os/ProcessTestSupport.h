@@ -46,4 +46,3 @@ inline std::string MessageFolderForThisProgram() {
   }
   return folder;
 }
-

@@ -11,8 +11,8 @@
 
 TEST(EventSounds, EverySoundIsDeliveredShortQuietAndDistinct) {
   std::set<std::string> seen;
-  for (const char* name : {"qx_Error.wav", "qx_Warning.wav", "qx_ProcFinished.wav", "qx_AgentConnect.wav",
-                           "qx_AgentDisconnect.wav"}) {
+  for (const char* name : {"qx_Error.wav", "qx_Warning.wav", "qx_ProcFinished.wav",
+                           "qx_AgentConnect.wav", "qx_AgentDisconnect.wav"}) {
     SCOPED_TRACE(name);
     const std::string bytes = ReadWholeFile(std::string(QX_SOUNDS_DIR) + "/" + name);
     const std::optional<TWave> wave = ParseWave(bytes);
@@ -22,8 +22,9 @@ TEST(EventSounds, EverySoundIsDeliveredShortQuietAndDistinct) {
     EXPECT_LE(wave->DurationMs(), 800);
     int peak = 0;
     for (std::size_t i = 0; i + 1 < wave->Samples.size(); i += 2) {
-      const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(wave->Samples[i]) |
-                                                    static_cast<unsigned char>(wave->Samples[i + 1]) << 8);
+      const auto sample =
+          static_cast<std::int16_t>(static_cast<unsigned char>(wave->Samples[i]) |
+                                    static_cast<unsigned char>(wave->Samples[i + 1]) << 8);
       peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
     // Audible, and well below full scale.

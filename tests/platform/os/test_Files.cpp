@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -198,7 +198,8 @@ TEST_F(FilesTest, WhatIsNoWritableRegularFileIsNeverReplaced) {
   }
   EXPECT_EQ(Read("sub/locked.txt"), "read only");
   EXPECT_EQ(Mode(Native("sub/locked.txt")), fs::perms(0444));
-  for (const char* link : {"pipe.lnk", "pipe2.lnk", "device.lnk", "folder.lnk", "locked.lnk", "loop.lnk"})
+  for (const char* link :
+       {"pipe.lnk", "pipe2.lnk", "device.lnk", "folder.lnk", "locked.lnk", "loop.lnk"})
     EXPECT_TRUE(fs::is_symlink(Native(link))) << link;
   std::vector<std::string> inSub{"locked.txt", "pipe"};
   if (haveDevice) inSub.insert(inSub.begin() + 1, "null");
@@ -310,7 +311,8 @@ TEST_F(FilesTest, ATailBeginsAtALineStart) {
   for (const auto& c : cases) {
     Write("report.log", c.content);
     std::uint64_t skipped = 99;
-    EXPECT_EQ(ReadFileTail("C:\\REPORT.LOG", c.max, skipped), c.tail) << c.content << " / " << c.max;
+    EXPECT_EQ(ReadFileTail("C:\\REPORT.LOG", c.max, skipped), c.tail)
+        << c.content << " / " << c.max;
     EXPECT_EQ(skipped, c.skipped) << c.content << " / " << c.max;
   }
   ASSERT_EQ(mkfifo(Native("sub/pipe").c_str(), 0666), 0);
@@ -375,7 +377,8 @@ TEST_F(PlantedLinksTest, AnotherUsersLinkIsReplacedAndWhatItNamesKept) {
       {"to_file", [&] { Plant("shared/to_file", secret); }},
       {"dangling", [&] { Plant("shared/dangling", Native("private/made.txt")); }},
       {"relative", [&] { Plant("shared/relative", "../private/secret.txt"); }},
-      {"own_to_planted", [&] {
+      {"own_to_planted",
+       [&] {
          Plant("shared/planted", secret);
          OwnLink("shared/own_to_planted", "planted");
        }},
@@ -415,8 +418,9 @@ TEST_F(PlantedLinksTest, AnotherUsersLinkIsReplacedAndWhatItNamesKept) {
   }
   // No temporary file stays behind, and the planted link under another
   // name is still there, for its owner to remove.
-  EXPECT_EQ(Entries("shared"), (std::vector<std::string>{"dangling", "own_to_planted", "own_to_theirs",
-                                                         "planted", "relative", "to_file"}));
+  EXPECT_EQ(Entries("shared"),
+            (std::vector<std::string>{"dangling", "own_to_planted", "own_to_theirs", "planted",
+                                      "relative", "to_file"}));
 }
 
 // Removing a name removes the link, never what it points at; a planted link

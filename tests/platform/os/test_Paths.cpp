@@ -155,8 +155,8 @@ TEST(Paths, AbsoluteMeansADrivePathOrANativeRoot) {
     const char* path;
     bool absolute;
   } cases[] = {
-      {"C:\\maps", true}, {"c:", true}, {"Z:\\", true}, {"/home", true},
-      {"maps\\de_x.map", false}, {"\\maps", false}, {"", false}, {"x", false},
+      {"C:\\maps", true},        {"c:", true},      {"Z:\\", true}, {"/home", true},
+      {"maps\\de_x.map", false}, {"\\maps", false}, {"", false},    {"x", false},
       {"maps\\C:", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsAbsolutePath(c.path), c.absolute) << c.path;

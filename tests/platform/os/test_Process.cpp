@@ -51,7 +51,8 @@ std::vector<pid_t> OurChildren() {
     if (close == std::string::npos) continue;
     std::istringstream rest(line.substr(close + 1));
     rest >> state >> parent;
-    if (parent == getpid()) children.push_back(static_cast<pid_t>(std::stol(entry.path().filename())));
+    if (parent == getpid())
+      children.push_back(static_cast<pid_t>(std::stol(entry.path().filename())));
   }
   return children;
 }
@@ -180,7 +181,8 @@ TEST_F(ProcessTest, AToolsLeftoversEndWithItAndNoHelperStays) {
   Tool(Work + "/tool");
   const std::vector<pid_t> before = OurChildren();
   EXPECT_TRUE(RunAndWait("tool --spawn-child", "t", SW_HIDE));
-  EXPECT_TRUE(WaitUntil([&] { return ProgramsUnder(Work).empty(); })) << "the child outlived the tool";
+  EXPECT_TRUE(WaitUntil([&] { return ProgramsUnder(Work).empty(); }))
+      << "the child outlived the tool";
   EXPECT_EQ(OurChildren(), before);
   {
     const TWaitedStarts run;
@@ -260,7 +262,8 @@ class TerminalTest : public ProcessTest {
                          "while [ $# -gt 0 ] && [ \"$1\" != -e ]; do shift; done\nshift\n";
     const std::string input = " <'" + TerminalRecord + "'";
     if (kind == TTerminalKind::Waits) script += "\"$@\"" + input + "\nexit 0\n";
-    if (kind == TTerminalKind::Detaches) script += "/usr/bin/setsid \"$@\"" + input + " >/dev/null 2>&1 &\nexit 0\n";
+    if (kind == TTerminalKind::Detaches)
+      script += "/usr/bin/setsid \"$@\"" + input + " >/dev/null 2>&1 &\nexit 0\n";
     if (kind == TTerminalKind::Fails) script += "exit 1\n";
     WriteWholeFile(where, script);
     fs::permissions(where, fs::perms::owner_all);
@@ -294,12 +297,14 @@ TEST_F(TerminalTest, MinimisedToolsRunInATerminalWithTheTitle) {
     // The launcher is given its channel and token, then the tool as found.
     std::vector<std::string> args = TerminalArgs();
     ASSERT_EQ(args.size(), c.head.size() + 5) << c.terminalLink;
-    EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + c.head.size()), c.head) << c.terminalLink;
+    EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + c.head.size()), c.head)
+        << c.terminalLink;
     EXPECT_EQ(args[c.head.size() + 1].size(), 32u) << "token";
     EXPECT_EQ(std::vector<std::string>(args.end() - 3, args.end()),
               (std::vector<std::string>{Work + "/tool", "-a", Data + "/maps/x"}));
     const TFakeToolCall call = OnlyCall();
-    EXPECT_EQ(call.Args, (std::vector<std::string>{Work + "/tool", "-a", Data + "/maps/x"})) << c.terminalLink;
+    EXPECT_EQ(call.Args, (std::vector<std::string>{Work + "/tool", "-a", Data + "/maps/x"}))
+        << c.terminalLink;
     EXPECT_EQ(call.Stdin, TerminalRecord) << "not run in the terminal";
   }
 }
@@ -310,13 +315,15 @@ TEST_F(TerminalTest, TheToolsOwnEndIsReported) {
   struct Case {
     const char* flags;
     int exitCode, signal;
-  } cases[] = {{"", 0, 0}, {"--exit 134", 134, 0}, {"--raise 9", 0, 9}, {"--sleep 200 --exit 2", 2, 0}};
+  } cases[] = {
+      {"", 0, 0}, {"--exit 134", 134, 0}, {"--raise 9", 0, 9}, {"--sleep 200 --exit 2", 2, 0}};
   for (const TTerminalKind kind : {TTerminalKind::Waits, TTerminalKind::Detaches}) {
     Terminal(Bin + "/xterm", kind);
     for (const Case& c : cases) {
       fs::remove(RecordFile);
       const TProcessEnd end = RunAndWaitForEnd(std::string("tool ") + c.flags, "t", SW_MINIMIZE);
-      const std::string what = std::string(c.flags) + (kind == TTerminalKind::Waits ? " (waits)" : " (detaches)");
+      const std::string what =
+          std::string(c.flags) + (kind == TTerminalKind::Waits ? " (waits)" : " (detaches)");
       EXPECT_TRUE(end.Started) << what;
       EXPECT_EQ(end.ExitCode, c.exitCode) << what;
       EXPECT_EQ(end.Signal, c.signal) << what;
@@ -361,8 +368,11 @@ TEST_F(ProcessTest, AProgramThatCannotStartSaysWhy) {
   struct Case {
     const char* line;
     int error;
-  } cases[] = {{"missing.exe -a", ENOENT}, {"plain -a", EACCES},  {"win.exe", ENOEXEC},
-               {"sub\\missing", ENOENT},   {"\"\"", ENOENT}};
+  } cases[] = {{"missing.exe -a", ENOENT},
+               {"plain -a", EACCES},
+               {"win.exe", ENOEXEC},
+               {"sub\\missing", ENOENT},
+               {"\"\"", ENOENT}};
   for (const Case& c : cases) {
     const TProcessEnd end = RunAndWaitForEnd(c.line, "t", SW_HIDE);
     EXPECT_FALSE(end.Started) << c.line;

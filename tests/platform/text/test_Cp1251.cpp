@@ -15,12 +15,16 @@ TEST(Cp1251, EveryByteRoundTripsThroughUtf8AndUtf16) {
 }
 
 TEST(Cp1251, KnownCharacters) {
-  EXPECT_EQ(Cp1251ToUtf8("\xC0\xFF\xA8\xB8\xB9"), "Ая" "Ёё№");
+  EXPECT_EQ(Cp1251ToUtf8("\xC0\xFF\xA8\xB8\xB9"),
+            "Ая"
+            "Ёё№");
   EXPECT_EQ(Cp1251ToUtf16("\x88"), u"\u20AC");
 }
 
 TEST(Cp1251, RefusesWhatTheCodePageCannotHold) {
-  struct Case { const char* utf8; } cases[] = {
+  struct Case {
+    const char* utf8;
+  } cases[] = {
       {"日本"}, {"ä"}, {"\xFF"}, {"\xC3"}, {"\xC0\x80"}, {"a\xE2\x82"},
   };
   for (const auto& c : cases) {

@@ -142,41 +142,24 @@ TEST(StringList, IndexOfIgnoresCaseOfLatinAndCyrillic) {
     std::string text;
     int index;
   } cases[] = {
-      {"ALPHA", 0},
-      {"alpha", 0},
-      {"привет мир"_cp, 1},
-      {"ПРИВЕТ МИР"_cp, 1},
-      {"ЁЖИК"_cp, 2},
-      {"Ежик"_cp, -1},
-      {"ї Ї"_cp, 4},
-      {"Beta", -1},
-      {"beta ", 5},
-      {"Alph", -1},
+      {"ALPHA", 0},    {"alpha", 0},  {"привет мир"_cp, 1}, {"ПРИВЕТ МИР"_cp, 1}, {"ЁЖИК"_cp, 2},
+      {"Ежик"_cp, -1}, {"ї Ї"_cp, 4}, {"Beta", -1},         {"beta ", 5},         {"Alph", -1},
       {"", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(list.IndexOf(c.text), c.index) << Cp1251ToUtf8(c.text);
 }
 
 TEST(StringList, ValuesMatchTheWholeKeyBeforeTheFirstEquals) {
-  const TStringList list{"Map Path =x",  "map=1",      "MAP=2",  "Карта=Дом"_cp,
-                         "novalue",      "a=b=c",      "=empty", "Flag="};
+  const TStringList list{"Map Path =x", "map=1", "MAP=2",  "Карта=Дом"_cp,
+                         "novalue",     "a=b=c", "=empty", "Flag="};
   struct Case {
     std::string name;
     int index;
     std::string value;
   } cases[] = {
-      {"Map Path ", 0, "x"},
-      {"MAP PATH ", 0, "x"},
-      {"Map Path", -1, ""},
-      {"Map", 1, "1"},
-      {"map", 1, "1"},
-      {"КАРТА"_cp, 3, "Дом"_cp},
-      {"novalue", -1, ""},
-      {"a", 5, "b=c"},
-      {"a=b", -1, ""},
-      {"", 6, "empty"},
-      {"flag", 7, ""},
-      {"missing", -1, ""},
+      {"Map Path ", 0, "x"}, {"MAP PATH ", 0, "x"},     {"Map Path", -1, ""}, {"Map", 1, "1"},
+      {"map", 1, "1"},       {"КАРТА"_cp, 3, "Дом"_cp}, {"novalue", -1, ""},  {"a", 5, "b=c"},
+      {"a=b", -1, ""},       {"", 6, "empty"},          {"flag", 7, ""},      {"missing", -1, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(list.IndexOfName(c.name), c.index) << Cp1251ToUtf8(c.name);

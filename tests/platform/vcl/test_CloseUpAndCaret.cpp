@@ -41,11 +41,10 @@ TEST_F(CloseUpTest, MemoCaretCountsTwoCharactersPerLineBreak) {
   TMemo memo(form, "m");
   form->Show();
   const CaretCase cases[] = {
-      {"ab\r\ncd", 0, 0, 0, 0},
-      {"ab\r\ncd", 4, 2, 4, 2},   // the whole second line
-      {"ab\r\ncd", 1, 4, 1, 4},   // "b", the break, "c"
-      {"ab\r\ncd", 2, 0, 2, 0},   // end of the first line
-      {"ab\r\ncd", 99, 0, 6, 0},  // beyond the end: the end
+      {"ab\r\ncd", 0, 0, 0, 0},  {"ab\r\ncd", 4, 2, 4, 2},  // the whole second line
+      {"ab\r\ncd", 1, 4, 1, 4},                             // "b", the break, "c"
+      {"ab\r\ncd", 2, 0, 2, 0},                             // end of the first line
+      {"ab\r\ncd", 99, 0, 6, 0},                            // beyond the end: the end
       {"", 3, 1, 0, 0},
   };
   for (const CaretCase& c : cases) {

@@ -47,8 +47,13 @@ TEST_F(EnvScriptedDialogs, ScriptLines) {
       {"box no", TDialogKind::MessageBox, IDNO, true, {}, 1, ""},
       {"box cancel", TDialogKind::MessageBox, IDCANCEL, true, {}, 1, ""},
       {"open C:\\maps\\de x.map", TDialogKind::Open, IDOK, true, {"C:\\maps\\de x.map"}, 1, ""},
-      {"open:2 /tmp/a.wad|Z:\\b.wad", TDialogKind::Open, IDOK, true,
-       {"Z:\\tmp\\a.wad", "Z:\\b.wad"}, 2, ""},
+      {"open:2 /tmp/a.wad|Z:\\b.wad",
+       TDialogKind::Open,
+       IDOK,
+       true,
+       {"Z:\\tmp\\a.wad", "Z:\\b.wad"},
+       2,
+       ""},
       {"save:2 /tmp/Карта.bat", TDialogKind::Save, IDOK, true, {"Z:\\tmp\\Карта.bat"_cp}, 2, ""},
       {"folder /home/me/maps/", TDialogKind::Folder, IDOK, true, {}, 1, "Z:\\home\\me\\maps"},
       {"folder /", TDialogKind::Folder, IDOK, true, {}, 1, "Z:\\"},
@@ -89,10 +94,27 @@ TEST_F(EnvScriptedDialogs, ScriptLines) {
 
 TEST_F(EnvScriptedDialogs, BadScriptLinesAreRefused) {
   const char* lines[] = {
-      "box", "box maybe", "yes", "open", "open:0 C:\\a", "open:x C:\\a", "folder:2 C:\\a",
-      "save C:\\a|C:\\b", "open C:\\a||C:\\b", "folder", "cancel", "cancel box", "cancel it",
-      "font Arial;8", "font Arial;x;;0,0,0", "font Arial;8;heavy;0,0,0", "font ;8;;0,0,0",
-      "color 1,2", "color 256,0,0", "input 日本", "open /tmp/日本.map",
+      "box",
+      "box maybe",
+      "yes",
+      "open",
+      "open:0 C:\\a",
+      "open:x C:\\a",
+      "folder:2 C:\\a",
+      "save C:\\a|C:\\b",
+      "open C:\\a||C:\\b",
+      "folder",
+      "cancel",
+      "cancel box",
+      "cancel it",
+      "font Arial;8",
+      "font Arial;x;;0,0,0",
+      "font Arial;8;heavy;0,0,0",
+      "font ;8;;0,0,0",
+      "color 1,2",
+      "color 256,0,0",
+      "input 日本",
+      "open /tmp/日本.map",
   };
   for (const char* line : lines) {
     TDialogReply r;
@@ -121,8 +143,9 @@ TEST_F(EnvScriptedDialogs, LogLines) {
   open.Reply.Kind = TDialogKind::Open;
   open.Reply.Files = {"C:\\maps\\a.map", "C:\\maps\\b.map"};
   open.Reply.FilterIndex = 2;
-  EXPECT_EQ(DialogLogLine(open),
-            "open\t\tКарты (*.map)|*.map\t1 C:\\maps\\|de_x.map\tok 2 C:\\maps\\a.map|C:\\maps\\b.map");
+  EXPECT_EQ(
+      DialogLogLine(open),
+      "open\t\tКарты (*.map)|*.map\t1 C:\\maps\\|de_x.map\tok 2 C:\\maps\\a.map|C:\\maps\\b.map");
   open.Reply.Confirmed = false;
   EXPECT_EQ(DialogLogLine(open), "open\t\tКарты (*.map)|*.map\t1 C:\\maps\\|de_x.map\tcancel");
 

@@ -288,8 +288,12 @@ TEST_F(EventRulesTest, PageControlChangingRunsBeforeTheUsersChoiceAndMayRefuseIt
     events.push_back("changing from " + pages->ActivePage()->Name());
     AllowChange = allow;
   };
-  pages->OnChange = [&](TComponent*) { events.push_back("change to " + pages->ActivePage()->Name()); };
-  const auto clickTab = [&](int index) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); };
+  pages->OnChange = [&](TComponent*) {
+    events.push_back("change to " + pages->ActivePage()->Name());
+  };
+  const auto clickTab = [&](int index) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  };
 
   pages->SetActivePage(second);
   pages->SetActivePage(first);

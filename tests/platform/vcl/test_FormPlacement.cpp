@@ -23,7 +23,13 @@ TEST(FormPlacement, FramesAreCentredOnTheOwnerAndKeptInTheArea) {
     int left, top;
   } cases[] = {
       {"inside", {200, 100, 800, 600}, screen, 400, 300, 400, 250},
-      {"owner at the corner: the title bar stays on the screen", {0, 0, 300, 200}, screen, 400, 300, 0, 0},
+      {"owner at the corner: the title bar stays on the screen",
+       {0, 0, 300, 200},
+       screen,
+       400,
+       300,
+       0,
+       0},
       {"owner off the top and left", {-300, -200, 400, 300}, screen, 200, 100, 0, 0},
       {"owner past the right and bottom", {1100, 900, 300, 300}, screen, 400, 300, 880, 724},
       {"larger than the area: the top-left corner inside", screen, screen, 1500, 1200, 0, 0},
@@ -103,7 +109,8 @@ TEST_F(FormPlacementTest, TitleBarButtonsAreThoseTheFormNames) {
       {"sizeable, all icons", TBorderStyle::bsSizeable, biAll, true, true, true},
       {"single, no maximise", TBorderStyle::bsSingle, biSystemMenu | biMinimize, true, true, false},
       {"dialog: a close button at most", TBorderStyle::bsDialog, biAll, true, false, false},
-      {"tool window: a close button at most", TBorderStyle::bsToolWindow, biAll, true, false, false},
+      {"tool window: a close button at most", TBorderStyle::bsToolWindow, biAll, true, false,
+       false},
       {"dialog without border icons", TBorderStyle::bsDialog, 0, false, false, false},
   };
   for (const Case& c : cases) {
@@ -120,7 +127,8 @@ TEST_F(FormPlacementTest, TitleBarButtonsAreThoseTheFormNames) {
 }
 
 TEST_F(FormPlacementTest, FixedBordersKeepOneSizeThatFitsContentsAndCaption) {
-  for (TBorderStyle style : {TBorderStyle::bsSingle, TBorderStyle::bsDialog, TBorderStyle::bsToolWindow}) {
+  for (TBorderStyle style :
+       {TBorderStyle::bsSingle, TBorderStyle::bsDialog, TBorderStyle::bsToolWindow}) {
     SCOPED_TRACE(static_cast<int>(style));
     TForm f(nullptr, "Fixed");
     f.SetBorderStyle(style);

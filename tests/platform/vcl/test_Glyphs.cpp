@@ -36,7 +36,8 @@ TEST_F(GlyphTest, AButtonShowsAPictureWhenTheThemeOrItsOwnFileHasOne) {
   };
   for (const Case& c : cases) {
     auto* button = new TSpeedButton(form, {});
-    button->SetGlyph(c.ownFile ? OwnPicture() : ToWindowsPath(dir.Native("missing.png")), c.themeName);
+    button->SetGlyph(c.ownFile ? OwnPicture() : ToWindowsPath(dir.Native("missing.png")),
+                     c.themeName);
     EXPECT_EQ(button->HasGlyph(), c.expected) << c.themeName << " own file " << c.ownFile;
   }
 }

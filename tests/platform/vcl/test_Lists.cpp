@@ -145,7 +145,9 @@ TEST_F(ListsTest, AClickOnACheckMarkOrSpaceCountsForTheItemItBelongsTo) {
   for (const char* s : {"first", "second", "third", "fourth"}) list->Items().Add(s);
   list->SetItemIndex(0);
   std::vector<std::pair<int, bool>> seen;
-  list->OnClickCheck = [&](TComponent*) { seen.emplace_back(list->ItemIndex(), list->Checked(list->ItemIndex())); };
+  list->OnClickCheck = [&](TComponent*) {
+    seen.emplace_back(list->ItemIndex(), list->Checked(list->ItemIndex()));
+  };
   TCounter clicks;
   list->OnClick = clicks.Handler();
   form->Show();
@@ -174,7 +176,8 @@ TEST_F(ListsTest, SortedComboKeepsItsItemsInOrderWithoutRegardToCaseAndTheChoice
   EXPECT_EQ(combo.ItemIndex(), 0);
   combo.Items().Add("alpha");
   combo.Items().Insert(0, "Echo");
-  EXPECT_EQ(combo.Items().Lines(), (std::vector<std::string>{"alpha", "Bravo", "charlie", "delta", "Echo"}));
+  EXPECT_EQ(combo.Items().Lines(),
+            (std::vector<std::string>{"alpha", "Bravo", "charlie", "delta", "Echo"}));
   EXPECT_EQ(combo.Text(), "Bravo");
   EXPECT_EQ(combo.ItemIndex(), 1);
 }

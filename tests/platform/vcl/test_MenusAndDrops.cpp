@@ -11,10 +11,10 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/SpinEdit.h"
-#include "platform/vcl/Menus.h"
 #include "platform/vcl/UserInput.h"
 
 namespace {
@@ -51,7 +51,8 @@ TEST_F(MenusTest, MainMenuItemsKeepCaptionShortCutAndState) {
   auto* menu = new TMainMenu(form, "MainMenu");
   EXPECT_EQ(form->Menu(), menu);
   auto* windows = new TMenuItem(menu->Items(), "Windows", "Окна"_cp);
-  auto* start = new TMenuItem(windows, "MMenuStartAgent", "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
+  auto* start =
+      new TMenuItem(windows, "MMenuStartAgent", "Запустить KVRT SHELL Agent"_cp, "Shift+F12");
   EXPECT_EQ(start->ShortCut(), "Shift+F12");
   EXPECT_EQ(start->Caption(), "Запустить KVRT SHELL Agent"_cp);
   start->SetEnabled(false);
@@ -116,7 +117,9 @@ TEST_F(DropsTest, DroppedFilesArriveInOrderAndInWindowsForm) {
   TTempDir dir;
   SetProgramFolderNative(dir.Native());
   std::vector<std::vector<std::string>> drops;
-  form->OnDropFiles = [&](TComponent*, const std::vector<std::string>& files) { drops.push_back(files); };
+  form->OnDropFiles = [&](TComponent*, const std::vector<std::string>& files) {
+    drops.push_back(files);
+  };
 
   TUserInput::DropFiles(form, {"/maps/b.map"});
   EXPECT_TRUE(drops.empty());  // not accepting files yet
@@ -166,7 +169,9 @@ TEST_F(DropsTest, FilesDroppedOnAFieldReachTheFormAndNeverItsText) {
   for (TControl* field : fields) texts.push_back(field->Text());
 
   std::vector<std::vector<std::string>> drops;
-  form->OnDropFiles = [&](TComponent*, const std::vector<std::string>& files) { drops.push_back(files); };
+  form->OnDropFiles = [&](TComponent*, const std::vector<std::string>& files) {
+    drops.push_back(files);
+  };
   form->SetAcceptFiles(true);
   for (TControl* field : fields) TUserInput::DropFiles(field, {"/maps/a.map", "/maps/карта.map"});
   EXPECT_EQ(drops.size(), fields.size());
@@ -178,7 +183,8 @@ TEST_F(DropsTest, FilesDroppedOnAFieldReachTheFormAndNeverItsText) {
   for (TControl* field : fields) TUserInput::DropFiles(field, {"/maps/b.map"});
   EXPECT_EQ(drops.size(), fields.size());
 
-  for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->Text(), texts[i]) << fields[i]->Name();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    EXPECT_EQ(fields[i]->Text(), texts[i]) << fields[i]->Name();
   EXPECT_EQ(changes, 0);
   SetProgramFolderNative("");
 }

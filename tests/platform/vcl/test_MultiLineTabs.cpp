@@ -22,8 +22,8 @@ class MultiLineTabsTest : public VclTest {
   MultiLineTabsTest() {
     pages = new TPageControl(form, "pages");
     pages->SetBounds(0, 0, 220, 200);
-    for (const std::string& caption : {"Первая длинная вкладка"_cp, "Вторая длинная вкладка"_cp, "Третья"_cp,
-                                       "Четвёртая вкладка"_cp, "Скрытая"_cp})
+    for (const std::string& caption : {"Первая длинная вкладка"_cp, "Вторая длинная вкладка"_cp,
+                                       "Третья"_cp, "Четвёртая вкладка"_cp, "Скрытая"_cp})
       new TTabSheet(pages, {}, caption);
     pages->Pages(4)->SetTabVisible(false);
     pages->SetMultiLine(true);
@@ -43,8 +43,8 @@ class MultiLineTabsTest : public VclTest {
       EXPECT_GE(rects[i].left(), 0) << i;
       // A tab wider than the row would be cut: none of these is.
       EXPECT_LE(rects[i].right(), rows->width() - 1) << i;
-      EXPECT_GE(rects[i].width(), rows->fontMetrics().horizontalAdvance(
-                                      ToQString(pages->Pages(i)->Caption())))
+      EXPECT_GE(rects[i].width(),
+                rows->fontMetrics().horizontalAdvance(ToQString(pages->Pages(i)->Caption())))
           << i;
       for (int j = 0; j < i; ++j) EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " " << j;
     }
@@ -71,8 +71,8 @@ TEST_F(MultiLineTabsTest, AClickOnATabPicksItAsTheUsersChoice) {
   TCounter changes;
   pages->OnChange = changes.Handler();
   const QPoint at = rows->TabRects(rows->width())[2].center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, rows->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, rows->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(rows, &press);
   EXPECT_EQ(pages->ActivePageIndex(), 2);
   EXPECT_EQ(changes.Count, 1);
@@ -80,8 +80,8 @@ TEST_F(MultiLineTabsTest, AClickOnATabPicksItAsTheUsersChoice) {
   // A disabled sheet's tab is not picked.
   pages->Pages(1)->SetEnabled(false);
   const QPoint second = rows->TabRects(rows->width())[1].center();
-  QMouseEvent again(QEvent::MouseButtonPress, second, rows->mapToGlobal(second), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+  QMouseEvent again(QEvent::MouseButtonPress, second, rows->mapToGlobal(second), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(rows, &again);
   EXPECT_EQ(pages->ActivePageIndex(), 2);
   EXPECT_EQ(changes.Count, 1);
@@ -145,7 +145,8 @@ TEST_F(MultiLineTabsTest, TheTabsComeFirstOfTheirWindowInTheFocusOrder) {
   // The rows made after the pages' contents and the buttons below.
   TForm window(nullptr, "Window");
   auto* control = new TPageControl(&window, "control");
-  for (const char* caption : {"one", "two"}) new TListBox(new TTabSheet(control, {}, caption), "list");
+  for (const char* caption : {"one", "two"})
+    new TListBox(new TTabSheet(control, {}, caption), "list");
   new TButton(&window, "ok", "OK");
   control->SetMultiLine(true);
   window.Show();
@@ -153,8 +154,10 @@ TEST_F(MultiLineTabsTest, TheTabsComeFirstOfTheirWindowInTheFocusOrder) {
   QWidget* first = nullptr;
   for (QWidget* w = WidgetOf(&window)->nextInFocusChain(); w != WidgetOf(&window) && !first;
        w = w->nextInFocusChain())
-    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled()) first = w;
-  EXPECT_NE(dynamic_cast<TTabRows*>(first), nullptr) << (first ? first->metaObject()->className() : "none");
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled())
+      first = w;
+  EXPECT_NE(dynamic_cast<TTabRows*>(first), nullptr)
+      << (first ? first->metaObject()->className() : "none");
 }
 
 TEST_F(MultiLineTabsTest, HidingTheTabsHidesTheRows) {

@@ -76,15 +76,27 @@ TEST(QtDialogs, MessageBoxesShowTheIconAndButtonsTheFlagsAskFor) {
     int result;
   } cases[] = {
       {MB_OK | MB_ICONERROR, QMessageBox::Critical, {"ОК"}, "ОК", IDOK},
-      {MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2, QMessageBox::Information,
-       {"ОК", "Отмена"}, "Отмена", IDCANCEL},
+      {MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2,
+       QMessageBox::Information,
+       {"ОК", "Отмена"},
+       "Отмена",
+       IDCANCEL},
       {MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, {"Да", "Нет"}, "Да", IDYES},
-      {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, QMessageBox::Question, {"Да", "Нет"}, "Нет",
+      {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+       QMessageBox::Question,
+       {"Да", "Нет"},
+       "Нет",
        IDNO},
-      {MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, QMessageBox::Warning,
-       {"Да", "Нет", "Отмена"}, "Отмена", IDCANCEL},
-      {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, QMessageBox::NoIcon,
-       {"Повторить", "Прервать", "Пропустить"}, "Повторить", IDRETRY},
+      {MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3,
+       QMessageBox::Warning,
+       {"Да", "Нет", "Отмена"},
+       "Отмена",
+       IDCANCEL},
+      {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2,
+       QMessageBox::NoIcon,
+       {"Повторить", "Прервать", "Пропустить"},
+       "Повторить",
+       IDRETRY},
       {MB_RETRYCANCEL, QMessageBox::NoIcon, {"Отмена", "Повторить"}, "Повторить", IDRETRY},
   };
   for (const Case& c : cases) {
@@ -138,8 +150,10 @@ TEST(QtDialogs, ABoxClosedWithoutAClickNeverAnswersYes) {
       const int result = dialogs.MessageBox("text", "caption", c.flags);
       EXPECT_EQ(result, ClosedBoxButton(c.flags)) << c.flags << " way " << way;
       if (way == Ended) continue;
-      if (c.result == 0) EXPECT_TRUE(stayedOpen) << c.flags;
-      else EXPECT_EQ(result, c.result) << c.flags << " way " << way;
+      if (c.result == 0)
+        EXPECT_TRUE(stayedOpen) << c.flags;
+      else
+        EXPECT_EQ(result, c.result) << c.flags << " way " << way;
     }
   }
   EXPECT_EQ(ClosedBoxButton(MB_ABORTRETRYIGNORE), IDABORT);
@@ -148,7 +162,8 @@ TEST(QtDialogs, ABoxClosedWithoutAClickNeverAnswersYes) {
 // Qt's own dialogs and buttons speak Russian whatever the locale.
 TEST(QtDialogs, QtsOwnTextsAreRussian) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Отмена"));
-  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("Перейти к:"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+            QString::fromUtf8("Перейти к:"));
 }
 
 // OK without a change gives back the face that was offered, even where the
@@ -201,12 +216,14 @@ struct TSeenFileDialog {
 };
 
 void MeasureCells(const QTreeView* view, TSeenFileDialog& seen) {
-  const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  const int margin =
+      2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
   for (int row = 0; row < seen.Rows; ++row)
     for (int column = 1; column < view->header()->count(); ++column) {
       const QModelIndex index = view->model()->index(row, column, view->rootIndex());
-      seen.Cells.emplace_back(view->fontMetrics().horizontalAdvance(index.data().toString()) + margin,
-                              view->header()->sectionSize(column));
+      seen.Cells.emplace_back(
+          view->fontMetrics().horizontalAdvance(index.data().toString()) + margin,
+          view->header()->sectionSize(column));
     }
 }
 
@@ -267,7 +284,8 @@ TEST(QtDialogs, AFileDialogProposesOnlyANameOfTheKindItShows) {
     options.Filter = c.filter;
     options.FilterIndex = c.index;
     options.FileName = c.name;
-    EXPECT_EQ(ShowFileDialog(c.save, options).Name.toStdString(), c.proposed) << c.name << " " << c.index;
+    EXPECT_EQ(ShowFileDialog(c.save, options).Name.toStdString(), c.proposed)
+        << c.name << " " << c.index;
   }
 }
 

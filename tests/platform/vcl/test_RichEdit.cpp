@@ -218,7 +218,8 @@ TEST_F(RichEditTest, TypedTextThatCp1251CannotHoldIsRefused) {
   ASSERT_EQ(env.Dialogs.Shown().size(), 1u);
   EXPECT_EQ(env.Dialogs.Shown()[0].Caption, "KVRT SHELL Professional");
   EXPECT_EQ(env.Dialogs.Shown()[0].Flags, MB_OK | MB_ICONERROR);
-  EXPECT_EQ(edit.Lines().Text(), "");  // what was selected and typed over is gone, nothing else came
+  EXPECT_EQ(edit.Lines().Text(),
+            "");  // what was selected and typed over is gone, nothing else came
 }
 
 TEST_F(RichEditTest, AWrapModeSetOutOfSightHoldsForTheFirstTextAndWhenShown) {

@@ -135,13 +135,13 @@ TEST(Rtf, ParagraphEnds) {
     std::vector<std::string> lines;
   } cases[] = {
       {"a\\par b\\par", {"a", "b"}},
-      {"a\\par b", {"a", "b"}},          // text after the last \par is a line
-      {"a\\par\\par", {"a", ""}},        // an empty line before the end stays
-      {"a\\par \\pard\\f0 ", {"a"}},     // formatting alone after it is not
+      {"a\\par b", {"a", "b"}},       // text after the last \par is a line
+      {"a\\par\\par", {"a", ""}},     // an empty line before the end stays
+      {"a\\par \\pard\\f0 ", {"a"}},  // formatting alone after it is not
       {"\\par", {""}},
       {"a\\line b\\par", {"a", "b"}},
-      {"a\\\r\nb\\par", {"a", "b"}},     // backslash before a line end is \par
-      {"a\r\nb\\par", {"ab"}},           // raw line ends are not text
+      {"a\\\r\nb\\par", {"a", "b"}},  // backslash before a line end is \par
+      {"a\r\nb\\par", {"ab"}},        // raw line ends are not text
       {"", {}},
   };
   for (const Case& c : cases) {
@@ -179,9 +179,9 @@ TEST(Rtf, TextInCodePages) {
 
 TEST(Rtf, CharactersCodePage1251CannotHoldAreRefused) {
   const char* cases[] = {
-      "{\\rtf1\\ansi \\u26085?}",                                      // a CJK character
-      "{\\rtf1\\ansi \\u-10179?\\u-8704?}",                             // a surrogate pair
-      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 A;}}\\f0 caf\\'e9}",     // é of code page 1252
+      "{\\rtf1\\ansi \\u26085?}",                                    // a CJK character
+      "{\\rtf1\\ansi \\u-10179?\\u-8704?}",                          // a surrogate pair
+      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 A;}}\\f0 caf\\'e9}",  // é of code page 1252
   };
   for (const char* rtf : cases) {
     try {
@@ -301,8 +301,8 @@ TEST(Rtf, DocumentsAtTheBoundsAreRead) {
 
 TEST(Rtf, FontNamesOfAnyBytesSurviveARoundTrip) {
   const std::string names[] = {
-      "Tab\there",  " Leading and trailing  ", "a;b{c}d\\e", "\x01\x1f\x7f", "Шрифт"_cp, "",
-      std::string(kRtfMaxFontName, 'N'),
+      "Tab\there", " Leading and trailing  ",         "a;b{c}d\\e", "\x01\x1f\x7f", "Шрифт"_cp,
+      "",          std::string(kRtfMaxFontName, 'N'),
   };
   for (int charset : {RUSSIAN_CHARSET, ANSI_CHARSET, DEFAULT_CHARSET}) {
     TRtfDocument doc;

@@ -23,10 +23,12 @@ struct TallSheet {
     auto* sheet = new TTabSheet(pages, "sheet", "Sheet");
     if (scrollable) sheet->SetScrollable();
     group = new TGroupBox(sheet, "group", "Group");
-    for (int i = 0; i < 12; ++i) new TCheckBox(group, "box" + std::to_string(i), "Option " + std::to_string(i));
+    for (int i = 0; i < 12; ++i)
+      new TCheckBox(group, "box" + std::to_string(i), "Option " + std::to_string(i));
     scroller = new TPageScroller(sheet, "scroller");
     panel = new TPanel(scroller, "panel");
-    for (int i = 0; i < 5; ++i) new TCheckBox(panel, "inner" + std::to_string(i), "Inner " + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+      new TCheckBox(panel, "inner" + std::to_string(i), "Inner " + std::to_string(i));
     form->Show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }

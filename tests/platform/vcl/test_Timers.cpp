@@ -20,7 +20,7 @@ TEST_F(TimersTest, TimersFireEveryIntervalInTheOrderTheyFallDue) {
   EXPECT_TRUE(fired.empty());
   clock.Advance(1201);
   const std::vector<std::pair<std::string, std::int64_t>> want = {
-      {"fast", 300}, {"slow", 500}, {"fast", 600}, {"fast", 900},
+      {"fast", 300},  {"slow", 500},  {"fast", 600},  {"fast", 900},
       {"slow", 1000}, {"fast", 1200}, {"fast", 1500}, {"slow", 1500}};
   EXPECT_EQ(fired, want);
 }

@@ -116,7 +116,8 @@ TEST_F(TrayTest, StartMinimisedShowsNoWindowWhereATrayHoldsTheIcon) {
     tray->SetIconVisible(true);
     tray->SetStartMinimized(true);
     EXPECT_FALSE(Application->ShowMainForm());
-    QMetaObject::invokeMethod(qApp, [] { Application->Terminate(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { Application->Terminate(); }, Qt::QueuedConnection);
     Application->Run();
     EXPECT_EQ(agent->Showing(), available == 0);
     EXPECT_EQ(agent->WindowState() == TWindowState::wsMinimized, available == 0);

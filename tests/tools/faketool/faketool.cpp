@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   // A tool started by a program whose command line the test does not write.
   if (std::getenv("FAKETOOL_MAP_OUTPUTS") && argc > 1) WriteMapOutputs(argv[argc - 1], argv[0]);
   if (endSignal != 0) {
-    const struct rlimit noCore {0, 0};
+    const struct rlimit noCore { 0, 0 };
     setrlimit(RLIMIT_CORE, &noCore);
     signal(endSignal, SIG_DFL);
     raise(endSignal);

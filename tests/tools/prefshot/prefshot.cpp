@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   // As the start-up gives them.
-  for (TListBox* list : {static_cast<TListBox*>(prefWin->General), static_cast<TListBox*>(prefWin->Confirms),
-                         static_cast<TListBox*>(prefWin->Interfaces)})
+  for (TListBox* list :
+       {static_cast<TListBox*>(prefWin->General), static_cast<TListBox*>(prefWin->Confirms),
+        static_cast<TListBox*>(prefWin->Interfaces)})
     list->SetHorizontalExtent(1000);
   prefWin->Show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();

@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "common/qx_defines.h"
-#include "shell/toolsets/ToolsetDescription.h"
 #include "platform/os/Resources.h"
 #include "platform/vcl/Application.h"
 #include "shell/QXWin.h"
+#include "shell/toolsets/ToolsetDescription.h"
 #include "shell/windows/PrefWin.h"
 #include "tests/tools/MainWindowShot.h"
 
@@ -29,14 +29,18 @@ int main(int argc, char** argv) {
   win->Ini->Items().SetText(LoadResourceBytes("EXEFILE", "INI"));
   GeneralOptions = win->Ini->Items().Values("General");
   win->SetCaption("KVRT SHELL Professional");
-  win->StatusBar->Panels(1).SetText(win->Ini->Items().Values("Last Preset").empty() ? "\xc1\xe5\xe7\xfb\xec\xff\xed\xed\xfb\xe9.qxp" : "");
-  win->DrovanType->SetItemIndex(win->DrovanType->Items().IndexOf(win->Ini->Items().Values("DROVAN VERSION")));
+  win->StatusBar->Panels(1).SetText(win->Ini->Items().Values("Last Preset").empty()
+                                        ? "\xc1\xe5\xe7\xfb\xec\xff\xed\xed\xfb\xe9.qxp"
+                                        : "");
+  win->DrovanType->SetItemIndex(
+      win->DrovanType->Items().IndexOf(win->Ini->Items().Values("DROVAN VERSION")));
   win->StatusBar->Panels(5).SetText(win->DrovanType->Text());
   win->DefaultCompilePathes();
   win->LoadTabAlign();
   // The description straight from its built-in copy: no file is restored.
   TStringList description;
-  description.SetText(LoadResourceBytes("EXEFILE", BuiltInDescriptionName(win->DrovanType->Text() + ".dvn")));
+  description.SetText(
+      LoadResourceBytes("EXEFILE", BuiltInDescriptionName(win->DrovanType->Text() + ".dvn")));
   const std::array<TStringList, 6> blocks = ReadToolBlocks(description);
   for (int tool = 1; tool <= 5; ++tool) {
     win->ToolCfgLists[tool]->Items().SetText(blocks[tool].Text());
@@ -48,7 +52,8 @@ int main(int argc, char** argv) {
     const QString page = QString::fromLocal8Bit(argv[2]);
     int index = -1;
     for (int i = 0; i < 7; ++i)
-      if (QString::fromStdString(win->Pages[i]->Name()).compare(page, Qt::CaseInsensitive) == 0) index = i;
+      if (QString::fromStdString(win->Pages[i]->Name()).compare(page, Qt::CaseInsensitive) == 0)
+        index = i;
     if (index < 0) {
       std::fprintf(stderr, "shellshot: no page %s\n", argv[2]);
       return 2;

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/text/Cp1251.h"

@@ -34,13 +34,16 @@ int main(int argc, char** argv) {
   auto* include = dynamic_cast<TCheckBox*>(win->FindComponent("CSGWadinclude"));
   include->SetChecked(true);
   auto* list = dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
-  list->Items().SetText("\"C:\\Half-Life\\valve\\halflife.wad\"\r\n\"C:\\Half-Life\\valve\\decals.wad\"\r\n");
+  list->Items().SetText(
+      "\"C:\\Half-Life\\valve\\halflife.wad\"\r\n\"C:\\Half-Life\\valve\\decals.wad\"\r\n");
   // The editor as a good read leaves it, without a file.
   auto* groups = dynamic_cast<TComboBox*>(win->FindComponent("CSGwadconfigpreset"));
   groups->Items().SetText("halflife\r\ncstrike\r\n");
-  WadCfgGroups = {"\"C:\\Half-Life\\valve\\halflife.wad\"\r\ninclude \"C:\\Half-Life\\valve\\xeno.wad\"",
-                  "\"C:\\Half-Life\\cstrike\\cs_dust.wad\""};
-  if (auto* box = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadcfgfile"))) box->SetChecked(true);
+  WadCfgGroups = {
+      "\"C:\\Half-Life\\valve\\halflife.wad\"\r\ninclude \"C:\\Half-Life\\valve\\xeno.wad\"",
+      "\"C:\\Half-Life\\cstrike\\cs_dust.wad\""};
+  if (auto* box = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadcfgfile")))
+    box->SetChecked(true);
   groups->SetItemIndex(0);
   win->CSGwadconfigpresetSelect(groups);
   if (auto* box = dynamic_cast<TCheckBox*>(win->FindComponent("CSGwadconfig"))) {
