@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  # The format every C++ file keeps (scripts/check-format.sh).
+  clang-format
   # The desktop the whole-program tests run on: a private X display, a
   # window manager, a notification area, terminals for the tools' windows,
   # and clicks and keys.
