@@ -15,4 +15,4 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd build-asan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" --timeout 600 "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$jobs" --timeout 600 "$@"
