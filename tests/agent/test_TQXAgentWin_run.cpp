@@ -8,7 +8,6 @@
 
 #include "AgentFixture.h"
 #include "agent/qx_agentlink.h"
-#include "common/qx_StageFailure.h"
 #include "common/qx_msgcodes.h"
 #include "common/qx_stages.h"
 #include "platform/text/CpLiteral.h"
@@ -145,6 +144,9 @@ TEST_F(RunTest, AStageThatFailsEndsTheRunThere) {
     const char* Failing;  // the tool whose end is the failure
     TProcessEnd End;
     int Stage;
+    // What the shell is told: the stage in the low byte, above it the exit
+    // status, 256 + the signal, or 512 + the error number.
+    std::int64_t Failure;
     std::vector<std::string> Started;
   } cases[] = {
       {"exit status",
@@ -155,6 +157,7 @@ TEST_F(RunTest, AStageThatFailsEndsTheRunThere) {
          return e;
        }(),
        2,
+       0x00302,
        {"prep", "hlcsg", "after", "hlbsp"}},
       {"signal",
        "hlcsg",
@@ -164,11 +167,13 @@ TEST_F(RunTest, AStageThatFailsEndsTheRunThere) {
          return e;
        }(),
        1,
+       0x10901,
        {"prep", "hlcsg"}},
       {"not started",
        "hlrad",
        TProcessEnd::NotStarted(ENOENT),
        5,
+       0x20205,
        {"prep", "hlcsg", "after", "hlbsp", "hlrad"}},
   };
   WritePlan({Block("CSG", {"prep.exe"}),
@@ -186,12 +191,9 @@ TEST_F(RunTest, AStageThatFailsEndsTheRunThere) {
     };
     agent->RunCompile(0);
     EXPECT_EQ(Programs(starts), c.Started);
-    const std::int64_t failure = c.End.Started
-                                     ? StageFailureArgument(c.Stage, c.End.ExitCode, c.End.Signal)
-                                     : StageNotStartedArgument(c.Stage, c.End.Error);
     ASSERT_GE(shell->Received.size(), 3u);
     EXPECT_EQ(shell->Received[shell->Received.size() - 3], Sent(QXM_STAGESTART, c.Stage));
-    EXPECT_EQ(shell->Received[shell->Received.size() - 2], Sent(QXM_STAGEFAILED, failure));
+    EXPECT_EQ(shell->Received[shell->Received.size() - 2], Sent(QXM_STAGEFAILED, c.Failure));
     EXPECT_EQ(shell->Received.back(), Sent(QXM_AGENTHIDE));
     for (const TShellMessage& m : shell->Received) {
       EXPECT_NE(m, Sent(QXM_STAGEDONE, c.Stage));
