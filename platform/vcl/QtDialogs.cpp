@@ -12,14 +12,12 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -28,6 +26,7 @@
 #include "platform/text/Exception.h"
 #include "platform/text/SplitAt.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/qt/FileDialogColumns.h"
 #include "platform/vcl/qt/QtCaption.h"
 #include "platform/vcl/qt/QtColor.h"
 #include "platform/vcl/qt/QtText.h"
@@ -102,18 +101,16 @@ bool ProposedNameFits(const QString& name, const std::vector<std::string>& masks
   return false;
 }
 
-// The columns of the detail view as wide as their contents (a date is never
-// cut short); the name takes the room that is left.
-void FitColumns(QFileDialog& dialog) {
-  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-  if (!view) return;
-  QHeaderView* header = view->header();
-  header->setStretchLastSection(false);
-  header->setMinimumSectionSize(
-      header->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
-  header->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int column = 1; column < header->count(); ++column)
-    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+// The entry in force, from 1, by its place in the type list: the text the
+// dialog hands back is the one it shows, without the masks it hides, and
+// matches none of the filters it was given.
+int ChosenFilterIndex(const QFileDialog& dialog, const QStringList& filters) {
+  if (const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    const int at = types->currentIndex();
+    if (at >= 0 && at < filters.size()) return at + 1;
+  }
+  const auto at = filters.indexOf(dialog.selectedNameFilter());
+  return at >= 0 ? static_cast<int>(at) + 1 : 1;
 }
 
 std::string FolderWithoutBackslash(std::string folder) {
@@ -280,7 +277,7 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
     if (ProposedNameFits(info.fileName(), FilterMasks(options.Filter, index)))
       dialog.selectFile(info.fileName());
   }
-  FitColumns(dialog);
+  FitFileDialogColumns(dialog);
 
   for (;;) {
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -294,8 +291,7 @@ bool TQtDialogs::FileDialog(bool save, const TFileDialogOptions& options,
     }
     if (files.empty()) return false;
     result.Files = std::move(files);
-    const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    result.FilterIndex = chosen >= 0 ? chosen + 1 : 1;
+    result.FilterIndex = ChosenFilterIndex(dialog, filters);
     return true;
   }
 }
@@ -312,7 +308,7 @@ bool TQtDialogs::BrowseForFolder(const std::string& prompt, std::string& folder)
   QFileDialog dialog(DialogParent(), ToQString(prompt), QDir::homePath());
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  FitColumns(dialog);
+  FitFileDialogColumns(dialog);
   for (;;) {
     if (dialog.exec() != QDialog::Accepted) return false;
     const QString chosen = dialog.selectedFiles().value(0);

@@ -4,8 +4,8 @@
 // dialogs. File names come back in Windows form; a name or a text that
 // CP1251 cannot hold is refused with an error box and the dialog opens again.
 // A file dialog proposes its file name only when the filter in force takes
-// it (or it has no extension); its columns but the name's are as wide as
-// their contents.
+// it (or it has no extension); its names read whole (FileDialogColumns.h).
+// The filter reported is the entry the user picked, by its place.
 #include <string>
 #include <vector>
 

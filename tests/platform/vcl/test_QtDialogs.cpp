@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
@@ -17,7 +20,9 @@
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/QtDialogs.h"
+#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
+#include "support/XDisplay.h"
 
 TEST(QtDialogs, FiltersBecomeQtNameFilters) {
   struct Case {
@@ -301,4 +306,146 @@ TEST(QtDialogs, TheFileDialogsShowTheirSizesTypesAndDatesWhole) {
   ASSERT_EQ(seen.Rows, 2);
   ASSERT_FALSE(seen.Cells.empty());
   for (const auto& [text, column] : seen.Cells) EXPECT_LE(text, column);
+}
+
+// The type list shows the descriptions without their masks; the entry the
+// user picks from it is the one reported, whichever was offered first.
+TEST(QtDialogs, TheFileTypeChosenInTheListIsTheOneReported) {
+  TTempDir folder;
+  struct Case {
+    bool save;
+    int offered;
+    Qt::Key key;  // pressed on the type list
+    int reported;
+  } cases[] = {
+      {true, 1, Qt::Key_End, 2}, {true, 2, Qt::Key_Home, 1},  {true, 1, Qt::Key_Home, 1},
+      {true, 2, Qt::Key_End, 2}, {false, 1, Qt::Key_Down, 2}, {false, 2, Qt::Key_Up, 1},
+  };
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return ADD_FAILURE() << "no file dialog open";
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!types || !name) {
+        dialog->reject();
+        return ADD_FAILURE() << "no type list or name field";
+      }
+      QTest::keyClick(types, c.key);
+      name->setText(QStringLiteral("chosen"));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    TFileDialogOptions options;
+    options.Filter =
+        "Файлы конфигурации KVRT SHELL (*.qxp)|*.qxp|Исполняемые файлы DOS (*.bat)|*.bat"_cp;
+    options.FilterIndex = c.offered;
+    options.InitialDir = ToWindowsPath(folder.Path());
+    TQtDialogs dialogs;
+    TFileDialogResult result;
+    ASSERT_TRUE(c.save ? dialogs.SaveDialog(options, result) : dialogs.OpenDialog(options, result))
+        << c.offered << " " << c.key;
+    EXPECT_EQ(result.FilterIndex, c.reported) << c.save << " " << c.offered << " " << c.key;
+    ASSERT_EQ(result.Files.size(), 1u);
+    EXPECT_EQ(result.Files[0], ToWindowsPath((folder.Path() / "chosen").string()));
+  }
+}
+
+namespace {
+
+// The widths a column of the dialog's view has and its cells need.
+struct TColumnFit {
+  int Column = 0;
+  int Needed = 0;
+  int Width = 0;
+};
+
+std::vector<TColumnFit> ColumnsOf(const QTreeView* view) {
+  std::vector<TColumnFit> columns;
+  // The tree's own measure, public through its base.
+  const QAbstractItemView* cells = view;
+  for (int column = 0; column < view->header()->count(); ++column)
+    if (!view->isColumnHidden(column))
+      columns.push_back(
+          {column, cells->sizeHintForColumn(column), view->header()->sectionSize(column)});
+  return columns;
+}
+
+// Waits for the folder, read in the background, to come into the view.
+void WaitForRows(const QAbstractItemView* view, int rows) {
+  for (int i = 0; i < 400 && view->model()->rowCount(view->rootIndex()) < rows; ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+// Run again by the test below on a private display at each scale: the
+// names of the presets read whole in the detail and the list view, beside
+// a long type description, as the dialog first comes up.
+TEST(QtDialogsOnDisplay, TheNamesReadWhole) {
+  if (qEnvironmentVariableIsEmpty("QX_DIALOG_NAMES_ON_DISPLAY")) GTEST_SKIP();
+  TTempDir folder;
+  const char* names[] = {"Безымянный.qxp", "professional-compile.qxp", "de_dust2 final.bat"};
+  for (const char* name : names) folder.Write(name, "x");
+  TFileDialogOptions options;
+  options.Filter = "Все файлы(*.*)|*.*"_cp;
+  options.InitialDir = ToWindowsPath(folder.Path());
+  for (QFileDialog::ViewMode mode : {QFileDialog::Detail, QFileDialog::List}) {
+    SCOPED_TRACE(mode == QFileDialog::Detail ? "detail" : "list");
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return ADD_FAILURE() << "no file dialog open";
+      dialog->setViewMode(mode);
+      auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+      auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+      if (!tree || !list) {
+        dialog->reject();
+        return ADD_FAILURE() << "no views";
+      }
+      const QAbstractItemView* view = mode == QFileDialog::Detail
+                                          ? static_cast<const QAbstractItemView*>(tree)
+                                          : static_cast<const QAbstractItemView*>(list);
+      WaitForRows(view, 3);
+      EXPECT_EQ(view->model()->rowCount(view->rootIndex()), 3);
+      if (mode == QFileDialog::Detail) {
+        for (const TColumnFit& c : ColumnsOf(tree))
+          EXPECT_LE(c.Needed, c.Width) << "column " << c.Column;
+      } else {
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+          const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+          EXPECT_LE(list->sizeHintForIndex(index).width(), list->visualRect(index).width())
+              << index.data().toString().toStdString();
+        }
+      }
+      dialog->reject();
+    });
+    TQtDialogs dialogs;
+    TFileDialogResult result;
+    EXPECT_FALSE(dialogs.OpenDialog(options, result));
+  }
+}
+
+TEST(QtDialogs, TheNamesReadWholeOnADesktopAtEachScale) {
+  if (!TXDisplay::Installed()) GTEST_SKIP() << "Xvfb, openbox and xprop are needed";
+  for (const char* scale : {"1", "1.5"}) {
+    SCOPED_TRACE(scale);
+    TTempDir folder;
+    TXDisplay display(folder.Path());
+    ASSERT_TRUE(display.Ready());
+    TEnvironment env = display.Env();
+    env.insert(env.end(), {{"QT_SCALE_FACTOR", scale},
+                           {"QX_DIALOG_NAMES_ON_DISPLAY", "1"},
+                           {"HOME", folder.Native()},
+                           {"XDG_CONFIG_HOME", folder.Native("config")}});
+    int code = -1;
+    const std::filesystem::path out = folder.Path() / "run.out";
+    ASSERT_TRUE(RunToEnd({"/proc/self/exe", "--gtest_filter=QtDialogsOnDisplay.*"}, folder.Path(),
+                         env, out, &code));
+    const std::string text = ReadWholeFile(out);
+    EXPECT_EQ(code, 0) << text;
+    EXPECT_NE(text.find("[       OK ] QtDialogsOnDisplay.TheNamesReadWhole"), std::string::npos)
+        << text;
+  }
 }
