@@ -157,6 +157,9 @@ int WriteAtomicNative(std::string target, const TFill& fill, std::optional<mode_
     unlink(temp.c_str());
     return err;
   }
+  // A write here cut short before (a kill in the middle of a Save) left its
+  // temporary file; nothing but a write into this folder would ever clear it.
+  RemoveStaleTempFilesNative(folder);
 
   if (!durable) return 0;
   // Make the rename itself durable; a failure here loses nothing already written.

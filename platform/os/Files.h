@@ -31,7 +31,9 @@ std::string ReadFileTail(const std::string& fileName, std::size_t maxBytes, std:
 // for everyone); anything else (a folder, a pipe, a device, a read-only
 // file) is left as it is. An existing file keeps its mode; the user's own
 // link keeps pointing at the rewritten file, while anyone else's link is
-// replaced by the new file and what it points at stays untouched. Raises
+// replaced by the new file and what it points at stays untouched. A write
+// that succeeds also removes from that folder the temporary files that ended
+// writers of ours left there (RemoveStaleTempFiles, TempFileNames.h). Raises
 // EFCreateError "Cannot create file "<name>". <reason>" on any failure.
 void WriteFileAtomic(const std::string& fileName, std::string_view bytes);
 // The same for a file rewritten over and over while it is of use (a run's

@@ -1,6 +1,7 @@
 #include "platform/os/TempFileNames.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include "platform/os/Paths.h"
+#include "platform/os/WriteTarget.h"
 
 namespace {
 
@@ -51,11 +53,9 @@ long TempFileWriter(const std::string& name) {
   return std::stol(name.substr(dot + 1, first - dot - 1));
 }
 
-int RemoveStaleTempFiles(const std::string& folder) {
-  std::string native = ToNativePath(folder);
-  if (native.empty()) return 0;
-  if (native.back() != '/') native += '/';
-  DIR* dir = opendir(native.c_str());
+int RemoveStaleTempFilesNative(std::string nativeFolder) {
+  if (nativeFolder.empty()) nativeFolder = ".";
+  DIR* dir = opendir(nativeFolder.c_str());
   if (!dir) return 0;
   int removed = 0;
   while (const dirent* entry = readdir(dir)) {
@@ -64,11 +64,19 @@ int RemoveStaleTempFiles(const std::string& folder) {
     if (writer <= 0 || writer == static_cast<long>(getpid())) continue;
     // Alive, or someone else's to know: left alone.
     if (kill(static_cast<pid_t>(writer), 0) == 0 || errno != ESRCH) continue;
-    const std::string path = native + name;
+    // Looked at and removed by the open folder, so a folder renamed or
+    // replaced meanwhile cannot bring the name elsewhere.
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
-    if (unlink(path.c_str()) == 0) ++removed;
+    if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        !OwnedByUser(st))
+      continue;
+    if (unlinkat(dirfd(dir), name.c_str(), 0) == 0) ++removed;
   }
   closedir(dir);
   return removed;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  const std::string native = ToNativePath(folder);
+  return native.empty() ? 0 : RemoveStaleTempFilesNative(native);
 }

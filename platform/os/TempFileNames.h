@@ -14,7 +14,10 @@ std::string TempFileNameFor(const std::string& targetName);
 long TempFileWriter(const std::string& name);
 
 // Removes from the folder (system form) the temporary files of ours whose
-// writer has ended: regular files of this user only, never one of a live
-// process (another program of ours may be writing beside us) nor anything
-// else. Returns how many were removed.
+// writer has ended: regular files of the user's own (OwnedByUser,
+// WriteTarget.h) only, never one of a live process (another program of ours
+// may be writing beside us) nor anything else. Returns how many were
+// removed.
 int RemoveStaleTempFiles(const std::string& folder);
+// The same for a native folder name (empty: the current folder).
+int RemoveStaleTempFilesNative(std::string nativeFolder);

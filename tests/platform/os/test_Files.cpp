@@ -17,6 +17,7 @@
 #include "platform/text/Cp1251.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/text/Exception.h"
+#include "support/EndedProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,11 @@ std::string AllBytes() {
   for (int round = 0; round < 300; ++round)
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   return all;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 template <class E, class F>
@@ -283,6 +289,39 @@ TEST_F(FilesTest, CopyFileCopiesBytesAndMode) {
   EXPECT_FALSE(CopyFile("C:\\other", "C:\\missing\\other", false));
   EXPECT_FALSE(CopyFile("C:\\other", "C:\\sub", false));
   EXPECT_EQ(Entries("sub"), std::vector<std::string>{"tool"});
+}
+
+// A writer killed in the middle of a write leaves its temporary file; the
+// next write into that folder, by any of the writers, clears it, and only it.
+TEST_F(FilesTest, AWriteClearsItsFolderOfTheTemporaryFilesOfEndedWriters) {
+  const std::string ended = EndedProcessId();
+  ASSERT_NE(ended, "0");
+  const std::string stale = ".de_x.qxp." + ended + "-91-0.tmp";
+  const std::string live = ".de_x.qxp." + std::to_string(getppid()) + "-91-0.tmp";
+  const std::string lookAlike = "de_x.qxp." + ended + "-91-0.tmp";
+  Write("source.bsp", "map");
+  const struct {
+    const char* Writer;
+    std::function<void(const std::string&)> Write;
+  } writers[] = {
+      {"atomic", [](const std::string& name) { WriteFileAtomic(name, "x"); }},
+      {"transient", [](const std::string& name) { WriteTransientFileAtomic(name, "x"); }},
+      {"copy",
+       [](const std::string& name) { ASSERT_TRUE(CopyFile("C:\\source.bsp", name, false)); }},
+  };
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.Writer);
+    fs::remove_all(Native("sub"));
+    fs::remove_all(Native("other"));
+    for (const char* folder : {"sub/", "other/"}) {
+      Env.MakeDir(std::string("c/") + folder);
+      for (const std::string& name : {stale, live, lookAlike}) Write(folder + name, "part");
+    }
+    w.Write("C:\\sub\\de_x.qxp");
+    EXPECT_EQ(Entries("sub"), Sorted({live, lookAlike, "de_x.qxp"}));
+    // Another folder waits for a write of its own.
+    EXPECT_EQ(Entries("other"), Sorted({live, stale, lookAlike}));
+  }
 }
 
 // A report's tail starts at a line start, whichever line end the file uses,
