@@ -1,11 +1,12 @@
 // The agent window: start-up and the single-instance test, the shell's
 // messages, the commands, and the reports of hiding and showing.
+#include <algorithm>
+
 #include "AgentFixture.h"
 #include "agent/qx_agentlink.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_msgcodes.h"
 #include "platform/os/InstanceLock.h"
-#include "platform/os/Paths.h"
 #include "platform/os/Process.h"
 #include "platform/text/CpLiteral.h"
 #include "platform/vcl/Application.h"
@@ -46,7 +47,10 @@ TEST_F(AgentTest, StartWithAShellGreetsItAndTakesItsAnswers) {
   EXPECT_TRUE(agent->StartCompile->Enabled());
   EXPECT_TRUE(agent->Presets->Enabled());
   EXPECT_TRUE(agent->PopMenuStartCompile->Enabled());
-  EXPECT_EQ(AgentDir, ToWindowsPath(dir.Native()));
+  // The program folder as the system writes it: Z: is the root.
+  std::string folder = "Z:" + dir.Native();
+  std::replace(folder.begin(), folder.end(), '/', '\\');
+  EXPECT_EQ(AgentDir, folder);
   EXPECT_EQ(ProgramTitle, "KVRT SHELL Agent");
   EXPECT_EQ(Application->Title(), "KVRT SHELL Agent");
   EXPECT_FALSE(Application->Terminated());

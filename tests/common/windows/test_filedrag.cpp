@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/components/filedrag.h"
-#include "platform/os/Paths.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/UserInput.h"
@@ -20,6 +20,13 @@ class FileDragTest : public testing::Test {
     return out;
   }
   std::vector<std::string> Dropped(const TFileDrag& drag) const { return drag.Files().Lines(); }
+  // A name under the temporary folder as the system writes it: with no
+  // drive of dosdevices/ here, Z: is the root.
+  std::string WindowsName(const std::string& relative) const {
+    std::string name = "Z:" + Temp.Native(relative);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+  }
 
   TScriptedEnvironment Env;
   TTempDir Temp;
@@ -42,15 +49,14 @@ TEST_F(FileDragTest, DeliversEveryNameInOrderWithOneEventPerDrop) {
   const auto first = Names({"b.map", "a.qxp", "c.bat"});
   TUserInput::DropFiles(&Form, first);
   EXPECT_EQ(drops, 1);
-  std::vector<std::string> expected;
-  for (const std::string& n : first) expected.push_back(ToWindowsPath(n));
-  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(seen, (std::vector<std::string>{WindowsName("b.map"), WindowsName("a.qxp"),
+                                            WindowsName("c.bat")}));
   EXPECT_EQ(drag->FileCount(), 3);
 
   // The next drop replaces the list.
   TUserInput::DropFiles(&Form, Names({"one.map"}));
   EXPECT_EQ(drops, 2);
-  EXPECT_EQ(Dropped(*drag), std::vector<std::string>{ToWindowsPath(Temp.Native("one.map"))});
+  EXPECT_EQ(Dropped(*drag), std::vector<std::string>{WindowsName("one.map")});
   EXPECT_EQ(drag->FileCount(), 1);
 }
 
@@ -59,7 +65,7 @@ TEST_F(FileDragTest, LongNamesArriveWhole) {
   const std::string longName = std::string(200, 'x') + ".map";
   TUserInput::DropFiles(&Form, Names({"short.map", longName, "s2.map"}));
   ASSERT_EQ(drag->FileCount(), 3);
-  EXPECT_EQ(drag->Files()[1], ToWindowsPath(Temp.Native(longName)));
+  EXPECT_EQ(drag->Files()[1], WindowsName(longName));
   EXPECT_GT(drag->Files()[1].size(), 200u);
 }
 
@@ -108,7 +114,7 @@ TEST_F(FileDragTest, AFileDroppedOnAnEditFieldReachesTheComponent) {
   drag->OnDrop = [&](TComponent*) { ++drops; };
   TUserInput::DropFiles(edit, Names({"new.map"}));
   EXPECT_EQ(drops, 1);
-  EXPECT_EQ(Dropped(*drag), std::vector<std::string>{ToWindowsPath(Temp.Native("new.map"))});
+  EXPECT_EQ(Dropped(*drag), std::vector<std::string>{WindowsName("new.map")});
   EXPECT_EQ(edit->Text(), "C:\\maps\\old.map");
 }
 

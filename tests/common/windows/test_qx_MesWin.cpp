@@ -297,7 +297,7 @@ TEST_F(MesWinTest, ShowWinModeHidesAndRestoresTheMainWindow) {
 
   TUserInput::Click(Win->ShowWinMode);
   EXPECT_TRUE(Win->ShowWinMode->Down());
-  EXPECT_EQ(main.Left, OffScreenLeft);
+  EXPECT_EQ(main.Left, -3000);
   EXPECT_EQ(MainLeftSaved, 140);
 
   TUserInput::Click(Win->ShowWinMode);

@@ -15,6 +15,21 @@ namespace {
 
 const char* const kNames[4] = {"Background", "Text", "Error", "Warning"};
 
+// The four lines' defaults: Arial, 8 points, Russian, no style, navy, yellow,
+// red and fuchsia.
+TCharFormat DefaultFormat(int line) {
+  const TColor colours[4] = {RgbColor(0, 0, 128), RgbColor(255, 255, 0), RgbColor(255, 0, 0),
+                             RgbColor(255, 0, 255)};
+  TCharFormat f;
+  f.FontName = "Arial";
+  f.Size = 8;
+  f.Bold = f.Italic = f.Underline = f.StrikeOut = false;
+  f.Color = colours[line];
+  f.Charset = RUSSIAN_CHARSET;
+  f.Pitch = DEFAULT_PITCH;
+  return f;
+}
+
 // What the platform's rich-text control writes for the four lines: its own
 // font and colour tables, one paragraph each, a trailing line break.
 const std::string kControlFile =
@@ -39,7 +54,7 @@ class AttributesTest : public MesWinTest {
   }
   static std::vector<TCharFormat> Defaults() {
     std::vector<TCharFormat> out;
-    for (int k = 0; k < 4; ++k) out.push_back(DefaultAttributeFormat(k));
+    for (int k = 0; k < 4; ++k) out.push_back(DefaultFormat(k));
     return out;
   }
 };
@@ -54,6 +69,7 @@ TEST_F(AttributesTest, DefaultsAreYellowOnNavyWithRedErrorsAndFuchsiaWarnings) {
     EXPECT_EQ(f.Size, 8);
     EXPECT_EQ(f.Charset, RUSSIAN_CHARSET);
     EXPECT_FALSE(f.Bold || f.Italic || f.Underline || f.StrikeOut);
+    EXPECT_EQ(f, DefaultFormat(k)) << k;
   }
 }
 
@@ -77,7 +93,7 @@ TEST_F(AttributesTest, MissingFileIsCreatedWithTheDefaultsAndReported) {
   ASSERT_EQ(doc.Paragraphs.size(), 4u);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(doc.Paragraphs[static_cast<std::size_t>(k)].Text(), kNames[k]);
-    EXPECT_EQ(doc.Paragraphs[static_cast<std::size_t>(k)].Format, DefaultAttributeFormat(k)) << k;
+    EXPECT_EQ(doc.Paragraphs[static_cast<std::size_t>(k)].Format, DefaultFormat(k)) << k;
   }
   EXPECT_EQ(Formats(), Defaults());
 }
@@ -145,12 +161,12 @@ TEST_F(AttributesTest, DamagedFileFallsBackToTheDefaultsWithAWarningAndIsKept) {
     std::string bytes;
   };
   TRtfDocument three;
-  for (int k = 0; k < 3; ++k) three.AddParagraph(kNames[k], DefaultAttributeFormat(k));
+  for (int k = 0; k < 3; ++k) three.AddParagraph(kNames[k], DefaultFormat(k));
   TRtfDocument five;
-  for (int k = 0; k < 5; ++k) five.AddParagraph("line", DefaultAttributeFormat(1));
+  for (int k = 0; k < 5; ++k) five.AddParagraph("line", DefaultFormat(1));
   // Four good lines, but the last one long enough to pass the size limit.
   TRtfDocument large;
-  for (int k = 0; k < 4; ++k) large.AddParagraph(kNames[k], DefaultAttributeFormat(k));
+  for (int k = 0; k < 4; ++k) large.AddParagraph(kNames[k], DefaultFormat(k));
   large.Paragraphs[3].Runs[0].Text.append(kRtfMaxDocumentSize, ' ');
   const Case cases[] = {
       {"three lines", WriteRtf(three)},
@@ -211,7 +227,7 @@ TEST_F(AttributesTest, FontChangeIsSavedAndRecoloursOnlyThatKindsLines) {
   AddTextMessage("t", false);
   AddErrorMessage("e1\r\ne2", false);
   AddWarningMessage("w", false);
-  TCharFormat chosen = DefaultAttributeFormat(2);
+  TCharFormat chosen = DefaultFormat(2);
   chosen.Color = RgbColor(0, 255, 255);
   chosen.Italic = true;
   chosen.Size = 14;
@@ -221,11 +237,11 @@ TEST_F(AttributesTest, FontChangeIsSavedAndRecoloursOnlyThatKindsLines) {
 
   // The dialog opened on the error font.
   ASSERT_EQ(Env.Dialogs.Shown().size(), 2u);
-  EXPECT_EQ(Env.Dialogs.Shown()[1].Font, DefaultAttributeFormat(2));
-  EXPECT_EQ(Win->MessageList->ParagraphFormat(0), DefaultAttributeFormat(1));
+  EXPECT_EQ(Env.Dialogs.Shown()[1].Font, DefaultFormat(2));
+  EXPECT_EQ(Win->MessageList->ParagraphFormat(0), DefaultFormat(1));
   EXPECT_EQ(Win->MessageList->ParagraphFormat(1), chosen);
   EXPECT_EQ(Win->MessageList->ParagraphFormat(2), chosen);
-  EXPECT_EQ(Win->MessageList->ParagraphFormat(3), DefaultAttributeFormat(3));
+  EXPECT_EQ(Win->MessageList->ParagraphFormat(3), DefaultFormat(3));
   EXPECT_EQ(Win->MessageList->SelStart(), 0);
   EXPECT_EQ(ReadRtf(Temp.Read("mwattrib.rtf")).Paragraphs[2].Format, chosen);
 
@@ -241,13 +257,13 @@ TEST_F(AttributesTest, EachFontButtonEditsTheLineOfItsTag) {
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(buttons[k]->Tag(), k);
-    TCharFormat f = DefaultAttributeFormat(k);
+    TCharFormat f = DefaultFormat(k);
     f.Color = RgbColor(k, k, k);
     Env.Dialogs.AnswerFont(f);
     TUserInput::Click(buttons[k]);
     EXPECT_EQ(Win->AttributeFormat(k), f);
   }
-  EXPECT_EQ(Win->AttributeFormat(0), DefaultAttributeFormat(0));
+  EXPECT_EQ(Win->AttributeFormat(0), DefaultFormat(0));
 }
 
 TEST_F(AttributesTest, CancelledDialogsChangeNothing) {
@@ -262,7 +278,7 @@ TEST_F(AttributesTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(Formats(), Defaults());
   EXPECT_EQ(Temp.Read("mwattrib.rtf"), file);
   EXPECT_EQ(Win->MessageList->ParagraphFormat(Win->MessageList->Lines().Count() - 1),
-            DefaultAttributeFormat(2));
+            DefaultFormat(2));
 }
 
 TEST_F(AttributesTest, BackgroundColourGoesToLineZeroTheListAndTheFile) {
@@ -277,13 +293,13 @@ TEST_F(AttributesTest, BackgroundColourGoesToLineZeroTheListAndTheFile) {
   const TRtfDocument doc = ReadRtf(Temp.Read("mwattrib.rtf"));
   ASSERT_EQ(doc.Paragraphs.size(), 4u);
   EXPECT_EQ(doc.Paragraphs[0].Format.Color, RgbColor(40, 0, 40));
-  EXPECT_EQ(doc.Paragraphs[1].Format, DefaultAttributeFormat(1));
+  EXPECT_EQ(doc.Paragraphs[1].Format, DefaultFormat(1));
 }
 
 TEST_F(AttributesTest, LinesBeforeTheAttributesAreLoadedUseTheDefaults) {
   Win->TextAttributes->Lines().Clear();
   AddWarningMessage("early", false);
-  EXPECT_EQ(Win->MessageList->ParagraphFormat(0), DefaultAttributeFormat(3));
+  EXPECT_EQ(Win->MessageList->ParagraphFormat(0), DefaultFormat(3));
 }
 
 }  // namespace

@@ -135,8 +135,10 @@ TEST_F(ProcessTest, ANativeToolReceivesNativePaths) {
 
   const TFakeToolCall call = OnlyCall();
   const std::vector<std::string> expected = {
-      Work + "/hlcsg",   Data + "/maps/de x.map",          Data + "/maps/y", "-wad",
-      "/usr/share",      ToNativePath("D:\\elsewhere\\x"), "maps\\relative", "-game=C:\\x",
+      Work + "/hlcsg",   Data + "/maps/de x.map",
+      Data + "/maps/y",  "-wad",
+      "/usr/share",      Env.Temp.Native("prog/dosdevices/d:/elsewhere/x"),
+      "maps\\relative",  "-game=C:\\x",
       "Ошибка: \"a b\"",
   };
   EXPECT_EQ(call.Args, expected);

@@ -5,7 +5,6 @@
 
 #include "VclFixture.h"
 #include "platform/text/CpLiteral.h"
-#include "platform/text/NumberText.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/KeyCodes.h"
@@ -218,7 +217,7 @@ TEST_F(EditsTest, NumericEditReadBeforeTheEntryIsConfirmedTakesTheTypedText) {
     EXPECT_EQ(invalid, c.invalid);
     EXPECT_EQ(changes, c.value == 5 ? 0 : 1);
     // Taken once: a second read, and Enter afterwards, change nothing.
-    EXPECT_EQ(num.Text(), FloatToStr(c.value));
+    EXPECT_EQ(num.Text(), c.shown);
     TUserInput::FinishEdit(&num);
     EXPECT_DOUBLE_EQ(num.Value(), c.value);
     EXPECT_EQ(invalid, c.invalid);

@@ -260,16 +260,16 @@ TEST(Rtf, DocumentsBeyondTheBoundsAreDamaged) {
     std::string rtf;
     const char* says;
   } cases[] = {
-      {OfSize(kRtfMaxDocumentSize + 1), "larger than 1048576 bytes"},
-      {Nested(kRtfMaxGroupDepth + 1), "nested deeper than 128"},
+      {OfSize(1048577), "larger than 1048576 bytes"},
+      {Nested(129), "nested deeper than 128"},
       {"{\\rtf1\\ansi \\fs2147483647 a}", "font size \\fs2147483647 out of range"},
       {"{\\rtf1\\ansi \\fs3277 a}", "out of range"},
       {"{\\rtf1\\ansi \\fs0 a}", "out of range"},
       {"{\\rtf1\\ansi \\fs-24 a}", "out of range"},
       {"{\\rtf1\\ansi \\fs2147483648 a}", "number out of range"},
-      {WithFontName(std::string(kRtfMaxFontName + 1, 'N')), "font name longer than 255"},
+      {WithFontName(std::string(256, 'N')), "font name longer than 255"},
       // A name can also grow from escapes.
-      {WithFontName("\\tab " + std::string(kRtfMaxFontName, 'N')), "font name longer than 255"},
+      {WithFontName("\\tab " + std::string(255, 'N')), "font name longer than 255"},
   };
   for (const Case& c : cases) {
     try {
@@ -282,11 +282,10 @@ TEST(Rtf, DocumentsBeyondTheBoundsAreDamaged) {
 }
 
 TEST(Rtf, DocumentsAtTheBoundsAreRead) {
-  EXPECT_EQ(ReadRtf(OfSize(kRtfMaxDocumentSize)).Paragraphs.at(0).Text().size(),
-            kRtfMaxDocumentSize - 13);
-  EXPECT_EQ(ReadRtf(Nested(kRtfMaxGroupDepth)).Paragraphs.at(0).Text(), "x");
+  EXPECT_EQ(ReadRtf(OfSize(1048576)).Paragraphs.at(0).Text().size(), 1048563u);
+  EXPECT_EQ(ReadRtf(Nested(128)).Paragraphs.at(0).Text(), "x");
   // Raw blanks around a name only set it apart.
-  const std::string longest(kRtfMaxFontName, 'N');
+  const std::string longest(255, 'N');
   EXPECT_EQ(ReadRtf(WithFontName("  " + longest + "  ")).Paragraphs.at(0).Format.FontName, longest);
 
   struct Size {
@@ -301,8 +300,8 @@ TEST(Rtf, DocumentsAtTheBoundsAreRead) {
 
 TEST(Rtf, FontNamesOfAnyBytesSurviveARoundTrip) {
   const std::string names[] = {
-      "Tab\there", " Leading and trailing  ",         "a;b{c}d\\e", "\x01\x1f\x7f", "Шрифт"_cp,
-      "",          std::string(kRtfMaxFontName, 'N'),
+      "Tab\there", " Leading and trailing  ", "a;b{c}d\\e", "\x01\x1f\x7f", "Шрифт"_cp,
+      "",          std::string(255, 'N'),
   };
   for (int charset : {RUSSIAN_CHARSET, ANSI_CHARSET, DEFAULT_CHARSET}) {
     TRtfDocument doc;
@@ -318,12 +317,12 @@ TEST(Rtf, WriterKeepsToTheBoundsItReads) {
   doc.AddParagraph("huge", Format("Arial", 1 << 30, clBlack));
   const auto read = ReadRtf(WriteRtf(doc));
   ASSERT_EQ(read.Paragraphs.size(), 2u);
-  EXPECT_EQ(read.Paragraphs[0].Format.Size, kRtfMinFontSize);
-  EXPECT_EQ(read.Paragraphs[1].Format.Size, kRtfMaxFontSize);
+  EXPECT_EQ(read.Paragraphs[0].Format.Size, 1);
+  EXPECT_EQ(read.Paragraphs[1].Format.Size, 1638);
 
   // A name the reader would refuse is not written at all.
   TRtfDocument longName;
-  longName.AddParagraph("x", Format(std::string(kRtfMaxFontName + 1, 'N').c_str(), 8, clBlack));
+  longName.AddParagraph("x", Format(std::string(256, 'N').c_str(), 8, clBlack));
   EXPECT_THROW(WriteRtf(longName), ERtfError);
 }
 
