@@ -1,24 +1,8 @@
 #pragma once
-// The keys of the settings file "kvrt shell.ini", and of the "[GENERAL]"
-// block it shares with every preset: each key's one home.
+// The keys of the settings file "kvrt shell.ini": each key's one home. The
+// keys of the "[GENERAL]" block it shares with every preset are the general
+// fields' (common/qx_GeneralFields.h).
 #include <string>
-
-namespace GeneralKey {
-inline const std::string ProgramVer = "Programver";
-inline const std::string MapPath = "Map Path";
-inline const std::string BspPath = "Bsp Path";
-inline const std::string DrovanPath = "Drovan Path";
-inline const std::string CsgFile = "CSG File";
-inline const std::string BspFile = "BSP File";
-inline const std::string RadFile = "RAD File";
-inline const std::string VisFile = "VIS File";
-inline const std::string NetvisFile = "NETVIS File";
-inline const std::string RipentFile = "RIPENT File";
-inline const std::string AfterCompile = "AFTER COMPILE";
-inline const std::string HLPath = "HL Path";
-inline const std::string HLExePath = "HL.EXE Path";
-inline const std::string HLParams = "HL PARAMS";
-}  // namespace GeneralKey
 
 namespace SettingsKey {
 inline const std::string Confirm = "Confirm";

@@ -1,14 +1,7 @@
 #include "common/qx_defines.h"
 
-#include "common/qx_SettingsKeys.h"
-
 const std::array<std::string, 4> CompileOutputExts = {".prt", ".err", ".log", ".bsp"};
 const std::array<std::string, 2> QxpFileKinds = {"QXP", "BAT"};
-const std::array<std::string, 13> GeneralSettingKeys = {
-    GeneralKey::MapPath,     GeneralKey::BspPath, GeneralKey::DrovanPath, GeneralKey::CsgFile,
-    GeneralKey::BspFile,     GeneralKey::RadFile, GeneralKey::VisFile,    GeneralKey::NetvisFile,
-    GeneralKey::RipentFile,  GeneralKey::HLPath,  GeneralKey::HLExePath,  GeneralKey::HLParams,
-    GeneralKey::AfterCompile};
 
 QX_DEFINES_GLOBALS(QX_DEFINE_GLOBAL)
 

@@ -9,9 +9,8 @@
 // Inline, so that constants of other files built from them find them made.
 inline const std::string ShellCaption = "KVRT SHELL Professional";
 inline const std::string AgentCaption = "KVRT SHELL Agent";
-extern const std::array<std::string, 4> CompileOutputExts;    // ".prt", ".err", ".log", ".bsp"
-extern const std::array<std::string, 2> QxpFileKinds;         // "QXP", "BAT"
-extern const std::array<std::string, 13> GeneralSettingKeys;  // keys of "[GENERAL]"
+extern const std::array<std::string, 4> CompileOutputExts;  // ".prt", ".err", ".log", ".bsp"
+extern const std::array<std::string, 2> QxpFileKinds;       // "QXP", "BAT"
 
 #define QX_DEFINES_GLOBALS(X)                                                             \
   X(ConfirmOptions, {}, std::string) /* settings key "Confirm", one '0'/'1' per option */ \
@@ -33,8 +32,9 @@ extern const std::array<std::string, 13> GeneralSettingKeys;  // keys of "[GENER
 QX_DEFINES_GLOBALS(QX_DECLARE_GLOBAL)
 
 // Option n (from 1) of an option string; a character beyond the end is off.
-// Positions (from 1) of the option strings "General" and "Confirm" of the
-// settings file, one per item of the options window's check lists.
+// Positions (from 1) of the option strings "General", "Confirm" and
+// "Interface" of the settings file, one per item of the options window's
+// check lists (shell/windows/OptionLists.h).
 namespace GeneralOption {
 enum : int {
   ShowSplash = 1,
@@ -48,6 +48,7 @@ enum : int {
   ExeNamesFromDescription,
   ExeNamesOnToolsetChange,
   OpenLastPreset,
+  End,  // one past the last
 };
 }
 namespace ConfirmOption {
@@ -59,6 +60,16 @@ enum : int {
   ShowMessagesOnCritical,
   ShowToolConsoles,
   ShowStartupTips,
+  End,
+};
+}
+// The string "Interface": written, read by nobody.
+namespace InterfaceOption {
+enum : int {
+  ShowHints = 1,
+  VerticalScrollBar,
+  HorizontalScrollBar,
+  End,
 };
 }
 

@@ -1,7 +1,6 @@
 #include "common/qx_qxpspc.h"
 
 #include "common/qx_GCR.h"
-#include "common/qx_SettingsKeys.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/StringList.h"
 
@@ -17,43 +16,61 @@ void TQXPgeneralBlock::SetToolsPath(const std::string& value) { SetIfNotEmpty(To
 void TQXPgeneralBlock::SetHLPath(const std::string& value) { SetIfNotEmpty(HLPath, value); }
 void TQXPgeneralBlock::SetHLExePath(const std::string& value) { SetIfNotEmpty(HLExePath, value); }
 
+namespace {
+
+// The text member holding a field; nullptr for the choice, a number.
+template <class Block>
+auto* TextOf(Block& b, TGeneralField field) {
+  const TGeneralFieldSpec& spec = GeneralFieldSpec(field);
+  if (spec.Kind == TGeneralFieldKind::ToolFile && spec.Tool != 0) return &b.ToolFiles[spec.Tool];
+  switch (field) {
+    case TGeneralField::ProgramVer: return &b.ProgramVer;
+    case TGeneralField::MapPath: return &b.MapPath;
+    case TGeneralField::BspPath: return &b.BspPath;
+    case TGeneralField::DrovanPath: return &b.ToolsPath;
+    case TGeneralField::RipentFile: return &b.RipentFile;
+    case TGeneralField::HLPath: return &b.HLPath;
+    case TGeneralField::HLExePath: return &b.HLExePath;
+    case TGeneralField::HLParams: return &b.HLParams;
+    default: return static_cast<decltype(&b.MapPath)>(nullptr);
+  }
+}
+
+}  // namespace
+
+std::string TQXPgeneralBlock::Value(TGeneralField field) const {
+  const std::string* text = TextOf(*this, field);
+  return text ? *text : IntToStr(AfterCompileChoice);
+}
+
+void TQXPgeneralBlock::SetValue(TGeneralField field, const std::string& value) {
+  if (std::string* text = TextOf(*this, field))
+    *text = value;
+  else
+    AfterCompileChoice = StrToInt(value);
+}
+
 void TQXPgeneralBlock::LoadFromSettings() {
   const TStringList& s = *SettingsList;
   ProgramVer = GeneralBlockVersion;
-  SetMapPath(s.Values(GeneralKey::MapPath));
-  SetBspPath(s.Values(GeneralKey::BspPath));
-  SetToolsPath(s.Values(GeneralKey::DrovanPath));
-  // Executable names are taken even when empty.
-  ToolFiles[1] = s.Values(GeneralKey::CsgFile);
-  ToolFiles[2] = s.Values(GeneralKey::BspFile);
-  ToolFiles[5] = s.Values(GeneralKey::RadFile);
-  ToolFiles[3] = s.Values(GeneralKey::VisFile);
-  ToolFiles[4] = s.Values(GeneralKey::NetvisFile);
-  AfterCompileChoice = StrToInt(s.Values(GeneralKey::AfterCompile));
-  SetHLPath(s.Values(GeneralKey::HLPath));
-  SetHLExePath(s.Values(GeneralKey::HLExePath));
-  HLParams = s.Values(GeneralKey::HLParams);
+  for (const TGeneralFieldSpec& spec : GeneralFields) {
+    const std::string value = s.Values(spec.Key);
+    switch (spec.Kind) {
+      case TGeneralFieldKind::Version: break;
+      case TGeneralFieldKind::Path: SetIfNotEmpty(*TextOf(*this, spec.Field), value); break;
+      case TGeneralFieldKind::ToolFile:
+        // A block made for a batch file names the tool family's own
+        // program for a tool of no stage.
+        if (spec.Tool != 0) SetValue(spec.Field, value);
+        break;
+      case TGeneralFieldKind::Text:
+      case TGeneralFieldKind::Choice: SetValue(spec.Field, value); break;
+    }
+  }
 }
 
 void TQXPgeneralBlock::WriteTo(TStringList& l) const {
-  const auto line = [&l](const std::string& key, const std::string& value) {
-    l.Add(key + "=" + value);
-  };
   l.Add("[GENERAL]");
-  line(GeneralKey::ProgramVer, ProgramVer);
-  line(GeneralKey::MapPath, MapPath);
-  line(GeneralKey::BspPath, BspPath);
-  line(GeneralKey::DrovanPath, ToolsPath);
-  line(GeneralKey::CsgFile, ToolFiles[1]);
-  line(GeneralKey::BspFile, ToolFiles[2]);
-  // RAD stands before VIS and NETVIS here; readers expect this order.
-  line(GeneralKey::RadFile, ToolFiles[5]);
-  line(GeneralKey::VisFile, ToolFiles[3]);
-  line(GeneralKey::NetvisFile, ToolFiles[4]);
-  line(GeneralKey::RipentFile, RipentFile);
-  line(GeneralKey::AfterCompile, IntToStr(AfterCompileChoice));
-  line(GeneralKey::HLPath, HLPath);
-  line(GeneralKey::HLExePath, HLExePath);
-  line(GeneralKey::HLParams, HLParams);
+  for (const TGeneralFieldSpec& spec : GeneralFields) l.Add(spec.Key + "=" + Value(spec.Field));
   l.Add("[END_GENERAL]");
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "common/qx_GeneralFields.h"
+
 class TStringList;
 
 // The block format's version, written as "Programver=".
@@ -32,6 +34,11 @@ class TQXPgeneralBlock {
   void SetToolsPath(const std::string& value);
   void SetHLPath(const std::string& value);
   void SetHLExePath(const std::string& value);
+
+  // A field as its line writes it, and set from such a text (the choice
+  // read as a whole number: StrToInt's error for anything else).
+  std::string Value(TGeneralField field) const;
+  void SetValue(TGeneralField field, const std::string& value);
 
   // Fills the block from SettingsList. A non-integer "AFTER COMPILE" raises
   // the conversion error of StrToInt.

@@ -8,6 +8,7 @@
 
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
+#include "common/qx_GeneralFields.h"
 #include "common/qx_ListProc.h"
 #include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecSysProc.h"
@@ -19,7 +20,9 @@
 #include "platform/text/Exception.h"
 #include "platform/text/NumberText.h"
 #include "shell/QXWin.h"
+#include "shell/paths/GeneralFieldControls.h"
 #include "shell/presets/BuiltInPreset.h"
+#include "shell/windows/OptionLists.h"
 #include "shell/windows/PrefWin.h"
 
 #ifndef QX_DEVELOPER_CONTACT
@@ -64,11 +67,14 @@ bool TQXWin::WriteSettingsFile() {
 
 void TQXWin::CheckGeneralSettings() {
   const TStringList& ini = Ini->Items();
-  for (int i = 0; i < 11; ++i) {
-    if (ini.Values(GeneralSettingKeys[i]).empty())
+  for (const TGeneralFieldSpec& spec : GeneralFields) {
+    const bool required =
+        spec.Kind == TGeneralFieldKind::Path || spec.Kind == TGeneralFieldKind::ToolFile;
+    if (required && ini.Values(spec.Key).empty())
       throw EConvertError("'' is not a valid integer value");
   }
-  StrToInt(ini.Values(GeneralKey::AfterCompile));
+  for (const TGeneralFieldSpec& spec : GeneralFields)
+    if (spec.Kind == TGeneralFieldKind::Choice) StrToInt(ini.Values(spec.Key));
 }
 
 // Step 4 of the load: the file's values reach the menu, the options window
@@ -84,10 +90,11 @@ bool TQXWin::ApplySettings() {
       FileItems[n - 1]->SetVisible(true);
       (n == 1 ? N17 : FileItems[n - 2])->SetVisible(true);
     }
-    ConfirmOptions = ini.Values(SettingsKey::Confirm);
-    SetOptionChecks(PrefWin->Confirms, ConfirmOptions);
-    GeneralOptions = ini.Values(SettingsKey::General);
-    SetOptionChecks(PrefWin->General, GeneralOptions);
+    for (const TOptionList& list : OptionLists()) {
+      if (!list.Loaded) continue;
+      *list.Loaded = ini.Values(list.Key);
+      SetOptionChecks(PrefWin->*(list.List), *list.Loaded);
+    }
     PrefWin->SoundsEnabled->SetChecked(StrToInt(ini.Values(SettingsKey::UseSounds)) != 0);
     TrayCompile->SetIconVisible(OptionOn(GeneralOptions, GeneralOption::CompileTrayIcon) &&
                                 AgentWnd != 0);
@@ -169,21 +176,16 @@ bool TQXWin::SaveSettings() {
   TStringList& ini = Ini->Items();
   for (int n = 1; n <= 7; ++n)
     ini.SetValue(SettingsKey::RecentFile(n), FileItems[n - 1]->Caption());
-  ini.SetValue(SettingsKey::Interface, OptionBits(PrefWin->Interfaces));
-  ini.SetValue(SettingsKey::Confirm, OptionBits(PrefWin->Confirms));
-  ini.SetValue(SettingsKey::General, OptionBits(PrefWin->General));
+  WriteOptionStrings(ini, *PrefWin);
   ini.SetValue(SettingsKey::UseSounds, PrefWin->SoundsEnabled->Checked() ? "1" : "0");
   return WriteSettingsFile();
 }
 
 void TQXWin::LoadToolFileNames(bool fromDescription) {
   const TStringList& source = fromDescription ? CONFIG->Items() : Ini->Items();
-  CSGpath->SetText(source.Values(GeneralKey::CsgFile));
-  BSPpath->SetText(source.Values(GeneralKey::BspFile));
-  RADpath->SetText(source.Values(GeneralKey::RadFile));
-  VISpath->SetText(source.Values(GeneralKey::VisFile));
-  NETVISpath->SetText(source.Values(GeneralKey::NetvisFile));
-  RIPENTpath->SetText(source.Values(GeneralKey::RipentFile));
+  for (const TGeneralFieldSpec& spec : GeneralFields)
+    if (spec.Kind == TGeneralFieldKind::ToolFile)
+      GeneralFieldEdit(*this, spec.Field)->SetText(source.Values(spec.Key));
 }
 
 void TQXWin::DefaultCompilePathes() {
@@ -191,13 +193,13 @@ void TQXWin::DefaultCompilePathes() {
   try {
     LoadToolFileNames(OptionOn(GeneralOptions, GeneralOption::ExeNamesFromDescription));
     const TStringList& ini = Ini->Items();
-    FMAPpath->SetText(ini.Values(GeneralKey::MapPath));
-    FBSPpath->SetText(ini.Values(GeneralKey::BspPath));
-    DrovanPath->SetText(ini.Values(GeneralKey::DrovanPath));
-    HLpath->SetText(ini.Values(GeneralKey::HLPath));
-    HLEXEpath->SetText(ini.Values(GeneralKey::HLExePath));
-    HLparams->SetText(ini.Values(GeneralKey::HLParams));
-    AfterCompile->SetItemIndex(StrToInt(ini.Values(GeneralKey::AfterCompile)));
+    for (const TGeneralFieldSpec& spec : GeneralFields)
+      if (spec.Kind != TGeneralFieldKind::ToolFile)
+        if (TEdit* edit = GeneralFieldEdit(*this, spec.Field)) edit->SetText(ini.Values(spec.Key));
+    // Last: a choice that is no number stops here, the texts all set.
+    for (const TGeneralFieldSpec& spec : GeneralFields)
+      if (TComboBox* choice = GeneralFieldChoice(*this, spec.Field))
+        choice->SetItemIndex(StrToInt(ini.Values(spec.Key)));
   } catch (const std::exception&) {
     ErrorBox("Ошибка в TQXWin.DefaultCompilePathes!Срочно сообщите разработчику на "_cp +
              QX_DEVELOPER_CONTACT);

@@ -1,11 +1,11 @@
 // The browse and take-over commands of the path fields; each keeps its
 // settings line current in memory.
 #include "common/qx_Dialogs.h"
-#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecStr.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
+#include "shell/paths/GeneralFieldControls.h"
 #include "shell/paths/PathParts.h"
 
 namespace {
@@ -45,15 +45,6 @@ bool TQXWin::BrowseFolder(const std::string& Prompt, std::string& Chosen) {
   return true;
 }
 
-namespace {
-
-// The field's settings line, rewritten whether or not the field changed.
-void KeepSettingsLine(THiddenList* ini, const std::string& key, TEdit* field) {
-  ini->Items().SetValue(key, field->Text());
-}
-
-}  // namespace
-
 void TQXWin::BrowseFMAPClick(TComponent*) {
   std::string file;
   if (BrowseFile("Карты (*.map)|*.map"_cp, FMAPpath, file)) FMAPpath->SetText(file);
@@ -62,58 +53,56 @@ void TQXWin::BrowseFMAPClick(TComponent*) {
 void TQXWin::BrowseFBSPClick(TComponent*) {
   std::string folder;
   if (BrowseFolder("Укажите каталог вывода BSP"_cp, folder)) FBSPpath->SetText(folder);
-  KeepSettingsLine(Ini, GeneralKey::BspPath, FBSPpath);
+  KeepSettingsLine(*this, TGeneralField::BspPath);
 }
 
 void TQXWin::PathFromMapClick(TComponent*) {
   FBSPpath->SetText(ExtractFileDir(FMAPpath->Text()));
-  KeepSettingsLine(Ini, GeneralKey::BspPath, FBSPpath);
+  KeepSettingsLine(*this, TGeneralField::BspPath);
 }
 
 void TQXWin::BrowseHLdirClick(TComponent*) {
   std::string folder;
   if (BrowseFolder("Укажите каталог поиска файлов текстур (wad)"_cp, folder))
     HLpath->SetText(folder);
-  KeepSettingsLine(Ini, GeneralKey::HLPath, HLpath);
+  KeepSettingsLine(*this, TGeneralField::HLPath);
 }
 
 void TQXWin::PathFromHLClick(TComponent*) {
   HLpath->SetText(ExtractFileDir(HLEXEpath->Text()));
-  KeepSettingsLine(Ini, GeneralKey::HLPath, HLpath);
+  KeepSettingsLine(*this, TGeneralField::HLPath);
 }
 
 void TQXWin::BrowseHLClick(TComponent*) {
   std::string file;
   if (BrowseFile(kExeFilter, HLEXEpath, file)) HLEXEpath->SetText(file);
-  KeepSettingsLine(Ini, GeneralKey::HLExePath, HLEXEpath);
+  KeepSettingsLine(*this, TGeneralField::HLExePath);
 }
 
 void TQXWin::BrowseDrovanPathClick(TComponent*) {
   std::string folder;
   if (BrowseFolder("Укажите папку, где расположен дрован"_cp, folder)) DrovanPath->SetText(folder);
-  KeepSettingsLine(Ini, GeneralKey::DrovanPath, DrovanPath);
+  KeepSettingsLine(*this, TGeneralField::DrovanPath);
 }
 
 namespace {
 
-void BrowseToolFile(TQXWin& win, TEdit* field, const std::string& key) {
+// The field's settings line is rewritten whether or not the field changed.
+void BrowseToolFile(TQXWin& win, TGeneralField field) {
   std::string file;
-  if (win.BrowseFile(kExeFilter, nullptr, file)) field->SetText(ExtractFileName(file));
-  KeepSettingsLine(win.Ini, key, field);
+  if (win.BrowseFile(kExeFilter, nullptr, file))
+    GeneralFieldEdit(win, field)->SetText(ExtractFileName(file));
+  KeepSettingsLine(win, field);
 }
 
 }  // namespace
 
-void TQXWin::BrowseCSGClick(TComponent*) { BrowseToolFile(*this, CSGpath, GeneralKey::CsgFile); }
-void TQXWin::BrowseBSPClick(TComponent*) { BrowseToolFile(*this, BSPpath, GeneralKey::BspFile); }
-void TQXWin::BrowseVISClick(TComponent*) { BrowseToolFile(*this, VISpath, GeneralKey::VisFile); }
-void TQXWin::BrowseNETVISClick(TComponent*) {
-  BrowseToolFile(*this, NETVISpath, GeneralKey::NetvisFile);
-}
-void TQXWin::BrowseRADClick(TComponent*) { BrowseToolFile(*this, RADpath, GeneralKey::RadFile); }
-void TQXWin::browseRIPENTClick(TComponent*) {
-  BrowseToolFile(*this, RIPENTpath, GeneralKey::RipentFile);
-}
+void TQXWin::BrowseCSGClick(TComponent*) { BrowseToolFile(*this, TGeneralField::CsgFile); }
+void TQXWin::BrowseBSPClick(TComponent*) { BrowseToolFile(*this, TGeneralField::BspFile); }
+void TQXWin::BrowseVISClick(TComponent*) { BrowseToolFile(*this, TGeneralField::VisFile); }
+void TQXWin::BrowseNETVISClick(TComponent*) { BrowseToolFile(*this, TGeneralField::NetvisFile); }
+void TQXWin::BrowseRADClick(TComponent*) { BrowseToolFile(*this, TGeneralField::RadFile); }
+void TQXWin::browseRIPENTClick(TComponent*) { BrowseToolFile(*this, TGeneralField::RipentFile); }
 
 void TQXWin::_CSGHullfilebrClick(TComponent*) {
   std::string file;

@@ -1,13 +1,11 @@
 // The game's launch parameters and the map field's name in the status bar.
-#include "common/qx_SettingsKeys.h"
 #include "platform/os/Paths.h"
 #include "platform/text/CpLiteral.h"
 #include "shell/QXWin.h"
+#include "shell/paths/GeneralFieldControls.h"
 #include "shell/paths/PathParts.h"
 
-void TQXWin::HLparamsExit(TComponent*) {
-  Ini->Items().SetValue(GeneralKey::HLParams, HLparams->Text());
-}
+void TQXWin::HLparamsExit(TComponent*) { KeepSettingsLine(*this, TGeneralField::HLParams); }
 
 void TQXWin::HLmenuSetStandardClick(TComponent*) { HLparams->SetText("+map %mapfile% -console"); }
 

@@ -6,8 +6,8 @@
 #include "common/qx_CfgBlocks.h"
 #include "common/qx_Dialogs.h"
 #include "common/qx_GCR.h"
+#include "common/qx_GeneralFields.h"
 #include "common/qx_ListProc.h"
-#include "common/qx_SettingsKeys.h"
 #include "common/qx_SpecStr.h"
 #include "common/qx_SpecSysProc.h"
 #include "common/qx_StrCase.h"
@@ -25,6 +25,7 @@
 #include "shell/batchimport/BatImport.h"
 #include "shell/batfiles/BatTemplateMarkers.h"
 #include "shell/batfiles/BatTemplateOrder.h"
+#include "shell/paths/GeneralFieldControls.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetKinds.h"
 #include "shell/presets/PresetLines.h"
@@ -306,22 +307,18 @@ void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::stri
   if (!full) return;
   // Tested for "0": a position the settings string does not reach counts
   // as on and keeps the paths.
-  if (OptionOff(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad)) {
-    FBSPpath->SetText(Lines.Values(GeneralKey::BspPath));
-    DrovanPath->SetText(Lines.Values(GeneralKey::DrovanPath));
-    CSGpath->SetText(Lines.Values(GeneralKey::CsgFile));
-    BSPpath->SetText(Lines.Values(GeneralKey::BspFile));
-    RADpath->SetText(Lines.Values(GeneralKey::RadFile));
-    VISpath->SetText(Lines.Values(GeneralKey::VisFile));
-    NETVISpath->SetText(Lines.Values(GeneralKey::NetvisFile));
-    RIPENTpath->SetText(Lines.Values(GeneralKey::RipentFile));
-    HLpath->SetText(Lines.Values(GeneralKey::HLPath));
-    HLEXEpath->SetText(Lines.Values(GeneralKey::HLExePath));
-    HLparams->SetText(Lines.Values(GeneralKey::HLParams));
-  }
-  FMAPpath->SetText(Lines.Values(GeneralKey::MapPath));
-  AfterCompile->SetItemIndex(
-      StrToIntChecked(Lines.Values(GeneralKey::AfterCompile), 0, "Загрузка "_cp + File));
+  const bool keep = !OptionOff(GeneralOptions, GeneralOption::KeepPathsOnPresetLoad);
+  for (const TGeneralFieldSpec& spec : GeneralFields)
+    if (spec.KeptOnPresetLoad && !keep)
+      if (TEdit* edit = GeneralFieldEdit(*this, spec.Field)) edit->SetText(Lines.Values(spec.Key));
+  // Those the preset always gives: the texts, then the choices.
+  for (const TGeneralFieldSpec& spec : GeneralFields)
+    if (!spec.KeptOnPresetLoad)
+      if (TEdit* edit = GeneralFieldEdit(*this, spec.Field)) edit->SetText(Lines.Values(spec.Key));
+  for (const TGeneralFieldSpec& spec : GeneralFields)
+    if (TComboBox* choice = GeneralFieldChoice(*this, spec.Field))
+      if (!spec.KeptOnPresetLoad || !keep)
+        choice->SetItemIndex(StrToIntChecked(Lines.Values(spec.Key), 0, "Загрузка "_cp + File));
 }
 
 bool TQXWin::LoadPresetFile(const std::string& Kind, const std::string& Name,

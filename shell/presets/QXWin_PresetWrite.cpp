@@ -10,6 +10,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/vcl/NumEdit.h"
 #include "shell/QXWin.h"
+#include "shell/paths/GeneralFieldControls.h"
 #include "shell/presets/PresetFileName.h"
 #include "shell/presets/PresetLines.h"
 #include "shell/toolpages/ToolSheetSearch.h"
@@ -90,15 +91,9 @@ void TQXWin::WriteGeneralBlock(TStringList& Dest) {
   // The fields as they stand, empty ones too.
   TQXPgeneralBlock block;
   block.ProgramVer = GeneralBlockVersion;
-  block.MapPath = FMAPpath->Text();
-  block.BspPath = FBSPpath->Text();
-  block.ToolsPath = DrovanPath->Text();
-  for (int tool = 1; tool <= 5; ++tool) block.ToolFiles[tool] = ExecutableField(tool)->Text();
-  block.RipentFile = RIPENTpath->Text();
-  block.AfterCompileChoice = AfterCompile->ItemIndex();
-  block.HLPath = HLpath->Text();
-  block.HLExePath = HLEXEpath->Text();
-  block.HLParams = HLparams->Text();
+  for (const TGeneralFieldSpec& spec : GeneralFields)
+    if (spec.Kind != TGeneralFieldKind::Version)
+      block.SetValue(spec.Field, GeneralFieldText(*this, spec.Field));
   block.WriteTo(Dest);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/Label.h"
 #include "shell/QXWin.h"
+#include "shell/windows/OptionLists.h"
 
 TPrefWin* PrefWin = nullptr;
 
@@ -17,12 +18,12 @@ namespace {
 
 TCheckListBox* OptionPage(TPageControl* pages, TTabSheet*& sheet, const std::string& sheetName,
                           const std::string& tab, const std::string& label,
-                          const std::string& listName, std::initializer_list<std::string> items) {
+                          const std::string& listName, const std::string& key) {
   sheet = new TTabSheet(pages, sheetName, tab);
   new TLabel(sheet, sheetName + "Label", label);
   auto* list = new TCheckListBox(sheet, listName);
   list->SetAlign(TAlign::alClient);
-  for (const std::string& item : items) list->Items().Add(item);
+  for (const TOptionItem& item : OptionListOf(key).Items) list->Items().Add(item.Caption);
   return list;
 }
 
@@ -51,34 +52,13 @@ TPrefWin::TPrefWin(TComponent* owner) : TForm(owner, "PrefWin") {
   Options = new TPageControl(this, "Options");
   Options->SetAlign(TAlign::alClient);
   Options->SetMultiLine(true);
-  General = OptionPage(
-      Options, PageGeneral, "PageGeneral", "Основные"_cp, "Основные настройки:"_cp, "General",
-      {"Показывать Splash-заставку при запуске программы"_cp,
-       "Закрывать Агент после выхода из оболочки"_cp,
-       "Добавлять подпись программы в Bat-файл при сохранении"_cp,
-       "Регистрировать тип файла настроек qxp при запуске оболочки"_cp,
-       "Загружать агент вместе с  Windows"_cp,
-       "Отображать на панели задач значок запуска компиляции"_cp,
-       "Сворачивать приложение оболочки в трэй"_cp,
-       "Не загружать пути к дровану, имена exe-файлов компиляторов и Half-life из настройки "
-       "компиляции при её открытии"_cp,
-       "Использовать по умолчанию  имена exe-файлов компиляторов из файла описания дрована (dvn)"_cp,
-       "Устанавливать имена exe-файлов компиляторов из файла описания дрована (dvn) при смене его "
-       "версии"_cp,
-       "Загружать последнюю настройку компиляции при запуске программы"_cp});
-  Confirms = OptionPage(
-      Options, PageConfirms, "PageConfirms", "Сообщения"_cp, "Настройка сообщений:"_cp, "Confirms",
-      {"Запуск компиляции"_cp, "Завершение компиляции"_cp, "Выход из программы"_cp,
-       "Выводить на экран окно сообщений автоматически при запуске компиляции"_cp,
-       "Выводить на экран окно сообщений автоматически при возникновении критических ошибок"_cp,
-       "Выводить на экран окно MS DOS для выдачи информации о ходе компиляции карты дрованом"_cp,
-       "Выводить при запуске программы окно рекомендаций пользователю"_cp});
+  General = OptionPage(Options, PageGeneral, "PageGeneral", "Основные"_cp, "Основные настройки:"_cp,
+                       "General", SettingsKey::General);
+  Confirms = OptionPage(Options, PageConfirms, "PageConfirms", "Сообщения"_cp,
+                        "Настройка сообщений:"_cp, "Confirms", SettingsKey::Confirm);
   // Never shown: its list only gives the "Interface" string its length.
-  Interfaces = OptionPage(
-      Options, PageInterface, "PageInterface", "Интерфейс"_cp, "Настройка интерфейса"_cp,
-      "Interfaces",
-      {"Отображать всплывающие подсказки"_cp, "Отображать вертикальную полосу скролинга окна"_cp,
-       "Отображать горизонтальную полосу скролинга окна"_cp});
+  Interfaces = OptionPage(Options, PageInterface, "PageInterface", "Интерфейс"_cp,
+                          "Настройка интерфейса"_cp, "Interfaces", SettingsKey::Interface);
   PageInterface->SetTabVisible(false);
 
   TabSheet1 = new TTabSheet(Options, "TabSheet1", "Быстрая загрузка настроек"_cp);
@@ -174,9 +154,7 @@ void TPrefWin::FormActivate(TComponent*) {
 }
 
 bool TPrefWin::SaveOptionBits() {
-  SettingsList->SetValue(SettingsKey::Interface, OptionBits(Interfaces));
-  SettingsList->SetValue(SettingsKey::Confirm, OptionBits(Confirms));
-  SettingsList->SetValue(SettingsKey::General, OptionBits(General));
+  WriteOptionStrings(*SettingsList, *this);
   // The program folder's file, whatever the current folder is now.
   return SaveListBoxToFile(*SettingsList, ProgramDir + SettingsFileName, false);
 }
