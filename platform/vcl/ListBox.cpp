@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -45,6 +46,21 @@ class TListWidget : public QListWidget {
 
  private:
   bool* keying_;
+};
+
+// Measures an item at the width of the list, so that a wrapped text gets
+// the lines it needs: the view alone asks for its size at no width.
+class TWrappingDelegate : public QStyledItemDelegate {
+ public:
+  explicit TWrappingDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem atWidth(option);
+    atWidth.rect = QRect(0, 0, list_->viewport()->width(), 1);
+    return QStyledItemDelegate::sizeHint(atWidth, index);
+  }
+
+ private:
+  QListWidget* list_;
 };
 
 }  // namespace
@@ -196,8 +212,22 @@ void TListBox::SetFitItems(bool value) {
   list_->updateGeometry();
 }
 
+void TListBox::SetWrapItems(bool value) {
+  wrapItems_ = value;
+  list_->setWordWrap(value);
+  list_->setTextElideMode(value ? Qt::ElideNone : Qt::ElideRight);
+  // Laid out anew at every change of width, the lines with it.
+  list_->setResizeMode(value ? QListView::Adjust : QListView::Fixed);
+  if (value) list_->setItemDelegate(new TWrappingDelegate(list_));
+  SetHorizontalExtent(horizontalExtent_);
+}
+
 void TListBox::SetHorizontalExtent(int pixels) {
   horizontalExtent_ = pixels;
+  if (wrapItems_) {
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return;
+  }
   list_->setHorizontalScrollBarPolicy(pixels > list_->viewport()->width() ? Qt::ScrollBarAlwaysOn
                                                                           : Qt::ScrollBarAsNeeded);
 }

@@ -37,6 +37,9 @@ class TListBox : public TControl {
   // The list asks for the room that shows each of its items whole (for a
   // few items of fixed texts).
   void SetFitItems(bool value);
+  // Items longer than the list is wide go on over more lines, each item as
+  // tall as its text; the list is never scrolled across.
+  void SetWrapItems(bool value);
 
   // The width in pixels the list can be scrolled across.
   int HorizontalExtent() const { return horizontalExtent_; }
@@ -62,6 +65,7 @@ class TListBox : public TControl {
   bool codeSelects_ = false;
   bool keying_ = false;
   bool multiSelect_ = false;
+  bool wrapItems_ = false;
 };
 
 // A list box whose items carry a check mark and an enabled flag; both move

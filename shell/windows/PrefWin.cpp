@@ -23,6 +23,8 @@ TCheckListBox* OptionPage(TPageControl* pages, TTabSheet*& sheet, const std::str
   new TLabel(sheet, sheetName + "Label", label);
   auto* list = new TCheckListBox(sheet, listName);
   list->SetAlign(TAlign::alClient);
+  // Each option reads whole, however long its caption.
+  list->SetWrapItems(true);
   for (const TOptionItem& item : OptionListOf(key).Items) list->Items().Add(item.Caption);
   return list;
 }
@@ -47,7 +49,9 @@ TPrefWin::TPrefWin(TComponent* owner) : TForm(owner, "PrefWin") {
   SetPosition(TPosition::poScreenCenter);
   // Taller than the designed 390: the quick-preset page's texts wrap to
   // more lines in the fonts here, and its list must show all six kinds.
-  SetBounds(0, 0, 353, 470);
+  // Wider than the designed 353: every option of the check lists stands
+  // whole, wrapped, without scrolling.
+  SetBounds(0, 0, 420, 470);
 
   Options = new TPageControl(this, "Options");
   Options->SetAlign(TAlign::alClient);

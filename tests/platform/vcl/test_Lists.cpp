@@ -1,9 +1,11 @@
 // Items of combo and list boxes are string lists; the choice and the
 // per-item states move with their items.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
+#include <QScrollBar>
 #include <algorithm>
 #include <functional>
 
@@ -313,6 +315,27 @@ TEST_F(ListsTest, SelectionsAndMarksMoveWithTheirItems) {
   checks.Items().AddLines(TStringList{"h", "i"}, 0, 2);
   EXPECT_FALSE(checks.Checked(6));
   EXPECT_TRUE(checks.ItemEnabled(7));
+}
+
+// A wrapped item is as tall as the lines its text needs at the list's
+// width, and the list is never scrolled across, whatever extent it has.
+TEST_F(ListsTest, WrappedItemsTakeTheLinesTheirWidthNeeds) {
+  TCheckListBox list(form);
+  list.SetWrapItems(true);
+  list.Items().Add("short");
+  list.Items().Add("a long item of many words that cannot stand on one line of a narrow list");
+  list.SetHorizontalExtent(1000);
+  list.SetBounds(0, 0, 150, 300);
+  form->Show();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  auto* view = qobject_cast<QListWidget*>(WidgetOf(&list));
+  ASSERT_NE(view, nullptr);
+  const QRect shortItem = view->visualItemRect(view->item(0));
+  const QRect longItem = view->visualItemRect(view->item(1));
+  EXPECT_GE(longItem.height(), 2 * shortItem.height());
+  EXPECT_TRUE(view->viewport()->rect().contains(longItem));
+  EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(list.HorizontalExtent(), 1000);
 }
 
 }  // namespace
