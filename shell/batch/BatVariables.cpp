@@ -2,6 +2,7 @@
 
 #include "common/qx_SpecStr.h"
 #include "common/qx_StrCase.h"
+#include "shell/batch/BatSetLine.h"
 
 namespace {
 
@@ -32,10 +33,9 @@ std::size_t LengthAfterReplacing(const std::string& folded, const std::string& f
   return folded.size() + count * (valueSize - foldedRef.size());
 }
 
-TVariable MakeVariable(const std::string& entry, bool quoted) {
+TVariable MakeVariable(const std::string& name, const std::string& value, bool quoted) {
   TVariable v;
-  v.Value = CopyAfterChar(entry, "=");
-  const std::string name = CopyBeforeChar(entry, '=');
+  v.Value = value;
   if (quoted) {
     v.Ref = "%" + name + "%";
     v.QuotedRef = "\"" + v.Ref + "\"";
@@ -71,21 +71,27 @@ void Expand(std::string& text, const std::vector<TVariable>& variables) {
 void ExpandBatVariables(TBatLineList& List, bool Quoted, TStringList& Table) {
   std::vector<std::string> entries;
   std::vector<TVariable> variables;
+  std::vector<std::string> names;
   std::size_t kept = 0;
   std::size_t i = 0;
   for (; i < List.size(); ++i) {
     TBatLine& line = List[i];
-    const std::string& text = line.Text;
-    if (FieldCount(text, ' ') >= 2 && SameTextOem(GetField(text, 1, ' '), "SET")) {
-      const std::string word = GetField(text, 2, ' ');
-      if (CountChar(word, '=') != 1) break;
-      const std::string name = CopyBeforeChar(word, '=');
-      if (!SameTextOem(name, "PATH") && !SameTextOem(name, "WADROOT")) {
-        entries.push_back(word);
-        variables.push_back(MakeVariable(word, Quoted));
-        if (SameTextOem(name, "MAPNAME")) continue;
+    const TBatSetLine set = ReadBatSetLine(line.Text);
+    if (set.Kind == TBatSetKind::Malformed) break;
+    if (set.Kind == TBatSetKind::Variable) {
+      entries.push_back(set.Word);
+      // Set again, a variable holds its latest value from here on, as the
+      // interpreter has it; its place in the order stays.
+      std::size_t at = 0;
+      while (at < names.size() && !SameTextOem(names[at], set.Name)) ++at;
+      if (at == names.size()) {
+        names.push_back(set.Name);
+        variables.push_back(MakeVariable(set.Name, set.Value, Quoted));
+      } else {
+        variables[at].Value = set.Value;
       }
-    } else if (line.Enabled) {
+      if (SameTextOem(set.Name, "MAPNAME")) continue;
+    } else if (set.Kind == TBatSetKind::None && line.Enabled) {
       Expand(line.Text, variables);
     }
     if (kept != i) List[kept] = std::move(line);

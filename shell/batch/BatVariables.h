@@ -5,7 +5,8 @@
 
 // Table is emptied, then gets one "NAME=value" entry per SET line met, as
 // written. Each enabled line that is not a SET line has the references of
-// the variables set above it replaced, without regard to case; Quoted also
+// the variables set above it replaced by the value in force there (a name
+// set twice holds its latest value), without regard to case; Quoted also
 // takes a reference standing in double quotes, quotes and all. The
 // "SET MAPNAME=" line is removed. A SET line whose word does not hold
 // exactly one "=" ends the expansion there. Every replacement is one pass

@@ -72,5 +72,9 @@ int ToolKindOfBatLine(std::string_view Line) {
     words = protectedWords;
   }
   const int at = ProgramWordOf(words);
-  return at == 0 ? 0 : ToolKindOfText(Field(words, at));
+  if (at == 0) return 0;
+  // A label (":CopyBSP") or a "::" remark starts nothing, whatever its
+  // name holds: a "goto" of the file needs it where it stands.
+  const std::string_view program = Field(words, at);
+  return !program.empty() && program[0] == ':' ? 0 : ToolKindOfText(program);
 }

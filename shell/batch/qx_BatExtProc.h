@@ -9,5 +9,6 @@ int ToolKindOfText(std::string_view Text);
 
 // The tool of a line's first word, or of its second when the first is
 // "REM"; a quoted path with blanks is one word. A program started with
-// "call" is launched all the same; a batch file or a label called is none.
+// "call" is launched all the same; a batch file or a label called is none,
+// nor is a label line or a "::" remark.
 int ToolKindOfBatLine(std::string_view Line);

@@ -17,6 +17,10 @@ void Take(TBatConversion& conv, std::string& word) {
   conv.MapFound = true;
 }
 
+// A switch ("-qbism", "-bumpmaps") is never the map, known to the
+// description or not.
+bool IsMapCandidate(const std::string& word) { return !word.empty() && word[0] != '-'; }
+
 }  // namespace
 
 std::string MapFileOfWord(const TBatConversion& Conv, const std::string& Word) {
@@ -30,13 +34,15 @@ bool TakeMapPath(TBatConversion& Conv, std::vector<std::string>& Words, int Stag
   const int j = remarked && n > 2 ? 2 : 1;
   std::string& a = Words[static_cast<std::size_t>(j)];
   std::string& z = Words[static_cast<std::size_t>(n - 1)];
+  const bool first = IsMapCandidate(a);
+  const bool last = IsMapCandidate(z);
   if (j < n - 1 && a != z) {
     if (Conv.MapFound) return true;
-    if (!a.empty() && z.empty()) {
+    if (first && !last) {
       Take(Conv, a);
-    } else if (a.empty() && !z.empty()) {
+    } else if (!first && last) {
       Take(Conv, z);
-    } else if (!a.empty() && !z.empty()) {
+    } else if (first && last) {
       switch (Conv.Choices.ChooseMapPath(stageName, a, z)) {
         case TMapPathChoice::First: Take(Conv, a); break;
         case TMapPathChoice::Second: Take(Conv, z); break;
@@ -46,7 +52,7 @@ bool TakeMapPath(TBatConversion& Conv, std::vector<std::string>& Words, int Stag
     }
     return true;
   }
-  if ((a.empty() && z.empty()) || (n == 2 && remarked)) {
+  if ((!first && !last) || (n == 2 && remarked)) {
     Conv.ErrorLine(" В строке запуска компилятора "_cp + stageName +
                    " не указан путь к файлу карты!"_cp);
   } else if (j == n - 1 && !Conv.MapFound) {

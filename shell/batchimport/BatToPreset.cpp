@@ -6,6 +6,7 @@
 #include "common/qx_SpecStr.h"
 #include "common/qx_defines.h"
 #include "common/qx_stages.h"
+#include "shell/batch/BatAuthorsMapName.h"
 #include "shell/batch/BatLineMarks.h"
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batch/BatLineRead.h"
@@ -13,6 +14,7 @@
 #include "shell/batchimport/BatConversion.h"
 #include "shell/batchimport/BatWordTree.h"
 #include "shell/batchimport/PresetHeader.h"
+#include "shell/cmdline/MapName.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::
     ProtectQuotedSpaces(Lines, true);
   }
 
+  const std::vector<TAuthorsMapNameRef> authorsMapName = FindAuthorsMapNameRefs(Lines);
   TStringList variables;
   ExpandBatVariables(Lines, true, variables);
   TBatWordTree tree;
@@ -75,5 +78,7 @@ bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::
   conv.General.WriteTo(Dest);
   InsertPresetHeader(Dest, conv.ConvDVN.Values("Formatver"), "FULL_PST");
   ProtectQuotedSpaces(Lines, false);
+  // The saved file and the plan set MAPNAME to the map as the shell names it.
+  PutInAuthorsMapName(Lines, authorsMapName, QuoteString(MapPathNoExt(conv.General.MapPath)));
   return true;
 }

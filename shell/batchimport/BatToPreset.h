@@ -18,7 +18,10 @@ using TToolsetDescriptionReader = std::function<bool(TStringList& List)>;
 // and tabs taken as blanks first. BatFolder: the batch file's own folder
 // ("%~dp0", and where relative map paths are found; empty: not known). On
 // return the lines are normalised without trailing blanks, and the chosen
-// launch lines alone are checked. Dest is emptied and gets the preset.
+// launch lines alone are checked; a line of the author's own that refers
+// to the file's own MAPNAME holds the author's value instead, unless that
+// is the shell's own (BatAuthorsMapName). Dest is emptied and gets the
+// preset.
 // False when the user cancelled a choice or the description could not be
 // read; Dest is then no preset.
 bool ConvertBatLinesToPreset(TBatLineList& Lines, TStringList& Dest, const std::string& Context,

@@ -15,6 +15,7 @@
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batchimport/BatWordTree.h"
 #include "shell/batchimport/QxpOptionLine.h"
+#include "shell/compile/CompilePlan.h"
 #include "shell/toolpages/ToolTags.h"
 
 namespace {
@@ -266,12 +267,12 @@ TEST_F(BatConvertTest, TheMapNameWindowDecidesBetweenFirstArgumentAndLastWord) {
     const char* map;
     Lines errors;
   } cases[] = {
-      {1, "-foo.map", {"(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
-      {2, "C:\\maps\\x.map", {"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp}},
+      {1, "foo.map", {"(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
+      {2, "C:\\maps\\x.map", {"(*) Неизвестная опция \"foo\" компилятора CSG!"_cp}},
       // Skipped: both words are unknown, but the settings' map path is none.
       {3,
        "C:\\Maps\\sample\\sample.map",
-       {"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp,
+       {"(*) Неизвестная опция \"foo\" компилятора CSG!"_cp,
         "(*) Неизвестная опция \"C:\\maps\\x\" компилятора CSG!"_cp}},
       {0, "", {}},
   };
@@ -283,7 +284,7 @@ TEST_F(BatConvertTest, TheMapNameWindowDecidesBetweenFirstArgumentAndLastWord) {
     else
       windows.ChooseMapPath(c.choice);
     TStringList dest;
-    const bool converted = Convert("x.bat", "hlcsg.exe -foo C:\\maps\\x\r\n", dest);
+    const bool converted = Convert("x.bat", "hlcsg.exe foo C:\\maps\\x\r\n", dest);
     EXPECT_EQ(converted, c.choice != 0);
     if (converted) {
       EXPECT_EQ(Value(dest.Lines(), "Map Path"), c.map);
@@ -291,15 +292,51 @@ TEST_F(BatConvertTest, TheMapNameWindowDecidesBetweenFirstArgumentAndLastWord) {
     EXPECT_EQ(ErrorLines(), c.errors);
     const auto& shown = windows.Shown().back();
     EXPECT_EQ(shown.Caption, "Строка запуска компилятора CSG"_cp);
-    EXPECT_EQ(shown.First, "-foo");
+    EXPECT_EQ(shown.First, "foo");
     EXPECT_EQ(shown.Second, "C:\\maps\\x");
   }
   // The settings' map path on the line is no unknown word either.
   env.Messages.Lines.clear();
   windows.ChooseMapPath(3);
-  Converted("hlcsg.exe -foo C:\\Maps\\sample\\sample.map\r\n");
-  EXPECT_EQ(ErrorLines(), (Lines{"(*) Неизвестная опция \"-foo\" компилятора CSG!"_cp}));
+  Converted("hlcsg.exe foo C:\\Maps\\sample\\sample.map\r\n");
+  EXPECT_EQ(ErrorLines(), (Lines{"(*) Неизвестная опция \"foo\" компилятора CSG!"_cp}));
   EXPECT_EQ(windows.AnswersLeft(), 0u);
+}
+
+// A switch the description does not know is no map candidate: the other
+// word is the map without a question, and a line of switches alone names
+// no map.
+TEST_F(BatConvertTest, NoSwitchIsOfferedAsTheMap) {
+  struct Case {
+    const char* file;
+    const char* map;
+    Lines errors;
+  } cases[] = {
+      {"hlcsg.exe -qbism C:\\maps\\x\r\n",
+       "C:\\maps\\x.map",
+       {"(*) Неизвестная опция \"-qbism\" компилятора CSG!"_cp}},
+      {"hlbsp.exe C:\\maps\\x -bumpmaps\r\n",
+       "C:\\maps\\x.map",
+       {"(*) Неизвестная опция \"-bumpmaps\" компилятора BSP!"_cp}},
+      {"REM hlrad.exe -vproject C:\\maps\\x\r\n",
+       "C:\\maps\\x.map",
+       {"(*) Неизвестная опция \"-vproject\" компилятора RAD!"_cp}},
+      {"hlcsg.exe -qbism\r\n",
+       "C:\\Maps\\sample\\sample.map",
+       {"(*) В строке запуска компилятора CSG не указан путь к файлу карты!"_cp,
+        "(*) Неизвестная опция \"-qbism\" компилятора CSG!"_cp}},
+      {"hlcsg.exe -qbism -bumpmaps\r\n",
+       "C:\\Maps\\sample\\sample.map",
+       {"(*) Неизвестная опция \"-qbism\" компилятора CSG!"_cp,
+        "(*) Неизвестная опция \"-bumpmaps\" компилятора CSG!"_cp}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    env.Messages.Lines.clear();
+    EXPECT_EQ(Value(Converted(c.file), "Map Path"), c.map);
+    EXPECT_EQ(ErrorLines(), c.errors);
+  }
+  EXPECT_EQ(windows.Shown().size(), 0u);
 }
 
 TEST_F(BatConvertTest, TheLineChoiceWindowKeepsOneLinePerStage) {
@@ -572,6 +609,113 @@ TEST_F(BatConvertTest, ARefusedBatchFileLeavesTheTemplateAndTheListsAsTheyWere) 
     EXPECT_EQ(env.Dialogs.Shown().back().Text,
               "Неверный формат файла \""_cp + BatPath("bad.bat") + "\"");
   }
+}
+
+// A label launches nothing, whatever its name holds: no choice is asked, no
+// stage misses its words or comes out of order, and each label stays where
+// the author's "goto" finds it, in the template and in the saved file.
+TEST_F(BatConvertTest, ALabelLaunchesNothingAndStaysWhereItStands) {
+  ASSERT_TRUE(Load("labels.bat",
+                   "hlcsg.exe C:\\maps\\x\r\n"
+                   ":CopyBSP\r\n"
+                   "hlbsp.exe C:\\maps\\x\r\n"
+                   "if not exist C:\\maps\\x.bsp goto Error_NoBSP\r\n"
+                   "goto CopyBSP\r\n"
+                   ":Error_NoBSP\r\n"
+                   ":: hlrad.exe is run by hand\r\n"));
+  EXPECT_EQ(windows.Shown().size(), 0u);
+  EXPECT_EQ(batTemplate.Lines(),
+            (Lines{"%CSG%", ":CopyBSP", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%",
+                   "if not exist C:\\maps\\x.bsp goto Error_NoBSP", "goto CopyBSP", ":Error_NoBSP",
+                   ":: hlrad.exe is run by hand", "%HL%"}));
+  for (const TRecordedMessage& m : env.Messages.Lines)
+    EXPECT_NE(m.Kind, MSG_ERROR) << Cp1251ToUtf8(m.Text);
+
+  win->SaveCompileBat(Folder("in"), "saved.bat");
+  TStringList saved;
+  saved.SetText(prog.Read("in/saved.bat"));
+  // Behind the MAPNAME and WADROOT lines: CSG's line, the label, BSP's line.
+  EXPECT_EQ(saved.IndexOf(":CopyBSP"), 3);
+  EXPECT_EQ(saved.Get(2).rfind(" %mapname%"), saved.Get(2).size() - 10) << saved.Get(2);
+  EXPECT_EQ(saved.Get(4).rfind(" %mapname%"), saved.Get(4).size() - 10) << saved.Get(4);
+  EXPECT_EQ(saved.IndexOf(":Error_NoBSP"), 10);
+  EXPECT_EQ(prog.Read("in/saved.bat").find("REM :"), std::string::npos);
+
+  // A file whose only line named for BSP is a label has no BSP line.
+  env.Messages.Lines.clear();
+  ASSERT_TRUE(Load("label.bat", "hlcsg.exe C:\\maps\\x\r\n:Error_NoBSP\r\necho failed\r\n"));
+  EXPECT_EQ(windows.Shown().size(), 0u);
+  for (const TRecordedMessage& m : env.Messages.Lines)
+    EXPECT_NE(m.Kind, MSG_ERROR) << Cp1251ToUtf8(m.Text);
+
+  // In the line-choice window of a file that needs one, a label is greyed:
+  // it is neither offered nor remarked out.
+  windows.KeepLines({2});
+  TStringList dest;
+  ASSERT_TRUE(Convert(
+      "x.bat", "hlvis.exe -fast C:\\maps\\x\r\n:CopyVIS\r\nhlvis.exe -full C:\\maps\\x\r\n", dest));
+  ASSERT_EQ(windows.Shown().size(), 1u);
+  EXPECT_FALSE(linesWin->BatLines->ItemEnabled(1));
+  EXPECT_EQ(BatLines(),
+            (Lines{"hlvis.exe -fast C:\\maps\\x", ":CopyVIS", "REM hlvis.exe -full C:\\maps\\x"}));
+}
+
+// "-wadinclude" with a WAD's name, which the tools match against the WAD
+// files: listed as written, and the CSG line carries it so.
+TEST_F(BatConvertTest, AWadNameWithoutExtensionIsIncludedAsWritten) {
+  ASSERT_TRUE(Load("wads.bat",
+                   "hlcsg.exe -wadinclude sablecreek -wadinclude C:\\wads\\a.wad -wadinclude "
+                   "\"my wads\" C:\\maps\\x\r\n"));
+  EXPECT_TRUE(ErrorLines("wads.bat").empty());
+  auto* wads = dynamic_cast<TListBox*>(win->FindComponent("_CSGWadincludeList"));
+  ASSERT_NE(wads, nullptr);
+  EXPECT_EQ(wads->Items().Lines(), (Lines{"sablecreek", "\"C:\\wads\\a.wad\"", "\"my wads\""}));
+  const std::string line = win->BuildToolCommandLine(STAGE_CSG, false);
+  EXPECT_NE(
+      line.find(" -wadinclude sablecreek -wadinclude \"C:\\wads\\a.wad\" -wadinclude \"my wads\""),
+      std::string::npos)
+      << line;
+}
+
+// The file's own MAPNAME, used by lines of the author's own: each such line
+// means what it meant in the author's file, in the saved file and in the
+// plan. A value that is the shell's own for the map keeps the references.
+TEST_F(BatConvertTest, TheAuthorsOwnMapNameKeepsItsMeaningInTheSavedFileAndThePlan) {
+  const std::string in = Folder("in");
+  ASSERT_TRUE(Load("baiums.bat",
+                   "set mapname=baiums_lair.map\r\n"
+                   "if exist \"%mapname%.map\" del /f /q \"%mapname%.map\"\r\n"
+                   "hlcsg.exe \"%mapname%\"\r\n"
+                   "hlbsp.exe \"%mapname%\"\r\n"));
+  EXPECT_EQ(win->FMAPpath->Text(), in + "\\baiums_lair.map");
+  const std::string del = "if exist \"baiums_lair.map.map\" del /f /q \"baiums_lair.map.map\"";
+  EXPECT_EQ(batTemplate.Lines(),
+            (Lines{del, "%CSG%", "%BSP%", "%VIS%", "%NETVIS%", "%RAD%", "%HL%"}));
+  win->SaveCompileBat(in, "saved.bat");
+  TStringList saved;
+  saved.SetText(prog.Read("in/saved.bat"));
+  EXPECT_EQ(saved.Get(0), "SET MAPNAME=\"" + in + "\\baiums_lair\"");
+  EXPECT_GE(saved.IndexOf(del), 0) << prog.Read("in/saved.bat");
+  EXPECT_GE(PrepareCompileTemplate(batTemplate, in + "\\baiums_lair").IndexOf(del), 0);
+
+  ASSERT_TRUE(Load("shell.bat",
+                   "SET MAPNAME=\"C:\\maps\\de_x\"\r\n"
+                   "echo Compiling %mapname%\r\n"
+                   "hlcsg.exe %mapname%\r\n"));
+  EXPECT_EQ(batTemplate.Lines()[0], "echo Compiling %mapname%");
+  EXPECT_EQ(PrepareCompileTemplate(batTemplate, "C:\\maps\\de_x").Get(0),
+            "echo Compiling \"C:\\maps\\de_x\"");
+}
+
+// A variable set twice before its use holds the later value there.
+TEST_F(BatConvertTest, TheValueInForceAtTheLineIsTheLatest) {
+  ASSERT_TRUE(Load("twice.bat",
+                   "set MAP=C:\\maps\\oldmap\r\n"
+                   "echo %MAP%\r\n"
+                   "set MAP=C:\\maps\\twomap\r\n"
+                   "hlcsg.exe %MAP%\r\n"));
+  EXPECT_EQ(win->FMAPpath->Text(), "C:\\maps\\twomap.map");
+  EXPECT_TRUE(ErrorLines("twice.bat").empty());
 }
 
 // Programs with blanks, as the browse button gives them: their quoted words

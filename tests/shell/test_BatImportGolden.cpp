@@ -51,12 +51,11 @@ TEST_F(BatImportGoldenTest, EachFileConvertsToItsPresetAndMessages) {
       // Paths with blanks in quotes, remarked-out lines, and switches the
       // description does not know or gives no value.
       {"kvrt161_quoted", "KVRT 2.5.3-1.6.1", nullptr},
-      // Two VIS lines and two game lines; the CSG line leaves the map path
-      // to the user, who takes its last word.
+      // Two VIS lines and two game lines; the CSG line's first argument is
+      // a switch the description does not know, so its last word is the map.
       {"kvrt16_choices", "KVRT 2.5.3-1.6",
        [](TChoiceWindowScript& w) {
          w.KeepLines({4, 8});
-         w.ChooseMapPath(2);
        }},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "BatLineListTexts.h"
 #include "common/qx_defines.h"
+#include "shell/batch/BatAuthorsMapName.h"
 #include "shell/batch/BatLineMarks.h"
 #include "shell/batch/BatLineNormalize.h"
 #include "shell/batch/BatVariables.h"
@@ -162,10 +163,15 @@ TEST(ExpandBatVariables, ReplacesReferencesBelowTheirSetLines) {
        {"SET", "SET ", "echo %X%"},
        {"SET", "SET ", "echo %X%"},
        {}},
-      {"a later SET of the same name: the first entry wins",
-       {"SET A=1", "SET A=2", "echo %A%"},
-       {"SET A=1", "SET A=2", "echo 1"},
-       {"A=1", "A=2"}},
+      {"a name set again holds its latest value from there on, in any case",
+       {"SET MAP=C:\\maps\\oldmap", "echo %MAP%", "set map=C:\\maps\\twomap", "hlcsg.exe %map%"},
+       {"SET MAP=C:\\maps\\oldmap", "echo C:\\maps\\oldmap", "set map=C:\\maps\\twomap",
+        "hlcsg.exe C:\\maps\\twomap"},
+       {"MAP=C:\\maps\\oldmap", "map=C:\\maps\\twomap"}},
+      {"a MAPNAME set twice: both lines go, the latest value is in force",
+       {"SET MAPNAME=a", "SET MAPNAME=b", "hlcsg.exe %MAPNAME%"},
+       {"hlcsg.exe b"},
+       {"MAPNAME=a", "MAPNAME=b"}},
   };
   for (const Case& c : cases) {
     const ExpandResult r = Expand(c.input);
@@ -199,25 +205,40 @@ TEST(ExpandBatVariables, ValuesThatReferToNamesEnd) {
             (std::vector<std::string>{"SET A=%a%%A%", "echo %a%%A%"}));
 }
 
-// Set again and again, a value holding its name twice doubles the line at
-// every SET line: it stops at the batch interpreter's line limit.
+// Names set in a chain, each value holding the next name twice, double the
+// line at every name: it stops at the batch interpreter's line limit.
 TEST(ExpandBatVariables, ALineGrowsNoFurtherThanTheInterpreterReads) {
+  const auto ref = [](int k) {
+    return std::string(k < 10 ? "%T0" : "%T") + std::to_string(k) + "%";
+  };
+  // Form: the value with "@" for the next name's reference.
+  const auto chain = [&](const std::string& form) {
+    std::vector<std::string> input;
+    for (int k = 1; k <= 40; ++k) {
+      std::string value;
+      for (char c : form) value += c == '@' ? ref(k + 1) : std::string(1, c);
+      const std::string r = ref(k);
+      input.push_back("SET " + r.substr(1, r.size() - 2) + "=" + value);
+    }
+    return input;
+  };
   for (const bool quoted : {true, false}) {
-    for (const std::string value : {"%T%%T%", "\"%T%\"\"%T%\""}) {
-      std::vector<std::string> input(40, "SET T=" + value);
-      input.push_back("echo %T% \"%T%\"");
+    for (const std::string form : {"@@", "\"@\"\"@\""}) {
+      std::vector<std::string> input = chain(form);
+      input.push_back("echo %T01% \"%T01%\"");
       const std::vector<std::string> lines = Expand(input, quoted).lines;
       ASSERT_EQ(lines.size(), 41u);
-      EXPECT_LE(lines.back().size(), 8191u) << quoted << " " << value;
+      EXPECT_LE(lines.back().size(), 8191u) << quoted << " " << form;
       // Expanded as far as the limit lets it, not left as it was.
-      EXPECT_GT(lines.back().size(), 8191u / 3) << quoted << " " << value;
+      EXPECT_GT(lines.back().size(), 8191u / 3) << quoted << " " << form;
     }
   }
-  // The plain doubling, worked out: 2048 references fit, 4096 do not.
-  std::vector<std::string> input(40, "SET T=%T%%T%");
-  input.push_back("echo %T%");
+  // The plain doubling, worked out: 1024 references of five characters
+  // fit, 2048 do not.
+  std::vector<std::string> input = chain("@@");
+  input.push_back("echo %T01%");
   std::string expected = "echo ";
-  for (int i = 0; i < 2048; ++i) expected += "%T%";
+  for (int i = 0; i < 1024; ++i) expected += "%T11%";
   EXPECT_EQ(Expand(input).lines.back(), expected);
 }
 
@@ -251,6 +272,52 @@ TEST(ExpandBatVariables, AnEmptyListEmptiesTheTable) {
   const ExpandResult r = Expand({});
   EXPECT_TRUE(r.lines.empty());
   EXPECT_TRUE(r.table.empty());
+}
+
+// The author's own MAPNAME through the import: the launch lines take it as
+// before, the author's other lines keep what it meant to them.
+TEST(AuthorsMapName, TheAuthorsLinesKeepTheAuthorsValue) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> input;
+    std::string own;  // the shell's MAPNAME value for the map imported
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"another value than the shell's is put in, as the interpreter does",
+       {"set mapname=baiums_lair.map", "if exist \"%mapname%.map\" del /f /q \"%mapname%.map\"",
+        "hlcsg.exe \"%mapname%\""},
+       "\"C:\\maps\\baiums_lair\"",
+       {"if exist \"baiums_lair.map.map\" del /f /q \"baiums_lair.map.map\"",
+        "hlcsg.exe baiums_lair.map"}},
+      {"the shell's own value: the references stay",
+       {"SET MAPNAME=\"C:\\maps\\de_x\"", "echo Compiling %mapname%", "hlcsg.exe %mapname%"},
+       "\"C:\\maps\\de_x\"",
+       {"echo Compiling %mapname%", "hlcsg.exe \"C:\\maps\\de_x\""}},
+      {"the value in force at each line; above the first SET nothing; SET lines too",
+       {"echo %MAPNAME%", "SET MAPNAME=a", "copy %MAPNAME%.bsp x", "SET MAPNAME=b",
+        "copy %mapname%.bsp y", "SET B=%MAPNAME%.log"},
+       "\"C:\\m\"",
+       {"echo %MAPNAME%", "copy a.bsp x", "copy b.bsp y", "SET B=b.log"}},
+      {"a malformed SET line ends it, as it ends the expansion",
+       {"SET MAPNAME=a", "echo %MAPNAME%", "SET X", "SET MAPNAME=b", "echo %MAPNAME%"},
+       "\"C:\\m\"",
+       {"echo a", "SET X", "SET MAPNAME=b", "echo %MAPNAME%"}},
+      {"a quoted value with blanks goes in whole",
+       {"SET MAPNAME=\"C:\\my maps\\x\"", "del %MAPNAME%.bsp"},
+       "\"C:\\my maps\\y\"",
+       {"del \"C:\\my maps\\x\".bsp"}},
+  };
+  for (const Case& c : cases) {
+    TBatLineList list = Lines(c.input);
+    ProtectQuotedSpaces(list, true);
+    MarkCompilerLines(list);
+    const std::vector<TAuthorsMapNameRef> refs = FindAuthorsMapNameRefs(list);
+    TStringList table;
+    ExpandBatVariables(list, true, table);
+    ProtectQuotedSpaces(list, false);
+    PutInAuthorsMapName(list, refs, c.own);
+    EXPECT_EQ(Texts(list), c.expected) << c.what;
+  }
 }
 
 TEST(ToolKindOfText, TellsTheToolByTheProgramFileName) {
@@ -299,6 +366,12 @@ TEST(ToolKindOfBatLine, TakesTheFirstWordOrTheOneAfterRem) {
       {"REM call hlrad.exe map", 5},
       {"call compile_rad.bat map", 0},
       {"call :hlvis", 0},
+      // A label or a "::" remark launches nothing, whatever its name holds.
+      {":CopyBSP", 0},
+      {":Error_NoBSP", 0},
+      {":: hlrad.exe -extra map", 0},
+      {"::hlvis.exe", 0},
+      {"REM :CopyBSP", 0},
       {"call", 0},
       {"REM", 0},
       {"REM SET X=1", 0},
