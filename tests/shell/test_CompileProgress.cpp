@@ -10,7 +10,6 @@
 
 #include "CompileProgressFixture.h"
 #include "common/qx_Dialogs.h"
-#include "common/qx_StageFailure.h"
 #include "common/qx_defines.h"
 #include "common/qx_messages.h"
 #include "common/qx_msgcodes.h"
@@ -243,18 +242,18 @@ TEST_F(CompileProgressTest, AFailedStageEndsTheRunWithoutCopiesOrAction) {
   const std::string finished = UseFinishSound();
   struct TCase {
     int Action;
+    // The stage in the low byte, above it the exit status, 256 + the
+    // signal, or 512 + the error number.
     std::int64_t Argument;
     std::string Said;
   };
   const TCase cases[] = {
-      {1, StageFailureArgument(STAGE_BSP, 134, 0),
-       "Компилятор BSP завершился с ошибкой (код 134)"_cp},
-      {2, StageFailureArgument(STAGE_VIS, 1, 0), "Компилятор VIS завершился с ошибкой (код 1)"_cp},
-      {3, StageFailureArgument(STAGE_RAD, 0, 11),
-       "Компилятор RAD завершился аварийно (сигнал 11)"_cp},
-      {3, StageNotStartedArgument(STAGE_BSP, EACCES),
+      {1, 0x08602, "Компилятор BSP завершился с ошибкой (код 134)"_cp},
+      {2, 0x00103, "Компилятор VIS завершился с ошибкой (код 1)"_cp},
+      {3, 0x10B05, "Компилятор RAD завершился аварийно (сигнал 11)"_cp},
+      {3, 0x20D02,
        "Компилятор BSP не запущен: "_cp + ProgramDir + "tools\\hlbsp.exe: " + SysErrorText(EACCES)},
-      {2, StageNotStartedArgument(STAGE_CSG, ENOEXEC),
+      {2, 0x20801,
        "Компилятор CSG не запущен: "_cp + ProgramDir +
            "tools\\hlcsg.exe: " + SysErrorText(ENOEXEC)}};
   for (const TCase& c : cases) {
@@ -328,12 +327,15 @@ TEST_F(CompileProgressTest, ANotStartedStageNamesItsProgramAsTheShellKnowsIt) {
   struct TCase {
     const char* Folder;  // under the program folder
     int Stage;
+    std::int64_t Argument;  // the stage, and 512 + ENOENT above it
+    const char* Compiler;
     const char* Executable;
     const char* Program;  // under the program folder
   };
-  const TCase cases[] = {{"tools", STAGE_BSP, "hlbsp.exe", "tools\\hlbsp.exe"},
-                         {"tools\\", STAGE_NETVIS, "netvis.exe", "tools\\netvis.exe"},
-                         {"tools", STAGE_CSG, "my csg.exe", "tools\\my csg.exe"}};
+  const TCase cases[] = {
+      {"tools", STAGE_BSP, 0x20202, "BSP", "hlbsp.exe", "tools\\hlbsp.exe"},
+      {"tools\\", STAGE_NETVIS, 0x20204, "NETVIS", "netvis.exe", "tools\\netvis.exe"},
+      {"tools", STAGE_CSG, 0x20201, "CSG", "my csg.exe", "tools\\my csg.exe"}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Program);
     prog.Write(std::string("tools/") + c.Executable, "");
@@ -341,12 +343,11 @@ TEST_F(CompileProgressTest, ANotStartedStageNamesItsProgramAsTheShellKnowsIt) {
     win->DrovanPath->SetText(ProgramDir + c.Folder);
     win->ExecutableField(c.Stage)->SetText(c.Executable);
     Start();
-    Send(QXM_STAGEFAILED, static_cast<int>(StageNotStartedArgument(c.Stage, ENOENT)));
+    Send(QXM_STAGEFAILED, static_cast<int>(c.Argument));
     win->ExecutableField(c.Stage)->SetText(kept);
     ASSERT_FALSE(env.Messages.Lines.empty());
-    EXPECT_EQ(env.Messages.Lines[0].Text, "Компилятор "_cp + CompilerNames[c.Stage] +
-                                              " не запущен: "_cp + ProgramDir + c.Program + ": " +
-                                              SysErrorText(ENOENT));
+    EXPECT_EQ(env.Messages.Lines[0].Text, "Компилятор "_cp + c.Compiler + " не запущен: "_cp +
+                                              ProgramDir + c.Program + ": " + SysErrorText(ENOENT));
     EXPECT_FALSE(win->CompileRunning);
   }
 }

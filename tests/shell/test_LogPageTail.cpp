@@ -31,7 +31,7 @@ std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t
 }
 
 TEST_F(CompileProgressTest, ALongReportShowsItsEndAfterANote) {
-  constexpr std::size_t shown = LogReportTailBytes / 64;
+  constexpr std::size_t shown = 65536;  // 4 MiB of 64-byte lines
   // 10,240,000 and 20,480,000 bytes: the end of each begins a line.
   const auto log = NumberedLines(160000);
   const auto err = NumberedLines(320000);

@@ -216,9 +216,10 @@ TEST_F(OutsideRequestsTest, FilesDroppedDuringARunAreRefusedAndAfterItTakeEffect
   TUserInput::DropFiles(win, dropped);
   TUserInput::DropFiles(win, {dropped[0], "/docs/notes.txt"});
   ASSERT_EQ(env.Messages.Lines.size(), 5u);
-  for (std::size_t i = 0; i < dropped.size(); ++i)
-    EXPECT_EQ(env.Messages.Lines[i].Text, "(Перетаскивание файла \""_cp +
-                                              ToWindowsPath(dropped[i]) +
+  const std::string refused[] = {ProgramDir + "maps\\new.map", "Z:\\elsewhere\\hlvis.exe",
+                                 "Z:\\game\\hl.exe", ProgramDir + "other.qxp"};
+  for (std::size_t i = 0; i < std::size(refused); ++i)
+    EXPECT_EQ(env.Messages.Lines[i].Text, "(Перетаскивание файла \""_cp + refused[i] +
                                               "\") Компиляция уже выполняется: файл не принят."_cp);
   EXPECT_EQ(env.Messages.Lines[0].Kind, MSG_WARNING);
   // A file that changes nothing is reported as ever.

@@ -136,13 +136,14 @@ TEST_F(QuickPresetTest, NamesInAnotherLetterCaseNameTheSamePresetCyrillicToo) {
     TComboBox* combo = kind == 0 ? win->Preset : win->ToolPresetBoxes[kind];
     TSpeedButton* save = kind == 0 ? win->SavePresetButton : win->ToolPresetSaveButtons[kind];
     const std::string folder = kind == 0 ? "Full" : "VIS";
+    const std::string block = kind == 0 ? "FULL_PST" : "VIS_PST";
     for (const Case& c : cases) {
       SCOPED_TRACE(Cp1251ToUtf8(c.First) + " kind " + std::to_string(kind));
-      const std::size_t before = Register(PresetKindName(kind)).size();
+      const std::size_t before = Register(block).size();
       win->FMAPpath->SetText("C:\\maps\\first.map");
       Type(combo, Cp1251ToUtf8(c.First));
       TUserInput::Click(save);
-      const std::vector<std::string> reg = Register(PresetKindName(kind));
+      const std::vector<std::string> reg = Register(block);
       ASSERT_EQ(reg.size(), before + 1);
       const std::string file = reg[0].substr(reg[0].find('=') + 1);
 
@@ -150,10 +151,10 @@ TEST_F(QuickPresetTest, NamesInAnotherLetterCaseNameTheSamePresetCyrillicToo) {
       win->FMAPpath->SetText("C:\\maps\\again.map");
       Type(combo, Cp1251ToUtf8(c.Again));
       TUserInput::Click(save);
-      EXPECT_EQ(Register(PresetKindName(kind)), reg);
+      EXPECT_EQ(Register(block), reg);
       EXPECT_EQ(std::count(combo->Items().Lines().begin(), combo->Items().Lines().end(), c.First),
                 1);
-      EXPECT_EQ(win->GetPresetFileName(PresetKindName(kind), c.Again), file);
+      EXPECT_EQ(win->GetPresetFileName(block, c.Again), file);
       if (kind == 0) {
         EXPECT_NE(ReadPreset("Presets/Full/" + file).find("Map Path=C:\\maps\\again.map"),
                   std::string::npos);

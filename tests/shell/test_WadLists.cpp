@@ -169,7 +169,7 @@ TEST_F(WadLists, TickingWadconfigReadsTheFileAndShowsTheFirstGroup) {
 
 TEST_F(WadLists, MissingFileIsCreatedEmptyAndTheFirstGroupWrittenWhole) {
   std::filesystem::remove(prog.Path() / "wad.cfg");
-  const std::string path = win->WadCfgPath();
+  const std::string path = ProgramDir + "wad.cfg";
   env.Dialogs.Answer(IDYES);
   env.Dialogs.Answer(IDOK);  // the reader: no data
   Box("CSGwadconfig")->SetChecked(true);
@@ -336,7 +336,7 @@ TEST_F(WadLists, AfterAFailedReadNothingIsWrittenUntilAGoodRead) {
       std::string(kHead) + "base\r\n{\r\n\"C:\\a.wad\"\r\n}\r\nother\r\n{\r\n\"C:\\b.wad\"\r\n";
   env.Dialogs.Answer(IDOK);
   Open(broken);
-  EXPECT_EQ(LastBox().Text, "Ошибка формата файла \""_cp + win->WadCfgPath() +
+  EXPECT_EQ(LastBox().Text, "Ошибка формата файла \""_cp + ProgramDir + "wad.cfg" +
                                 "\": Не найден конец тела группы!"_cp);
   EXPECT_EQ(Groups()->Items().Lines(), (std::vector<std::string>{"base", "other"}));
   EXPECT_EQ(Groups()->ItemIndex(), -1);
