@@ -286,10 +286,13 @@ void TQXWin::ApplyPresetLines(TStringList& Lines, int KindIndex, const std::stri
     if (!full && KindIndex != tool) continue;
     block.Clear();
     ExtractCfgBlock(block, Lines, CompilerNames[tool], true, true);
-    if (block.Count() == 0)
+    if (block.Count() == 0) {
       InstallToolOptions(tool, true);
-    else
+      // A batch file runs the stages it launches, and no other.
+      if (full && PresetIsBat) UseBoxes[tool]->SetChecked(false);
+    } else {
       ApplyToolPresetBlock(block);
+    }
   }
   // The file's list stands for the whole include list, so a preset loaded
   // twice does not list its wads twice.

@@ -707,6 +707,27 @@ TEST_F(BatConvertTest, TheAuthorsOwnMapNameKeepsItsMeaningInTheSavedFileAndThePl
             "echo Compiling \"C:\\maps\\de_x\"");
 }
 
+// A file that launches some stages runs those alone: the use box of every
+// other stage is left unticked, whatever the configuration before held.
+TEST_F(BatConvertTest, OnlyTheStagesTheFileLaunchesAreInUse) {
+  struct Case {
+    const char* file;
+    std::vector<bool> used;  // CSG, BSP, VIS, NETVIS, RAD
+  } cases[] = {
+      {"hlcsg.exe -onlyents C:\\maps\\x\r\n", {true, false, false, false, false}},
+      {"@echo off\r\nhlrad.exe -extra C:\\maps\\x\r\n", {false, false, false, false, true}},
+      {"hlcsg.exe C:\\maps\\x\r\nREM hlbsp.exe C:\\maps\\x\r\nnetvis.exe C:\\maps\\x\r\n",
+       {true, false, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    for (int tool = 1; tool <= 5; ++tool) win->UseBoxes[tool]->SetChecked(true);
+    ASSERT_TRUE(Load("some.bat", c.file));
+    for (int tool = 1; tool <= 5; ++tool)
+      EXPECT_EQ(win->UseBoxes[tool]->Checked(), c.used[tool - 1]) << CompilerNames[tool];
+  }
+}
+
 // A variable set twice before its use holds the later value there.
 TEST_F(BatConvertTest, TheValueInForceAtTheLineIsTheLatest) {
   ASSERT_TRUE(Load("twice.bat",
