@@ -3,9 +3,9 @@
 #include "agent/RefusedMessageFolder.h"
 #include "agent/qx_agentlink.h"
 #include "common/qx_Dialogs.h"
+#include "common/qx_ExchangeFile.h"
 #include "common/qx_defines.h"
 #include "common/qx_msgcodes.h"
-#include "platform/os/Files.h"
 #include "platform/os/MessageFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
@@ -28,9 +28,6 @@ namespace {
 // Caption while the single-instance test runs, so the agent does not find
 // itself.
 const std::string kTestCaption = "wofmpwome";
-// The shell's plan and preset list are far smaller; anything past this is
-// not one the shell wrote.
-constexpr std::size_t kMaxExchangeFileBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -217,7 +214,7 @@ void TQXAgentWin::AbortAgent() {
 bool TQXAgentWin::LoadLines(TStringList& Lines, const std::string& FileName, bool Critical) {
   if (Lines.Count() > 0) Lines.Clear();
   try {
-    Lines.SetText(ReadRegularFileBytes(FileName, kMaxExchangeFileBytes));
+    ReadExchangeFile(Lines, FileName);
     return true;
   } catch (const Exception&) {
   }
