@@ -67,6 +67,42 @@ class BatchCompileE2eTest : public CompileE2eTest {
       return MessageLog().find("Процесс компиляции завершен!"_cp) != std::string::npos;
     });
   }
+  // The lines of a batch file with the variables put in as the command
+  // interpreter puts them in: each "SET NAME=value" holds its value from
+  // its line on, and a reference "%NAME%" to it is replaced by that value,
+  // without regard to case.
+  static std::vector<std::string> Interpreted(const std::vector<std::string>& lines) {
+    std::vector<std::pair<std::string, std::string>> variables;
+    const auto upper = [](std::string s) {
+      for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return s;
+    };
+    std::vector<std::string> out;
+    for (std::string line : lines) {
+      for (const auto& [name, value] : variables) {
+        const std::string ref = "%" + name + "%";
+        for (std::size_t at = upper(line).find(ref); at != std::string::npos;
+             at = upper(line).find(ref, at + value.size()))
+          line.replace(at, ref.size(), value);
+      }
+      if (upper(line).rfind("SET ", 0) == 0 && line.find('=') != std::string::npos) {
+        const std::size_t eq = line.find('=');
+        const std::string name = upper(line.substr(4, eq - 4));
+        std::erase_if(variables, [&](const auto& v) { return v.first == name; });
+        variables.emplace_back(name, line.substr(eq + 1));
+      }
+      out.push_back(line);
+    }
+    return out;
+  }
+  // The lines of one stage's block of extra lines in the plan.
+  std::vector<std::string> PlanExtraLines(const std::string& stage) const {
+    const std::vector<std::string> plan = Lines(ReadWholeFile(prog / "qx_compile.tmp"));
+    const auto from = std::find(plan.begin(), plan.end(), "[" + stage + "MIDLINES]");
+    const auto to = std::find(plan.begin(), plan.end(), "[END_" + stage + "MIDLINES]");
+    if (from == plan.end() || to == plan.end() || to < from) return {};
+    return std::vector<std::string>(from + 1, to);
+  }
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t from = 0; from < text.size();) {
@@ -272,6 +308,157 @@ TEST_F(BatchCompileE2eTest, SavedAsABatchFileAndOpenedAgainTheFileKeepsItsLinesA
   };
   EXPECT_LT(at("hlrad.exe"), at("copymap.exe")) << saved;
   EXPECT_LT(at("copymap.exe"), at("REM \"")) << saved;  // the game's line, last
+}
+
+// A label whose name holds a stage's name launches nothing: no line-choice
+// window (none could be answered here), every tool runs, and the saved file
+// keeps each label where the author's "goto" finds it.
+TEST_F(BatchCompileE2eTest, ALabelLaunchesNothingAndTheSavedFileKeepsItInPlace) {
+  PrepareRun();
+  LinkExtraPrograms({"copymap"});
+  const std::string map = WorkMap("labels");
+  WriteWork("labels.bat",
+            "hlcsg.exe labels\r\n"
+            ":CopyBSP\r\n"
+            "hlbsp.exe labels\r\n"
+            "hlvis.exe labels\r\n"
+            "hlrad.exe labels\r\n"
+            "if not exist labels.bsp goto Error_NoBSP\r\n"
+            "copymap.exe labels.bsp\r\n"
+            "goto CopyBSP\r\n"
+            ":Error_NoBSP\r\n");
+  const fs::path a = root / "a.bat";
+
+  ASSERT_TRUE(StartWithBatch(Work("labels.bat"), {"box ok", "save:2 " + a.string()},
+                             {"click QXWin.SaveasButton", "wait " + root.string()}))
+      << Diagnostics();
+  WaitAllSteps();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", map},
+                                {"hlbsp", map},
+                                {"hlvis", map},
+                                {"hlrad", map},
+                                {"copymap", "labels.bsp"}}))
+      << Diagnostics();
+  const std::string saved = ReadWholeFile(a);
+  const std::vector<std::string> lines = Lines(saved);
+  const auto label = std::find(lines.begin(), lines.end(), ":CopyBSP");
+  ASSERT_NE(label, lines.end()) << saved;
+  ASSERT_NE(label, lines.begin());
+  EXPECT_EQ((label - 1)->rfind("hlcsg.exe ", 0), 0u) << saved;
+  EXPECT_EQ((label + 1)->rfind("hlbsp.exe ", 0), 0u) << saved;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ":Error_NoBSP"), 1) << saved;
+  EXPECT_EQ(saved.find("REM :"), std::string::npos) << saved;
+  const std::string log = MessageLog();
+  EXPECT_EQ(log.find("Параметры запуска компилятора BSP не найдены!"_cp), std::string::npos);
+  EXPECT_EQ(log.find("Неверный порядок запуска компиляторов!"_cp), std::string::npos);
+}
+
+// A file that launches one tool compiles with that tool alone.
+TEST_F(BatchCompileE2eTest, AFileThatLaunchesCsgAloneRunsCsgAlone) {
+  PrepareRun();
+  const std::string map = WorkMap("entities");
+  WriteWork("entities.bat", "hlcsg.exe -onlyents entities\r\n");
+  ASSERT_TRUE(StartWithBatch(Work("entities.bat"))) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", "-Onlyents", map}})) << Diagnostics();
+}
+
+TEST_F(BatchCompileE2eTest, AFileThatLaunchesRadAloneRunsRadAlone) {
+  PrepareRun();
+  const std::string map = WorkMap("relight");
+  WriteWork("relight.bat", "@echo off\r\nhlrad.exe -extra relight\r\n");
+  ASSERT_TRUE(StartWithBatch(Work("relight.bat"))) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+  EXPECT_EQ(Calls(), (TCallList{{"hlrad", "-extra", map}})) << Diagnostics();
+}
+
+// The file's own "mapname" names "baiums_lair.map", and its "del" line a
+// file beside the map: the saved file, run by the command interpreter, and
+// the plan's extra lines still name that file, and the map source is kept.
+TEST_F(BatchCompileE2eTest, TheAuthorsOwnMapNameKeepsItsMeaningInTheSavedFileAndThePlan) {
+  PrepareRun();
+  const std::string map = WorkMap("baiums_lair");
+  WriteWork("baiums.bat",
+            "set mapname=baiums_lair.map\r\n"
+            "if exist \"%mapname%.map\" del /f /q \"%mapname%.map\"\r\n"
+            "hlcsg.exe \"%mapname%\"\r\n"
+            "hlbsp.exe \"%mapname%\"\r\n"
+            "hlvis.exe \"%mapname%\"\r\n"
+            "hlrad.exe \"%mapname%\"\r\n");
+  const fs::path a = root / "a.bat";
+
+  ASSERT_TRUE(StartWithBatch(Work("baiums.bat"), {"box ok", "save:2 " + a.string()},
+                             {"click QXWin.SaveasButton", "wait " + root.string()}))
+      << Diagnostics();
+  WaitAllSteps();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", map}, {"hlbsp", map}, {"hlvis", map}, {"hlrad", map}}))
+      << Diagnostics();
+  const std::string del = "if exist \"baiums_lair.map.map\" del /f /q \"baiums_lair.map.map\"";
+  const std::vector<std::string> run = Interpreted(Lines(ReadWholeFile(a)));
+  EXPECT_NE(std::find(run.begin(), run.end(), del), run.end()) << ReadWholeFile(a);
+  for (const std::string& line : run) {
+    if (line.find(" del ") != std::string::npos) {
+      EXPECT_EQ(line, del);
+    }
+  }
+  EXPECT_EQ(PlanExtraLines("CSG"), (std::vector<std::string>{del}));
+  EXPECT_TRUE(fs::exists(Work("baiums_lair.map")));
+}
+
+// A variable set twice before its use: the tools get its later value.
+TEST_F(BatchCompileE2eTest, AVariableSetTwiceHoldsItsLaterValue) {
+  PrepareRun();
+  WorkMap("oldmap");
+  const std::string map = WorkMap("twomap");
+  WriteWork("twice.bat",
+            "set MAP=oldmap\r\n"
+            "set MAP=twomap\r\n"
+            "hlcsg.exe %MAP%\r\n"
+            "hlbsp.exe %MAP%\r\n"
+            "hlvis.exe %MAP%\r\n"
+            "hlrad.exe %MAP%\r\n");
+  ASSERT_TRUE(StartWithBatch(Work("twice.bat"))) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", map}, {"hlbsp", map}, {"hlvis", map}, {"hlrad", map}}))
+      << Diagnostics();
+}
+
+// "-wadinclude" with a WAD's name without ".wad", as the tools match it.
+TEST_F(BatchCompileE2eTest, AWadNameWithoutExtensionReachesTheCsgLineAsWritten) {
+  PrepareRun();
+  const std::string map = WorkMap("sablecreek");
+  WriteWork("wads.bat", "hlcsg.exe -wadinclude sablecreek sablecreek\r\nhlbsp.exe sablecreek\r\n");
+  ASSERT_TRUE(StartWithBatch(Work("wads.bat"))) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", "-wadinclude", "sablecreek", map}, {"hlbsp", map}}))
+      << Diagnostics();
+  ASSERT_TRUE(WaitFinishedMessage());
+  EXPECT_EQ(MessageLog().find("wadinclude\". Строка"_cp), std::string::npos);
+}
+
+// Switches the toolset does not know stand first or last on the lines: the
+// map-name window is not opened for them (nothing here could answer it),
+// and every tool gets the map.
+TEST_F(BatchCompileE2eTest, NoSwitchIsOfferedAsTheMap) {
+  PrepareRun();
+  const std::string map = WorkMap("switches");
+  WriteWork("switches.bat",
+            "hlcsg.exe -qbism switches\r\n"
+            "hlbsp.exe switches -bumpmaps\r\n"
+            "hlvis.exe -vproject switches\r\n"
+            "hlrad.exe switches\r\n");
+  ASSERT_TRUE(StartWithBatch(Work("switches.bat"))) << Diagnostics();
+  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
+  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", map}, {"hlbsp", map}, {"hlvis", map}, {"hlrad", map}}))
+      << Diagnostics();
+  ASSERT_TRUE(WaitFinishedMessage());
+  const std::string log = MessageLog();
+  for (const char* word : {"-qbism", "-bumpmaps", "-vproject"})
+    EXPECT_NE(log.find("Неизвестная опция \""_cp + word + "\""), std::string::npos) << word;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(OutsideRequestsE2eTest, AnImportWindowHoldsTheAgentAndNoRequestRunsBehind
   // The first argument and the last word could both be the map: the
   // map-name window asks.
   const fs::path bat = root / "import.bat";
-  WriteWholeFile(bat, "hlcsg.exe -foo C:\\maps\\x\r\n");
+  WriteWholeFile(bat, "hlcsg.exe foo C:\\maps\\x\r\n");
   const fs::path ready = root / "ready", go = root / "go";
   ASSERT_TRUE(
       StartWithSteps({"wait " + ready.string(), "click QXWin.openButton", "wait " + go.string(),
