@@ -7,12 +7,16 @@
 #include <sstream>
 
 #include "ShellE2e.h"
-#include "common/qx_ProgramFolderCheck.h"
-#include "platform/text/Cp1251.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+const std::string kUnusableFolder =
+    "Путь к папке программы содержит символы вне кодовой страницы 1251. "
+    "Переместите программу в папку, путь к которой состоит только из символов этой кодовой "
+    "страницы (латинские буквы без диакритических знаков, русские буквы, цифры и знаки "
+    "препинания), и запустите её снова. Работа с программой будет прервана!";
 
 struct TProgram {
   const char* Path;
@@ -61,8 +65,8 @@ TEST_P(UnusableProgramFolderTest, EndsAtStartWithOneBoxAndLeavesNoTrace) {
   EXPECT_EQ(child.ExitCode(), 1);
 
   EXPECT_EQ(ReadLines(root / "dialogs.log"),
-            std::vector<std::string>{std::string("box\t") + p.Caption + "\t" +
-                                     Cp1251ToUtf8(UnusableProgramFolderText) + "\t16\t1"})
+            std::vector<std::string>{std::string("box\t") + p.Caption + "\t" + kUnusableFolder +
+                                     "\t16\t1"})
       << ReadWholeFile(root / "out");
   // Nothing sent, locked or registered, no file written.
   EXPECT_FALSE(fs::exists(root / "trace"));
