@@ -6,6 +6,7 @@
 // page 1251 cannot hold is reported and nothing opens in its place.
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "ShellE2e.h"
 #include "platform/text/Cp1251.h"
+#include "support/EndedProcess.h"
 
 namespace {
 
@@ -222,6 +224,51 @@ TEST_F(FileCommandsE2eTest, ACommandLineNameOutsideTheCodePageIsReportedAndNothi
   ini = Settings();
   EXPECT_EQ(ValueOf(ini, "Hotfile-1"), "");
   EXPECT_EQ(ValueOf(ini, "Last Preset"), WindowsForm(last));
+}
+
+// A Save as killed in the middle of its write leaves its hidden temporary
+// file beside the preset; the next save into that folder removes it, and
+// nothing that is not a left-over of ours: not a live writer's, not a
+// look-alike, not another user's.
+TEST_F(FileCommandsE2eTest, ASaveRemovesTheTemporaryFilesOfKilledWritesInItsFolderOnly) {
+  FirstStart();
+  const fs::path saves = root / "saves";
+  fs::create_directory(saves);
+  const std::string ended = EndedProcessId();
+  ASSERT_NE(ended, "0");
+  struct Case {
+    std::string Name;
+    bool Removed;
+  };
+  std::vector<Case> cases = {
+      {".mine.qxp." + ended + "-2738-0.tmp", true},
+      {".other.bat." + ended + "-11-3.tmp", true},
+      // This test is alive: a writer at work.
+      {".mine.qxp." + std::to_string(getpid()) + "-2738-0.tmp", false},
+      {"mine.qxp." + ended + "-2738-0.tmp", false},
+      {".mine.qxp." + ended + "-2738.tmp", false},
+      {".mine.qxp." + ended + "-2738-0.tmp.bak", false},
+  };
+  for (const Case& c : cases) WriteWholeFile(saves / c.Name, "part");
+  // Another user's file of the very pattern, where the test can hand one over.
+  const std::string theirs = ".theirs.qxp." + ended + "-5-0.tmp";
+  if (geteuid() == 0) {
+    WriteWholeFile(saves / theirs, "theirs");
+    ASSERT_EQ(lchown((saves / theirs).c_str(), 65534, 65534), 0);
+    cases.push_back({theirs, false});
+  }
+  // Elsewhere, a left-over waits for a write into its own folder.
+  const std::string elsewhere = ".mine.qxp." + ended + "-2738-1.tmp";
+  WriteWholeFile(root / elsewhere, "part");
+
+  auto shell = StartShell("shell", {"save:1 " + (saves / "mine.qxp").string()},
+                          {"click QXWin.SaveasButton", "wait " + root.string()});
+  WaitAllSteps("shell");
+  End(shell);
+
+  EXPECT_TRUE(fs::exists(saves / "mine.qxp")) << Diagnostics();
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(saves / c.Name), !c.Removed) << c.Name;
+  EXPECT_TRUE(fs::exists(root / elsewhere));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // the run as its own, with the map the run was started for.
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "CompileE2e.h"
 #include "platform/text/CpLiteral.h"
@@ -86,5 +88,72 @@ TEST_F(ShellRestartTest, TheNewShellTakesOverTheRunningCompile) {
     return TraceCount("QXpro out post 2") == 2;
   }));
 }
+
+// What stands at the plan's name when the new shell takes the run over may
+// be no plan at all: a pipe would hold a reader for good, a device would
+// feed it without end. The shell is not held, says it cannot read the plan,
+// and follows the run until the agent, which cannot read it either, aborts.
+struct TOddPlan {
+  const char* Name;
+  bool Fifo;  // else a link to /dev/zero
+};
+
+void PrintTo(const TOddPlan& c, std::ostream* out) { *out << c.Name; }
+
+class OddPlanTakeoverTest : public ShellRestartTest,
+                            public testing::WithParamInterface<TOddPlan> {};
+
+TEST_P(OddPlanTakeoverTest, NeitherHoldsTheNewShellNorPassesForAPlan) {
+  PrepareRun();
+  const fs::path go = root / "go";
+  setenv("FAKETOOL_FLAGS_hlbsp", ("--wait-for " + go.string()).c_str(), 1);
+  // The agent, started by this shell, answers its own box from the same script.
+  ASSERT_TRUE(StartRunningShell({"box ok", "box ok"}));
+  unsetenv("FAKETOOL_FLAGS_hlbsp");
+  ASSERT_TRUE(SendCompileCommand());
+  ASSERT_TRUE(WaitUntil([this] {
+    return ReadFakeToolCalls((root / "calls").string()).size() == 2;
+  })) << "BSP never ran";
+  shell->Kill();
+
+  const fs::path plan = prog / "qx_compile.tmp";
+  fs::remove(plan);
+  if (GetParam().Fifo)
+    ASSERT_EQ(mkfifo(plan.c_str(), 0600), 0);
+  else
+    fs::create_symlink("/dev/zero", plan);
+  auto again = StartShell("again", {"box ok", "box ok"});
+  ASSERT_TRUE(WaitTrace("QXpro in post 56")) << "the agent never said it is busy";
+  // A shell held by the plan does not answer: a pipe holds it for good, a
+  // device until it has read the memory full. The send gives up long before.
+  int code = -1;
+  ASSERT_TRUE(RunToEnd({QXMSG_PATH, "send", "TQXWin", "2", "0"}, root,
+                       ChildEnvironment(root / "ipc", root / "trace", root / "qxmsg.dialogs"),
+                       root / "qxmsg.out", &code, 20000))
+      << "the new shell does not answer";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(TraceCount("QXpro out post 2"), 1u) << "a compile request reached the busy agent";
+
+  WriteWholeFile(go, "");
+  ASSERT_TRUE(WaitTrace("QXpro in send 10")) << "the agent never aborted the run";
+  again->Signal(SIGTERM);
+  ASSERT_TRUE(again->WaitEnded());
+  EXPECT_EQ(again->ExitCode(), 0);
+  const std::string log = ReadWholeFile(prog / "qx_messages.log");
+  EXPECT_TRUE(Has(log, "Ошибка: Ошибка при загрузке файла \""_cp + WindowsForm(plan) + "\""))
+      << log;
+  EXPECT_TRUE(Has(log, "Агент выполняет начатую ранее компиляцию карты \""_cp +
+                           WindowsForm(prog / "maps" / "de_x.map") + "\""))
+      << log;
+  EXPECT_TRUE(Has(log, "Компиляция прервана!"_cp)) << log;
+  // Only the tools that ran before the plan was replaced.
+  EXPECT_EQ(ReadFakeToolCalls((root / "calls").string()).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, OddPlanTakeoverTest,
+                         testing::Values(TOddPlan{"Fifo", true}, TOddPlan{"DevZero", false}),
+                         [](const testing::TestParamInfo<TOddPlan>& info) {
+                           return info.param.Name;
+                         });
 
 }  // namespace
