@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -30,7 +31,16 @@ void Widen(QFileDialog& dialog, const QTreeView& view) {
     const int frame = dialog.isVisible() ? dialog.frameGeometry().width() - dialog.width() : 0;
     width = std::min(width, screen->availableGeometry().width() - frame);
   }
-  if (width > dialog.width()) dialog.resize(width, dialog.height());
+  if (width <= dialog.width()) return;
+  const int grown = width - dialog.width();
+  dialog.resize(width, dialog.height());
+  // A dialog on screen grows to both sides, and stays on its screen.
+  if (!dialog.isVisible() || !dialog.screen()) return;
+  const QRect area = dialog.screen()->availableGeometry();
+  const QRect frame = dialog.frameGeometry();
+  const int left = std::clamp(frame.x() - grown / 2, area.left(),
+                              std::max(area.left(), area.right() + 1 - frame.width()));
+  dialog.move(left, frame.y());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QThread>
@@ -419,6 +420,11 @@ TEST(QtDialogsOnDisplay, TheNamesReadWhole) {
               << index.data().toString().toStdString();
         }
       }
+      // Grown for the names, the dialog is still wholly on its screen.
+      const QRect area = dialog->screen()->availableGeometry();
+      EXPECT_TRUE(area.contains(dialog->frameGeometry()))
+          << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+          << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
       dialog->reject();
     });
     TQtDialogs dialogs;
