@@ -247,18 +247,31 @@ bool TQXAgentWin::LoadListBox(TListBox& List, const std::string& FileName, bool 
   return loaded;
 }
 
-void TQXAgentWin::StartCompileClick(TComponent*) { SendToShell(QXM_STARTCOMPILE, 0); }
+// Without a tray the window rests minimised again once the user's command
+// is given, out of the way of the windows the command brings up.
+void TQXAgentWin::StartCompileClick(TComponent*) {
+  SendToShell(QXM_STARTCOMPILE, 0);
+  Rest();
+}
 
 void TQXAgentWin::QXshowClick(TComponent*) {
   SendToShell(QXshow->Down() ? QXM_SHELLRESTORE : QXM_SHELLMINIMIZE, 0);
+  Rest();
 }
 
-void TQXAgentWin::ExecShellClick(TComponent*) { StartShell(); }
+void TQXAgentWin::ExecShellClick(TComponent*) {
+  StartShell();
+  Rest();
+}
 
-void TQXAgentWin::OpenPresetClick(TComponent*) { PostToShell(QXM_OPENCONFIG, 0); }
+void TQXAgentWin::OpenPresetClick(TComponent*) {
+  PostToShell(QXM_OPENCONFIG, 0);
+  Rest();
+}
 
 void TQXAgentWin::PresetsSelect(TComponent*) {
   if (!Presets->Text().empty()) SendToShell(QXM_SELECTPRESET, Presets->ItemIndex());
+  Rest();
 }
 
 void TQXAgentWin::TrayButtonClick(TComponent*) {

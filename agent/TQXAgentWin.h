@@ -4,7 +4,8 @@
 // with the shell's presence and runs the compile plan the shell hands it.
 // Split by concern: this file's .cpp holds the form, its controls and
 // commands; TQXAgentWin_messages.cpp the shell's messages;
-// TQXAgentWin_run.cpp the plan executor.
+// TQXAgentWin_run.cpp the plan executor; TQXAgentWin_desktop.cpp how the
+// window keeps out of the way of the shell's modal windows.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ class TQXAgentWin : public TEndpointForm {
 
   // The window is out in the open (not in the tray, not minimised by us).
   bool ShownToUser() const { return shownToUser_; }
+  // The shell has a modal window open (between its 107 and 108).
+  bool HeldByShell() const { return heldByShell_; }
 
  protected:
   void WMUser(TMessage& Message) override;
@@ -92,6 +95,13 @@ class TQXAgentWin : public TEndpointForm {
  private:
   void HideToTray();
   void ShowFromTray();
+  // Where the desktop has no tray: minimised, the shell told when the
+  // user had the window in the open.
+  void Rest();
+  // The shell's modal window opens and closes: the window goes out of its
+  // way and stays under it meanwhile.
+  void GiveWayToShell();
+  void ShellWindowClosed();
   // Reads the file into lines; on failure shows the box, ends the agent
   // when critical, and returns false.
   bool LoadLines(TStringList& Lines, const std::string& FileName, bool Critical);
@@ -107,6 +117,7 @@ class TQXAgentWin : public TEndpointForm {
   int runningStage_ = 0;  // the stage whose tool runs, 0 between them
   std::vector<std::int64_t> startsAfterRun_;
   bool shownToUser_ = false;
+  bool heldByShell_ = false;
 };
 
 extern TQXAgentWin* QXAgentWin;

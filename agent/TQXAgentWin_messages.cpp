@@ -28,6 +28,8 @@ void TQXAgentWin::WMUser(TMessage& Message) {
         // it offers Compile, and it takes the run's reports from here on.
         if (running_) PostToShell(QXM_RUNINPROGRESS, runningStage_);
         PostToShell(QXM_AGENTREADY, 0);
+        // A new shell has no modal window open yet.
+        ShellWindowClosed();
         // The run keeps its controls off until its end.
         EnableControls(!running_);
         // The tray icon always minimises to the tray.
@@ -47,9 +49,19 @@ void TQXAgentWin::WMUser(TMessage& Message) {
     case QXM_AGENTHIDE: HideToTray(); break;
     case QXM_AGENTSHOW: ShowAgent(); break;
     case QXM_SHELLCLOSING:
-    case QXM_DISABLEAGENT: EnableControls(false); break;
+      EnableControls(false);
+      // No modal window of a shell that has gone holds the window down.
+      ShellWindowClosed();
+      break;
+    case QXM_DISABLEAGENT:
+      EnableControls(false);
+      GiveWayToShell();
+      break;
     case QXM_AGENTCLOSE: Close(); break;
-    case QXM_ENABLEAGENT: EnableControls(true); break;
+    case QXM_ENABLEAGENT:
+      EnableControls(true);
+      ShellWindowClosed();
+      break;
     case QXM_AGENTQUIT:
       // Ends once the handler (and a run it came in) has returned.
       Application->Terminate();

@@ -95,10 +95,7 @@ void TApplication::Run() {
       bool inTray = false;
       for (TTrayIcon* tray : trays_) inTray = inTray || tray->InTray();
       // Without a tray to live in, the window stays reachable minimised.
-      if (!inTray) {
-        mainForm_->SetWindowState(TWindowState::wsMinimized);
-        mainForm_->Show();
-      }
+      if (!inTray) mainForm_->ShowMinimized();
     }
   }
   if (!terminated_) QApplication::exec();

@@ -145,12 +145,23 @@ void TForm::SetVisible(bool value) {
     // Size first: the place depends on it.
     if (!Sizeable()) FixSize();
     PlaceOnShow();
+    if (showMinimized_) SetWindowState(TWindowState::wsMinimized);
   }
   TControl::SetVisible(value);
-  if (value) {
+  if (value && WindowState() != TWindowState::wsMinimized) {
     form_->raise();
     KeepModalAbove(form_);
   }
+}
+
+void TForm::ShowMinimized() {
+  if (form_->isVisible()) {
+    SetWindowState(TWindowState::wsMinimized);
+    return;
+  }
+  showMinimized_ = true;
+  Show();
+  showMinimized_ = false;
 }
 
 namespace {

@@ -59,6 +59,10 @@ class TForm : public TWinControl {
   void SetVisible(bool value) override;
   bool Showing() const override;
   void BringToFront();
+  // Shown minimised, placed as a show places it. The minimised state is
+  // set only after the place: a window given its place after that state
+  // is mapped normal by the window manager.
+  void ShowMinimized();
   // Hidden and shown again as the platform hides a window into the tray and
   // brings it back: it comes back with the place and size it had (Show
   // would measure and place it anew); ShowInPlace of a form not hidden so
@@ -168,6 +172,7 @@ class TForm : public TWinControl {
   bool placeKept_ = false;
   bool hiddenWithApplication_ = false;
   bool quietShowHide_ = false;
+  bool showMinimized_ = false;
   int keptLeft_ = 0, keptTop_ = 0, keptWidth_ = 0, keptHeight_ = 0;  // the client area
   int borderIcons_ = biAll;
   TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;

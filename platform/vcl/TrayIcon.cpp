@@ -87,7 +87,7 @@ void TTrayIcon::HideMainForm() {
     return;
   }
   // Nowhere to hide to: the window stays reachable, minimised.
-  if (!form->Showing()) form->Show();
+  if (!form->Showing()) form->ShowMinimized();
   Application->Minimize();
 }
 
