@@ -23,6 +23,8 @@ int MissingWidth(const QTreeView& view) {
 }
 
 void Widen(QFileDialog& dialog, const QTreeView& view) {
+  // The list view lays its names out in columns of their own width.
+  if (dialog.viewMode() != QFileDialog::Detail) return;
   const int missing = MissingWidth(view);
   if (missing <= 0) return;
   int width = dialog.width() + missing;

@@ -238,6 +238,9 @@ TSeenFileDialog ShowFileDialog(bool save, const TFileDialogOptions& options) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return ADD_FAILURE() << "no file dialog open";
+    // The cells are measured in the detail view, whichever view the last
+    // dialog of this user left in force.
+    dialog->setViewMode(QFileDialog::Detail);
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     // The folder is read in the background.
     for (int i = 0; i < 200 && view && view->model()->rowCount(view->rootIndex()) == 0; ++i) {
