@@ -115,6 +115,39 @@ class DesktopE2eTest : public CompileE2eTest {
     }
     return place;
   }
+  // Where the window's client area lies on the screen, as xwininfo tells it
+  // (absolute, whatever the window's parent is).
+  TPlace ClientPlace(unsigned long window) const {
+    std::string info;
+    TPlace place;
+    if (!display->Xwininfo({"-id", std::to_string(window)}, &info)) return place;
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+      const auto colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const std::string key = line.substr(0, colon);
+      const int value = std::atoi(line.c_str() + colon + 1);
+      if (key == "  Absolute upper-left X") place.X = value;
+      if (key == "  Absolute upper-left Y") place.Y = value;
+      if (key == "  Width") place.Width = value;
+      if (key == "  Height") place.Height = value;
+    }
+    return place;
+  }
+  // The shown, named windows of the process but the one given. Both
+  // conditions must hold (--all): xdotool's default takes either.
+  std::vector<unsigned long> ShownWindowsOf(int pid, unsigned long except) const {
+    std::string out;
+    std::vector<unsigned long> ids;
+    if (!display->Xdotool(
+            {"search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", "."},
+            &out))
+      return ids;
+    std::istringstream lines(out);
+    for (unsigned long window; lines >> window;)
+      if (window != except) ids.push_back(window);
+    return ids;
+  }
   // Keys typed into the window as the user types them, once it is active.
   bool Keys(unsigned long window, const std::vector<std::string>& keys) const {
     if (!display->Activate(std::to_string(window))) return false;

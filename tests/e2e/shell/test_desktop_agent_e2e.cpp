@@ -68,19 +68,6 @@ class DesktopAgentTest : public DesktopE2eTest,
     }
     return false;
   }
-  // The windows of the shell shown besides its main window.
-  std::vector<unsigned long> OtherShellWindows(unsigned long main) const {
-    std::string out;
-    std::vector<unsigned long> ids;
-    if (!display->Xdotool({"search", "--all", "--onlyvisible", "--pid",
-                           std::to_string(shell->Pid()), "--name", "."},
-                          &out))
-      return ids;
-    std::istringstream lines(out);
-    for (unsigned long window; lines >> window;)
-      if (window != main) ids.push_back(window);
-    return ids;
-  }
   // The top-level window under the pointer once it is at x, y.
   unsigned long WindowAt(int x, int y) const {
     std::string out;
@@ -94,24 +81,6 @@ class DesktopAgentTest : public DesktopE2eTest,
   unsigned long ActiveWindow() const {
     std::string out;
     return display->Xdotool({"getactivewindow"}, &out) && !out.empty() ? std::stoul(out) : 0;
-  }
-  // The client area's place on the screen, as xwininfo tells it.
-  TPlace ScreenPlace(unsigned long window) const {
-    std::string info;
-    TPlace place;
-    if (!display->Xwininfo({"-id", std::to_string(window)}, &info)) return place;
-    std::istringstream lines(info);
-    for (std::string line; std::getline(lines, line);) {
-      const auto colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const std::string key = line.substr(0, colon);
-      const int value = std::atoi(line.c_str() + colon + 1);
-      if (key == "  Absolute upper-left X") place.X = value;
-      if (key == "  Absolute upper-left Y") place.Y = value;
-      if (key == "  Width") place.Width = value;
-      if (key == "  Height") place.Height = value;
-    }
-    return place;
   }
   // The window and the frames the window manager put round it.
   std::vector<unsigned long> WithFrames(unsigned long window) const {
@@ -137,7 +106,7 @@ class DesktopAgentTest : public DesktopE2eTest,
   // place, so a second move takes the difference off.
   bool MoveOnto(unsigned long window, int x, int y, int spotX, int spotY,
                 const std::function<bool(int&, int&)>& pointNow) const {
-    const TPlace start = ScreenPlace(window);
+    const TPlace start = ClientPlace(window);
     int targetX = start.X + spotX - x, targetY = start.Y + spotY - y;
     for (int round = 0; round < 2; ++round) {
       if (!display->Xdotool({"windowmove", "--sync", std::to_string(window),
@@ -222,7 +191,7 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
   WriteWholeFile(show, "");
   ASSERT_EQ(WaitWindow(kAgentTitle), agent) << "the agent's window never came up";
   ASSERT_TRUE(WaitUntil([&] { return !Iconic(agent); }));
-  const TPlace agentPlace = ScreenPlace(agent);
+  const TPlace agentPlace = ClientPlace(agent);
   const int spotX = agentPlace.X + agentPlace.Width / 2;
   const int spotY = agentPlace.Y + agentPlace.Height / 2;
 
@@ -230,7 +199,7 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
   unsigned long window = 0;
   if (modal == TModal::SaveAs) {
     WaitUntil([&] {
-      const auto others = OtherShellWindows(main);
+      const auto others = ShownWindowsOf(shell->Pid(), main);
       window = others.size() == 1 ? others[0] : 0;
       return window != 0;
     });
@@ -243,10 +212,10 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
   // on the save dialog its middle.
   int clickX = spotX, clickY = spotY;
   if (modal == TModal::SaveAs) {
-    const TPlace dialog = ScreenPlace(window);
+    const TPlace dialog = ClientPlace(window);
     ASSERT_TRUE(MoveOnto(window, dialog.X + dialog.Width / 2, dialog.Y + dialog.Height / 2, spotX,
                          spotY, [&](int& x, int& y) {
-                           const TPlace now = ScreenPlace(window);
+                           const TPlace now = ClientPlace(window);
                            x = now.X + dialog.Width / 2;
                            y = now.Y + dialog.Height / 2;
                            return true;
@@ -287,7 +256,7 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
       EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == window; }))
           << "active: " << ActiveWindow();
       ASSERT_TRUE(Keys(window, {"Escape"}));
-      EXPECT_TRUE(WaitUntil([&] { return OtherShellWindows(main).empty(); }));
+      EXPECT_TRUE(WaitUntil([&] { return ShownWindowsOf(shell->Pid(), main).empty(); }));
       break;
     case TModal::LineChoice:
       EXPECT_TRUE(WaitGone(title)) << "«Отмена» did not close the line choice";

@@ -12,24 +12,10 @@ const std::string kMainTitle = "KVRT SHELL Professional";
 class DesktopSaveDialogTest : public DesktopE2eTest,
                               public testing::WithParamInterface<const char*> {
  protected:
-  // The windows the shell shows besides its main window: the dialog, once
-  // it is open.
-  std::vector<unsigned long> OtherWindows(unsigned long main) const {
-    std::string out;
-    std::vector<unsigned long> ids;
-    if (!display->Xdotool(
-            {"search", "--onlyvisible", "--pid", std::to_string(shell->Pid()), "--name", "."},
-            &out))
-      return ids;
-    std::istringstream lines(out);
-    for (unsigned long window; lines >> window;)
-      if (window != main) ids.push_back(window);
-    return ids;
-  }
   unsigned long WaitDialog(unsigned long main) const {
     unsigned long id = 0;
     WaitUntil([&] {
-      const auto ids = OtherWindows(main);
+      const auto ids = ShownWindowsOf(shell->Pid(), main);
       id = ids.size() == 1 ? ids[0] : 0;
       return id != 0;
     });
@@ -93,7 +79,7 @@ TEST_P(DesktopSaveDialogTest, TheFileTypePickedInTheDialogDecidesWhatIsWritten) 
     const std::string text = ReadWholeFile(prog / c.written);
     EXPECT_EQ(text.find("SET MAPNAME=") != std::string::npos, c.bat) << text;
     EXPECT_EQ(text.rfind("QXP\r\n", 0) == 0, !c.bat) << text;
-    ASSERT_TRUE(WaitUntil([&] { return OtherWindows(main).empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return ShownWindowsOf(shell->Pid(), main).empty(); }));
   }
 }
 

@@ -242,22 +242,11 @@ class AgentWindowPlaceTest : public DesktopWindowsTest,
   // Where the window manager's frame around the window lies: the client's
   // place on the screen and the frame's extents around it.
   TPlace Frame(unsigned long window) const {
-    std::string info, extents;
-    TPlace place;
-    if (!display->Xwininfo({"-id", std::to_string(window)}, &info) ||
+    std::string extents;
+    const TPlace place = ClientPlace(window);
+    if (place.Width == 0 ||
         !display->Xprop({"-id", std::to_string(window), "_NET_FRAME_EXTENTS"}, &extents))
-      return place;
-    std::istringstream lines(info);
-    for (std::string line; std::getline(lines, line);) {
-      const auto colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const std::string key = line.substr(0, colon);
-      const int value = std::atoi(line.c_str() + colon + 1);
-      if (key == "  Absolute upper-left X") place.X = value;
-      if (key == "  Absolute upper-left Y") place.Y = value;
-      if (key == "  Width") place.Width = value;
-      if (key == "  Height") place.Height = value;
-    }
+      return {};
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
     int left = 0, right = 0, top = 0, bottom = 0;
     const auto eq = extents.find('=');
