@@ -27,19 +27,26 @@ class ShellRestartTest : public CompileE2eTest {
     return static_cast<std::size_t>(std::count_if(
         lines.begin(), lines.end(), [&](const TTraceLine& l) { return l.Text() == text; }));
   }
+  // A run started by the shell that has reached BSP, which waits there
+  // until the file go is written.
+  void StartRunHeldAtBsp(const std::vector<std::string>& answers = {"box ok"}) {
+    setenv("FAKETOOL_FLAGS_hlbsp", ("--wait-for " + go.string()).c_str(), 1);
+    const bool started = StartRunningShell(answers);
+    unsetenv("FAKETOOL_FLAGS_hlbsp");
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(SendCompileCommand());
+    ASSERT_TRUE(WaitUntil([this] {
+      return ReadFakeToolCalls((root / "calls").string()).size() == 2;
+    })) << "BSP never ran";
+  }
+
+  const fs::path go = root / "go";
 };
 
 TEST_F(ShellRestartTest, TheNewShellTakesOverTheRunningCompile) {
   // The end box on: the new shell ends the run as its own.
   PrepareRun({{"Confirm", "010000"}});
-  const fs::path go = root / "go";
-  setenv("FAKETOOL_FLAGS_hlbsp", ("--wait-for " + go.string()).c_str(), 1);
-  ASSERT_TRUE(StartRunningShell());
-  unsetenv("FAKETOOL_FLAGS_hlbsp");
-  ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] {
-    return ReadFakeToolCalls((root / "calls").string()).size() == 2;
-  })) << "BSP never ran";
+  ASSERT_NO_FATAL_FAILURE(StartRunHeldAtBsp());
 
   // The first shell goes without a word; the agent, in a session of its
   // own, runs on.
@@ -105,15 +112,8 @@ class OddPlanTakeoverTest : public ShellRestartTest,
 
 TEST_P(OddPlanTakeoverTest, NeitherHoldsTheNewShellNorPassesForAPlan) {
   PrepareRun();
-  const fs::path go = root / "go";
-  setenv("FAKETOOL_FLAGS_hlbsp", ("--wait-for " + go.string()).c_str(), 1);
   // The agent, started by this shell, answers its own box from the same script.
-  ASSERT_TRUE(StartRunningShell({"box ok", "box ok"}));
-  unsetenv("FAKETOOL_FLAGS_hlbsp");
-  ASSERT_TRUE(SendCompileCommand());
-  ASSERT_TRUE(WaitUntil([this] {
-    return ReadFakeToolCalls((root / "calls").string()).size() == 2;
-  })) << "BSP never ran";
+  ASSERT_NO_FATAL_FAILURE(StartRunHeldAtBsp({"box ok", "box ok"}));
   shell->Kill();
 
   const fs::path plan = prog / "qx_compile.tmp";
