@@ -27,37 +27,55 @@ bool TXDisplay::Installed() { return OnPath("Xvfb") && OnPath("openbox") && OnPa
 
 TXDisplay::TXDisplay(const fs::path& folder) : folder_(folder) {
   if (!Installed()) return;
-  // Xvfb picks a free display number itself and writes it to fd 3. Two
-  // servers starting at once can both reach for the same number, and the
-  // loser ends ("already active"): it is started again.
-  std::string name;
-  for (int attempt = 0; attempt < 3 && name.empty(); ++attempt) {
-    const fs::path number = folder_ / ("display.number." + std::to_string(attempt));
+  // Xvfb picks a free display number itself and writes it to fd 3. Servers
+  // starting at once can reach for the same number: the loser ends ("already
+  // active"), or a number it wrote cannot be opened after all (openbox ends
+  // at once). Either way both are started again, on a number of their own.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string suffix = std::to_string(attempt);
+    windowManager_.reset();
+    server_.reset();
+    const fs::path number = folder_ / ("display.number." + suffix);
     server_ = std::make_unique<TChild>(
         std::vector<std::string>{
             "/bin/sh", "-c", "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$0\"",
             number.string()},
-        folder_, TEnvironment{}, folder_ / ("xvfb-" + std::to_string(attempt) + ".out"));
-    if (!WaitUntil([&] {
-          name = Trimmed(ReadWholeFile(number));
-          return !name.empty() || server_->Ended();
-        }))
+        folder_, TEnvironment{}, folder_ / ("xvfb-" + suffix + ".out"));
+    std::string name;
+    WaitUntil([&] {
+      name = Trimmed(ReadWholeFile(number));
+      return !name.empty() || server_->Ended();
+    });
+    if (name.empty() || server_->Ended()) continue;
+    const std::string display = ":" + name;
+    windowManager_ = std::make_unique<TChild>(
+        std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder_,
+        TEnvironment{{"DISPLAY", display}}, folder_ / ("openbox-" + suffix + ".out"));
+    // The manager is there once it has put its check window on the root.
+    bool managed = false;
+    WaitUntil([&] {
+      int code = -1;
+      const fs::path out = folder_ / ("xprop-" + std::to_string(runs_++) + ".out");
+      managed = RunToEnd({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, folder_,
+                         {{"DISPLAY", display}}, out, &code) &&
+                code == 0 && ReadWholeFile(out).find("window id") != std::string::npos;
+      return managed || windowManager_->Ended() || server_->Ended();
+    });
+    if (managed) {
+      display_ = display;
       return;
+    }
   }
-  if (name.empty()) return;
-  const std::string display = ":" + name;
-  windowManager_ = std::make_unique<TChild>(
-      std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"}, folder_,
-      TEnvironment{{"DISPLAY", display}}, folder_ / "openbox.out");
-  // The manager is there once it has put its check window on the root.
-  const bool managed = WaitUntil([&] {
-    int code = -1;
-    const fs::path out = folder_ / ("xprop-" + std::to_string(runs_++) + ".out");
-    return RunToEnd({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, folder_,
-                    {{"DISPLAY", display}}, out, &code) &&
-           code == 0 && ReadWholeFile(out).find("window id") != std::string::npos;
-  });
-  if (managed) display_ = display;
+}
+
+std::string TXDisplay::StartOutput() const {
+  std::string said;
+  for (int attempt = 0; attempt < 3; ++attempt)
+    for (const char* who : {"xvfb-", "openbox-"}) {
+      const fs::path out = folder_ / (who + std::to_string(attempt) + ".out");
+      if (fs::exists(out)) said += "--- " + out.filename().string() + "\n" + ReadWholeFile(out);
+    }
+  return said;
 }
 
 TXDisplay::~TXDisplay() {

@@ -19,6 +19,9 @@ class TXDisplay {
   // Whether Xvfb and openbox are installed at all.
   static bool Installed();
   bool Ready() const { return !display_.empty(); }
+  // What each attempt's server and window manager said: why a display
+  // could not be had.
+  std::string StartOutput() const;
   // ":N"
   const std::string& Name() const { return display_; }
   // DISPLAY for the display, Qt on xcb.

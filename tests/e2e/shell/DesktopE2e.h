@@ -20,8 +20,7 @@ class DesktopE2eTest : public CompileE2eTest {
   void UseDisplay() {
     if (!TXDisplay::Installed()) GTEST_SKIP() << "Xvfb, openbox and xprop are needed";
     display = std::make_unique<TXDisplay>(root);
-    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out")
-                                  << ReadWholeFile(root / "openbox.out");
+    ASSERT_TRUE(display->Ready()) << display->StartOutput();
     extraEnv = display->Env();
   }
   // A notification area on the display (trayer). One that has not shown

@@ -38,8 +38,7 @@ class TerminalCompileTest : public CompileE2eTest {
     if (*terminal.Program && !fs::exists(terminal.Program))
       GTEST_SKIP() << terminal.Program << " is not installed";
     display = std::make_unique<TXDisplay>(root);
-    ASSERT_TRUE(display->Ready()) << ReadWholeFile(root / "xvfb-0.out")
-                                  << ReadWholeFile(root / "openbox.out");
+    ASSERT_TRUE(display->Ready()) << display->StartOutput();
     const fs::path bin = root / "termbin";
     fs::create_directory(bin);
     const fs::path chosen = bin / "x-terminal-emulator";

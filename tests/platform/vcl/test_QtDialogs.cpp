@@ -442,7 +442,7 @@ TEST(QtDialogs, TheNamesReadWholeOnADesktopAtEachScale) {
     SCOPED_TRACE(scale);
     TTempDir folder;
     TXDisplay display(folder.Path());
-    ASSERT_TRUE(display.Ready());
+    ASSERT_TRUE(display.Ready()) << display.StartOutput();
     TEnvironment env = display.Env();
     env.insert(env.end(), {{"QT_SCALE_FACTOR", scale},
                            {"QX_DIALOG_NAMES_ON_DISPLAY", "1"},
