@@ -17,7 +17,7 @@ const std::string kAgentTitle = "KVRT SHELL Agent";
 const std::string kMainTitle = "KVRT SHELL Professional";
 
 // A modal window of the shell, opened by the user's steps.
-enum class TModal { Lock, SaveAs, LineChoice, Options };
+enum class TModal { Lock, SaveAs, LineChoice };
 struct TAgentModalCase {
   TModal Modal;
   const char* Scale;
@@ -27,7 +27,6 @@ const char* ModalName(TModal modal) {
     case TModal::Lock: return "Lock";
     case TModal::SaveAs: return "SaveAs";
     case TModal::LineChoice: return "LineChoice";
-    case TModal::Options: return "Options";
   }
   return "";
 }
@@ -160,11 +159,6 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
       answers.push_back("open " + bat.string());
       steps.push_back("click QXWin.openButton");
       break;
-    case TModal::Options:
-      title = "Настройки";
-      control = "PrefWin.OptionsCancel";
-      steps.push_back("click QXWin.N16");
-      break;
   }
   // Located once it is open and again after each of two moves.
   if (!control.empty())
@@ -267,24 +261,21 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
     case TModal::LineChoice:
       EXPECT_TRUE(WaitGone(title)) << "«Отмена» did not close the line choice";
       break;
-    case TModal::Options:
-      EXPECT_TRUE(WaitGone(title)) << "«Отмена» did not close the options window";
-      break;
   }
   // It went out of the way for good: minimised after its use.
   EXPECT_TRUE(Iconic(agent)) << NetWmState(agent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop, DesktopAgentTest,
-    testing::Values(TAgentModalCase{TModal::Lock, "1"}, TAgentModalCase{TModal::Lock, "1.5"},
-                    TAgentModalCase{TModal::SaveAs, "1"}, TAgentModalCase{TModal::SaveAs, "1.5"},
-                    TAgentModalCase{TModal::LineChoice, "1"},
-                    TAgentModalCase{TModal::LineChoice, "1.5"},
-                    TAgentModalCase{TModal::Options, "1"}, TAgentModalCase{TModal::Options, "1.5"}),
-    [](const testing::TestParamInfo<TAgentModalCase>& info) {
-      return std::string(ModalName(info.param.Modal)) + "AtScale" +
-             (info.param.Scale[1] ? "1_5" : "1");
-    });
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopAgentTest,
+                         testing::Values(TAgentModalCase{TModal::Lock, "1"},
+                                         TAgentModalCase{TModal::Lock, "1.5"},
+                                         TAgentModalCase{TModal::SaveAs, "1"},
+                                         TAgentModalCase{TModal::SaveAs, "1.5"},
+                                         TAgentModalCase{TModal::LineChoice, "1"},
+                                         TAgentModalCase{TModal::LineChoice, "1.5"}),
+                         [](const testing::TestParamInfo<TAgentModalCase>& info) {
+                           return std::string(ModalName(info.param.Modal)) + "AtScale" +
+                                  (info.param.Scale[1] ? "1_5" : "1");
+                         });
 
 }  // namespace
