@@ -237,6 +237,15 @@ void TControl::ScreenPlace(int& x, int& y, int& width, int& height) const {
   height = qRound(widget_->height() * ratio);
 }
 
+void TControl::WindowPlace(int& x, int& y) const {
+  x = y = 0;
+  if (!widget_) return;
+  const qreal ratio = widget_->devicePixelRatioF();
+  const QPoint at = widget_->mapTo(widget_->window(), QPoint(0, 0));
+  x = qRound(at.x() * ratio);
+  y = qRound(at.y() * ratio);
+}
+
 void TControl::Repaint() {
   if (widget_) widget_->repaint();
 }

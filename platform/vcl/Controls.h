@@ -105,6 +105,10 @@ class TControl : public TComponent {
   // Where the control lies on the screen, in the display's own pixels (any
   // scale factor applied), as a tool that clicks from outside takes them.
   void ScreenPlace(int& x, int& y, int& width, int& height) const;
+  // Where it lies in its window's client area, in the same pixels. Unlike
+  // the place on the screen it holds while a move of the window is still on
+  // its way to the program.
+  void WindowPlace(int& x, int& y) const;
 
   // Repaints at once (the framework's Repaint / Refresh).
   void Repaint();

@@ -73,8 +73,10 @@ TForm* ReachableForm(const std::string& name) {
 std::string PlaceOnScreen(const TControl& control) {
   int x = 0, y = 0, width = 0, height = 0;
   control.ScreenPlace(x, y, width, height);
+  int inX = 0, inY = 0;
+  control.WindowPlace(inX, inY);
   return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-         std::to_string(height);
+         std::to_string(height) + " " + std::to_string(inX) + " " + std::to_string(inY);
 }
 
 class TScriptedInput {

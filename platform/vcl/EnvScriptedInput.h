@@ -12,7 +12,9 @@
 // until its form is shown, is the modal window when one is open, and its
 // control can be used. Every step taken is appended to <file>.log as it
 // stands; a locate step with the control's place on the screen in the
-// display's pixels after it: "locate QXWin.FMAPpath <x> <y> <width> <height>". Nothing happens when
-// the variable is not set; a script that cannot be read ends the program (exit status 2) with the
-// reason.
+// display's pixels after it, then its place in its window's client area
+// (which a move of the window still on its way leaves true):
+// "locate QXWin.FMAPpath <x> <y> <width> <height> <x in window> <y in window>". Nothing happens
+// when the variable is not set; a script that cannot be read ends the program (exit status 2) with
+// the reason.
 void InstallScriptedInputFromEnvironment();

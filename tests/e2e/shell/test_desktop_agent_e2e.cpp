@@ -17,7 +17,7 @@ const std::string kAgentTitle = "KVRT SHELL Agent";
 const std::string kMainTitle = "KVRT SHELL Professional";
 
 // A modal window of the shell, opened by the user's steps.
-enum class TModal { Lock, SaveAs, LineChoice };
+enum class TModal { Lock, SaveAs, LineChoice, Options };
 struct TAgentModalCase {
   TModal Modal;
   const char* Scale;
@@ -27,6 +27,7 @@ const char* ModalName(TModal modal) {
     case TModal::Lock: return "Lock";
     case TModal::SaveAs: return "SaveAs";
     case TModal::LineChoice: return "LineChoice";
+    case TModal::Options: return "Options";
   }
   return "";
 }
@@ -56,14 +57,17 @@ class DesktopAgentTest : public DesktopE2eTest,
     return state.find("window state: Iconic") != std::string::npos ||
            NetWmState(window).find("_NET_WM_STATE_HIDDEN") != std::string::npos;
   }
-  // Where the shell's locate step found the control the count-th time (from 1).
-  bool Located(const std::string& control, int count, TPlace& place) const {
+  // Where the control lies in its window's client area, and its size, as
+  // the shell's locate step told: true wherever the window has been moved
+  // since (its place on the screen may still be the one before a move).
+  bool Located(const std::string& control, TPlace& place) const {
     const std::string head = "locate " + control + " ";
-    int seen = 0;
     for (const std::string& line : ReadLines(root / "shell.input.log")) {
-      if (line.rfind(head, 0) != 0 || ++seen != count) continue;
+      if (line.rfind(head, 0) != 0) continue;
       std::istringstream in(line.substr(head.size()));
-      return static_cast<bool>(in >> place.X >> place.Y >> place.Width >> place.Height) &&
+      int screenX = 0, screenY = 0;
+      return static_cast<bool>(in >> screenX >> screenY >> place.Width >> place.Height >> place.X >>
+                               place.Y) &&
              place.Width > 0;
     }
     return false;
@@ -137,7 +141,7 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
   const fs::path bat = prog / "maps" / "twice.bat";
   WriteWholeFile(bat, "hlcsg.exe de_x\r\nhlcsg.exe -onlyents de_x\r\nhlbsp.exe de_x\r\n");
 
-  const fs::path show = root / "show", open = root / "open", moved = root / "moved";
+  const fs::path show = root / "show", open = root / "open";
   std::vector<std::string> steps{"wait " + show.string(), "click QXWin.ShowAgentButton",
                                  "wait " + open.string()};
   std::vector<std::string> answers{"box ok"};
@@ -159,13 +163,13 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
       answers.push_back("open " + bat.string());
       steps.push_back("click QXWin.openButton");
       break;
+    case TModal::Options:
+      title = "Настройки";
+      control = "PrefWin.OptionsCancel";
+      steps.push_back("click QXWin.N16");
+      break;
   }
-  // Located once it is open and again after each of two moves.
-  if (!control.empty())
-    for (const std::string& step :
-         {"locate " + control, "wait " + moved.string() + "1", "locate " + control,
-          "wait " + moved.string() + "2", "locate " + control})
-      steps.push_back(step);
+  if (!control.empty()) steps.push_back("locate " + control);
   shell = StartShell("shell", answers, steps);
   if (modal == TModal::SaveAs) {
     // Without a script the box of the colour file the shell writes at its
@@ -208,35 +212,27 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
   }
   ASSERT_NE(window, 0u) << "the modal window never came up";
 
-  // The modal window is moved so that the spot lies on the control clicked:
-  // on the save dialog its middle.
-  int clickX = spotX, clickY = spotY;
+  // The modal window is moved so that the spot lies on the middle of the
+  // control clicked, whose place in the window is the locate step's (the
+  // save dialog's whole client area).
+  TPlace place;
   if (modal == TModal::SaveAs) {
     const TPlace dialog = ClientPlace(window);
-    ASSERT_TRUE(MoveOnto(window, dialog.X + dialog.Width / 2, dialog.Y + dialog.Height / 2, spotX,
-                         spotY, [&](int& x, int& y) {
-                           const TPlace now = ClientPlace(window);
-                           x = now.X + dialog.Width / 2;
-                           y = now.Y + dialog.Height / 2;
-                           return true;
-                         }));
+    place = {0, 0, dialog.Width, dialog.Height};
   } else {
-    TPlace place;
-    ASSERT_TRUE(WaitUntil([&] { return Located(control, 1, place); }));
-    int round = 0;
-    ASSERT_TRUE(MoveOnto(window, place.X + place.Width / 2, place.Y + place.Height / 2, spotX,
-                         spotY, [&](int& x, int& y) {
-                           ++round;
-                           WriteWholeFile(moved.string() + std::to_string(round), "");
-                           if (!WaitUntil([&] { return Located(control, round + 1, place); }))
-                             return false;
-                           x = place.X + place.Width / 2;
-                           y = place.Y + place.Height / 2;
-                           return true;
-                         }));
-    clickX = place.X + place.Width / 2;
-    clickY = place.Y + place.Height / 2;
+    ASSERT_TRUE(WaitUntil([&] { return Located(control, place); }));
   }
+  // Its middle where the window manager has the window now.
+  const auto middle = [&](int& x, int& y) {
+    const TPlace now = ClientPlace(window);
+    x = now.X + place.X + place.Width / 2;
+    y = now.Y + place.Y + place.Height / 2;
+    return now.Width > 0;
+  };
+  int clickX = 0, clickY = 0;
+  ASSERT_TRUE(middle(clickX, clickY));
+  ASSERT_TRUE(MoveOnto(window, clickX, clickY, spotX, spotY, middle));
+  ASSERT_TRUE(middle(clickX, clickY));
   ASSERT_TRUE(Inside(clickX, clickY, agentPlace))
       << "the click at " << clickX << "," << clickY << ", the agent was at " << agentPlace.X << ","
       << agentPlace.Y << " " << agentPlace.Width << "x" << agentPlace.Height;
@@ -261,21 +257,24 @@ TEST_P(DesktopAgentTest, AModalWindowWhereTheAgentWasTakesTheClick) {
     case TModal::LineChoice:
       EXPECT_TRUE(WaitGone(title)) << "«Отмена» did not close the line choice";
       break;
+    case TModal::Options:
+      EXPECT_TRUE(WaitGone(title)) << "«Отмена» did not close the options window";
+      break;
   }
   // It went out of the way for good: minimised after its use.
   EXPECT_TRUE(Iconic(agent)) << NetWmState(agent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, DesktopAgentTest,
-                         testing::Values(TAgentModalCase{TModal::Lock, "1"},
-                                         TAgentModalCase{TModal::Lock, "1.5"},
-                                         TAgentModalCase{TModal::SaveAs, "1"},
-                                         TAgentModalCase{TModal::SaveAs, "1.5"},
-                                         TAgentModalCase{TModal::LineChoice, "1"},
-                                         TAgentModalCase{TModal::LineChoice, "1.5"}),
-                         [](const testing::TestParamInfo<TAgentModalCase>& info) {
-                           return std::string(ModalName(info.param.Modal)) + "AtScale" +
-                                  (info.param.Scale[1] ? "1_5" : "1");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, DesktopAgentTest,
+    testing::Values(TAgentModalCase{TModal::Lock, "1"}, TAgentModalCase{TModal::Lock, "1.5"},
+                    TAgentModalCase{TModal::SaveAs, "1"}, TAgentModalCase{TModal::SaveAs, "1.5"},
+                    TAgentModalCase{TModal::LineChoice, "1"},
+                    TAgentModalCase{TModal::LineChoice, "1.5"},
+                    TAgentModalCase{TModal::Options, "1"}, TAgentModalCase{TModal::Options, "1.5"}),
+    [](const testing::TestParamInfo<TAgentModalCase>& info) {
+      return std::string(ModalName(info.param.Modal)) + "AtScale" +
+             (info.param.Scale[1] ? "1_5" : "1");
+    });
 
 }  // namespace
