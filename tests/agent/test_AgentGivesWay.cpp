@@ -16,7 +16,19 @@ namespace {
 
 void Send(TQXAgentWin* agent, int code) { SendMessage(agent->Handle(), WM_USER, code, 0); }
 
-TEST_F(AgentTest, AShellModalWindowTakesTheWindowOffTheTopAndOutOfTheWay) {
+// Each case of a table starts with an application and an agent of its own,
+// on a desktop with a tray or without one.
+class AgentGivesWayTest : public AgentTest {
+ protected:
+  void FreshAgent(int tray) {
+    Application->ResetForTests();
+    TTrayIcon::SetTrayAvailableForTests(tray);
+    StartShell();
+    MakeAgent();
+  }
+};
+
+TEST_F(AgentGivesWayTest, AShellModalWindowTakesTheWindowOffTheTopAndOutOfTheWay) {
   struct TCase {
     const char* Name;
     int Tray;
@@ -34,10 +46,7 @@ TEST_F(AgentTest, AShellModalWindowTakesTheWindowOffTheTopAndOutOfTheWay) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Application->ResetForTests();
-    TTrayIcon::SetTrayAvailableForTests(c.Tray);
-    StartShell();
-    MakeAgent();
+    FreshAgent(c.Tray);
     if (c.Shown) TUserInput::Click(agent->AgentTray);
     DrainPosts();
     shell->Received.clear();
@@ -61,7 +70,7 @@ TEST_F(AgentTest, AShellModalWindowTakesTheWindowOffTheTopAndOutOfTheWay) {
 
 // However the shell's modal window ends, the window is not held down after
 // it: a 107 told twice, a shell that closes or starts anew in between.
-TEST_F(AgentTest, TheHoldEndsWithTheShellsModalWindow) {
+TEST_F(AgentGivesWayTest, TheHoldEndsWithTheShellsModalWindow) {
   struct TCase {
     const char* Name;
     std::vector<int> Codes;
@@ -73,10 +82,7 @@ TEST_F(AgentTest, TheHoldEndsWithTheShellsModalWindow) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Application->ResetForTests();
-    TTrayIcon::SetTrayAvailableForTests(0);
-    StartShell();
-    MakeAgent();
+    FreshAgent(0);
     for (const int code : c.Codes) Send(agent, code);
     DrainPosts();
     EXPECT_FALSE(agent->HeldByShell());
@@ -84,7 +90,7 @@ TEST_F(AgentTest, TheHoldEndsWithTheShellsModalWindow) {
   }
 }
 
-TEST_F(AgentTest, WithoutATrayTheWindowRestsMinimisedAfterEachCommand) {
+TEST_F(AgentGivesWayTest, WithoutATrayTheWindowRestsMinimisedAfterEachCommand) {
   struct TCase {
     const char* Name;
     std::function<void(TQXAgentWin*)> Act;
@@ -109,10 +115,7 @@ TEST_F(AgentTest, WithoutATrayTheWindowRestsMinimisedAfterEachCommand) {
   WriteProgramFile("qx_presets.tmp", {"a", "b"});
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Application->ResetForTests();
-    TTrayIcon::SetTrayAvailableForTests(0);
-    StartShell();
-    MakeAgent();
+    FreshAgent(0);
     Send(agent, QXM_PRESETLIST);
     TUserInput::Click(agent->AgentTray);
     DrainPosts();
@@ -128,7 +131,7 @@ TEST_F(AgentTest, WithoutATrayTheWindowRestsMinimisedAfterEachCommand) {
 }
 
 // With a tray the window stays where the user put it.
-TEST_F(AgentTest, WithATrayACommandLeavesTheWindowInTheOpen) {
+TEST_F(AgentGivesWayTest, WithATrayACommandLeavesTheWindowInTheOpen) {
   StartShell();
   MakeAgent();
   TUserInput::Click(agent->AgentTray);

@@ -356,23 +356,36 @@ TEST_F(BatchCompileE2eTest, ALabelLaunchesNothingAndTheSavedFileKeepsItInPlace) 
 }
 
 // A file that launches one tool compiles with that tool alone.
-TEST_F(BatchCompileE2eTest, AFileThatLaunchesCsgAloneRunsCsgAlone) {
+struct TSingleToolFile {
+  const char* Name;  // the map's and the file's
+  const char* Text;
+  const char* Tool;
+  const char* Switch;  // as the tool is given it
+};
+void PrintTo(const TSingleToolFile& c, std::ostream* out) { *out << c.Name; }
+
+class SingleToolBatchTest : public BatchCompileE2eTest,
+                            public testing::WithParamInterface<TSingleToolFile> {};
+
+TEST_P(SingleToolBatchTest, RunsThatToolAlone) {
+  const TSingleToolFile& c = GetParam();
   PrepareRun();
-  const std::string map = WorkMap("entities");
-  WriteWork("entities.bat", "hlcsg.exe -onlyents entities\r\n");
-  ASSERT_TRUE(StartWithBatch(Work("entities.bat"))) << Diagnostics();
+  const std::string map = WorkMap(c.Name);
+  const std::string bat = std::string(c.Name) + ".bat";
+  WriteWork(bat, c.Text);
+  ASSERT_TRUE(StartWithBatch(Work(bat))) << Diagnostics();
   ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
-  EXPECT_EQ(Calls(), (TCallList{{"hlcsg", "-Onlyents", map}})) << Diagnostics();
+  EXPECT_EQ(Calls(), (TCallList{{c.Tool, c.Switch, map}})) << Diagnostics();
 }
 
-TEST_F(BatchCompileE2eTest, AFileThatLaunchesRadAloneRunsRadAlone) {
-  PrepareRun();
-  const std::string map = WorkMap("relight");
-  WriteWork("relight.bat", "@echo off\r\nhlrad.exe -extra relight\r\n");
-  ASSERT_TRUE(StartWithBatch(Work("relight.bat"))) << Diagnostics();
-  ASSERT_TRUE(CompileToTheEnd()) << Diagnostics();
-  EXPECT_EQ(Calls(), (TCallList{{"hlrad", "-extra", map}})) << Diagnostics();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, SingleToolBatchTest,
+    testing::Values(
+        TSingleToolFile{"entities", "hlcsg.exe -onlyents entities\r\n", "hlcsg", "-Onlyents"},
+        TSingleToolFile{"relight", "@echo off\r\nhlrad.exe -extra relight\r\n", "hlrad", "-extra"}),
+    [](const testing::TestParamInfo<TSingleToolFile>& info) {
+      return std::string(info.param.Name);
+    });
 
 // The file's own "mapname" names "baiums_lair.map", and its "del" line a
 // file beside the map: the saved file, run by the command interpreter, and
